@@ -1,0 +1,4 @@
+// Title menu (stand-in: the item count only).
+#include "frontend/title.h"
+
+uint8_t TitleMenuItemCount = 3;

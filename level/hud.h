@@ -1,0 +1,11 @@
+// HUD, score, lives, the level clock and area results.
+#pragma once
+#include <stdint.h>
+
+#include <atomic>
+
+// The level's clock in milliseconds; the 15 ms timer advances it (16-bit, wraps).
+extern std::atomic<uint16_t> MillisecondClock;
+
+// Called by the frame end every third second: the underwater air count-down.
+void UnderwaterAirTick();

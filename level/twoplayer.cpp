@@ -1,0 +1,4 @@
+// Two-player mode state.
+#include "level/twoplayer.h"
+
+int ObjectsEnabled = -1;

@@ -1,0 +1,14 @@
+// Sound effects and voices (stand-in: the settings only, nothing plays yet).
+#include "media/sound.h"
+
+uint8_t SoundVolume = 255;
+uint16_t VoiceFrequency = 1000;
+
+void PlaySound(int) {}
+void ResetSoundEffects() {}
+
+#include <allegro.h>
+
+bool InstallGameSound(uint32_t digitalId, uint32_t) {
+  return install_sound(digitalId ? DIGI_AUTODETECT : DIGI_NONE, MIDI_NONE, nullptr) == 0;
+}

@@ -1,0 +1,13 @@
+// Sound effects and voices.
+#pragma once
+#include <stdint.h>
+
+extern uint8_t SoundVolume;      // the library's digital volume, from config.cfg
+extern uint16_t VoiceFrequency;  // 1000 = as recorded; the he switch sets 2000
+
+void PlaySound(int id);
+// Called by the screen loop before every screen.
+void ResetSoundEffects();
+// Installs the digital and MIDI drivers named by the two driver ids (0 none).
+// False with allegro_error set when the library refuses.
+bool InstallGameSound(uint32_t digitalId, uint32_t midiId);

@@ -1,0 +1,127 @@
+// Periodic callbacks over install_int_ex, or a deterministic stepped clock.
+#include "platform/timer.h"
+
+#include <allegro.h>
+
+#include <iterator>
+
+namespace {
+
+struct Periodic {
+  void (*fn)() = nullptr;
+  long period = 0;
+  long long due = 0;  // stepped mode: clock value at which fn runs next
+};
+
+Periodic Timers[8];
+bool Stepped = false;
+long long SteppedNow = 0;
+
+Periodic* Find(void (*fn)()) {
+  for (Periodic& t : Timers) {
+    if (t.fn == fn) {
+      return &t;
+    }
+  }
+  return nullptr;
+}
+
+// The installed callback due soonest, or null.
+Periodic* NextDue() {
+  Periodic* best = nullptr;
+  for (Periodic& t : Timers) {
+    if (t.fn != nullptr && (best == nullptr || t.due < best->due)) {
+      best = &t;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool InstallPeriodic(void (*fn)(), long period) {
+  if (period < 1) {
+    period = 1;
+  }
+  Periodic* t = Find(fn);
+  if (t == nullptr) {
+    t = Find(nullptr);
+    if (t == nullptr) {
+      return false;
+    }
+    t->due = SteppedNow + period;
+  } else if (t->period != period) {
+    // A new period counts from now, as the library does on a speed change.
+    t->due = SteppedNow + period;
+  }
+  t->fn = fn;
+  t->period = period;
+  if (!Stepped && install_int_ex(fn, period) != 0) {
+    t->fn = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void RemovePeriodic(void (*fn)()) {
+  Periodic* t = Find(fn);
+  if (t == nullptr) {
+    return;
+  }
+  if (!Stepped) {
+    remove_int(fn);
+  }
+  *t = Periodic();
+}
+
+void RemoveAllPeriodic() {
+  for (Periodic& t : Timers) {
+    if (t.fn != nullptr) {
+      RemovePeriodic(t.fn);
+    }
+  }
+}
+
+void SetSteppedClock(bool on) { Stepped = on; }
+bool SteppedClockOn() { return Stepped; }
+
+void StepClock(long units) {
+  long long target = SteppedNow + units;
+  for (;;) {
+    Periodic* t = NextDue();
+    if (t == nullptr || t->due > target) {
+      break;
+    }
+    SteppedNow = t->due;
+    t->due += t->period;
+    void (*fn)() = t->fn;
+    fn();  // may reinstall itself with a new period
+  }
+  SteppedNow = target;
+}
+
+void StepClockUntil(void (*fn)()) {
+  for (int guard = 0; guard < 1 << 20; guard++) {
+    Periodic* t = NextDue();
+    if (t == nullptr || Find(fn) == nullptr) {
+      return;
+    }
+    SteppedNow = t->due;
+    t->due += t->period;
+    void (*called)() = t->fn;
+    called();
+    if (called == fn) {
+      return;
+    }
+  }
+}
+
+void RestBriefly() { rest(1); }
+
+void RestMs(int ms) {
+  if (Stepped) {
+    StepClock(MsToTimer(ms));
+  } else {
+    rest(static_cast<unsigned>(ms));
+  }
+}

@@ -1,0 +1,27 @@
+// Periodic callbacks: the library's timers in the real program, a stepped
+// clock in tests and headless runs.
+#pragma once
+
+// Periods are in the timer chip's units, 1,193,181 per second, as the
+// library's install_int_ex takes them.
+constexpr long kTimerUnitsPerSecond = 1193181;
+constexpr long MsToTimer(long ms) { return ms * (kTimerUnitsPerSecond / 1000); }
+
+// Installs fn or changes its period. False when no slot is left or the
+// library refused.
+bool InstallPeriodic(void (*fn)(), long period);
+void RemovePeriodic(void (*fn)());
+void RemoveAllPeriodic();
+
+// In stepped mode no thread runs the callbacks: the clock moves only when
+// StepClock is called, and due callbacks run in order of their due time.
+void SetSteppedClock(bool on);
+bool SteppedClockOn();
+// Advances the stepped clock until fn has run once more (fn must be installed).
+void StepClockUntil(void (*fn)());
+// Advances the stepped clock by the given number of timer units.
+void StepClock(long units);
+// Sleeps about a millisecond (real mode only).
+void RestBriefly();
+// Waits ms milliseconds; on the stepped clock the clock moves on instead.
+void RestMs(int ms);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the unit and
+# whole-program tests, then the unit tests again under the sanitizers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup-deps.sh"
+jobs=$(nproc)
+
+cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build/test"
+(cd "$root/build/test" && ctest --output-on-failure -j "$jobs")
+
+cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIREL_SANITIZE=ON -DMIREL_BENCH=OFF >/dev/null
+cmake --build "$root/build/asan" --target unit_tests gamedata
+(cd "$root/build/asan" && ctest --output-on-failure -j "$jobs" -L unit)
+echo "All tests passed."

@@ -1,0 +1,13 @@
+// The save file, the log and the launcher's status file.
+#pragma once
+
+// Loads MIREL.SAV into SaveSlots, or creates an empty one.
+void OpenSaveFile();
+// Writes all five slots when a slot is chosen (SaveSlotIndex 0..4). Returns
+// false when the write failed (the old file is then left whole).
+bool WriteSaveFile();
+// Appends text to log.txt as it stands (no line break added) when logging is on.
+void LogLine(const char* text);
+void LogLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes the status byte for the launcher and asks the screen loop to end.
+void WriteRestartStatus(int code);

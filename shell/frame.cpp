@@ -1,0 +1,216 @@
+// PresentFrame: every screen's frame ends here; at most one frame per 15 ms.
+#include "shell/frame.h"
+
+#include <stdio.h>
+#include <time.h>
+
+#include "level/hud.h"
+#include "level/pickups.h"
+#include "media/midi.h"
+#include "media/music.h"
+#include "platform/cdaudio.h"
+#include "platform/dpmi.h"
+#include "platform/path.h"
+#include "platform/timer.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "shell/text.h"
+
+fixed MusicFadeLevel = 0;
+fixed MusicFadeStepSize = 0;
+
+void FpsTimerTick() {
+  FpsCount = FrameCount.load();
+  FrameCount = 0;
+  SecondsCounter++;
+}
+
+void GameTimerTick() {
+  TickFlag = -1;
+  if (!ClockPaused) {
+    MillisecondClock += 15;  // 16-bit, wraps by design
+  }
+}
+
+void FailSafeTimerTick() { MusicCheckDue = MusicCheckRequest ? 1 : 0; }
+
+bool InstallGameTimers() {
+  LockMemory(&SecondsCounter, sizeof SecondsCounter);
+  LockMemory(&FrameCount, sizeof FrameCount);
+  LockMemory(&FpsCount, sizeof FpsCount);
+  LockMemory(&TickFlag, sizeof TickFlag);
+  LockMemory(&MillisecondClock, sizeof MillisecondClock);
+  LockMemory(&MusicCheckDue, sizeof MusicCheckDue);
+  LockMemory(&MusicCheckRequest, sizeof MusicCheckRequest);
+  return InstallPeriodic(FpsTimerTick, MsToTimer(1000)) &&
+         InstallPeriodic(GameTimerTick, MsToTimer(15)) &&
+         InstallPeriodic(FailSafeTimerTick, MsToTimer(250));
+}
+
+void RemoveGameTimers() {
+  RemovePeriodic(FpsTimerTick);
+  RemovePeriodic(GameTimerTick);
+}
+
+void DrawFps() {
+  char text[16];
+  snprintf(text, sizeof text, "%d", FpsCount.load());
+  DrawSpriteText(294, 32, text, 0);
+}
+
+void SaveScreenshot() {
+  if (EditorMode) {
+    return;
+  }
+  PALETTE pal;
+  get_palette(pal);
+  BITMAP* view = create_sub_bitmap(screen, 0, 0, screen->w, screen->h);
+  if (view == nullptr) {
+    return;
+  }
+  char name[16];
+  for (int n = 0; n < 100; n++) {
+    snprintf(name, sizeof name, "screen%02d.pcx", n);
+    if (!DataFileExists(name)) {
+      break;
+    }
+  }
+  save_pcx(ResolveDataPath(name).c_str(), view, pal);
+  destroy_bitmap(view);
+}
+
+void StartMusicFade() {
+  MusicFadeActive = -1;
+  MusicFadeStepSize = ftofix(MusicVolume / 255.0);
+  MusicFadeLevel = itofix(MusicVolume);
+}
+
+void StopMusicFade() {
+  MusicFadeActive = 0;
+  StopMidi();
+  set_volume(-1, MusicVolume);
+}
+
+void MusicFadeStep() {
+  MusicFadeLevel -= MusicFadeStepSize;
+  if (MusicFadeLevel <= 0) {
+    MusicFadeLevel = 0;
+    set_volume(-1, MusicVolume);
+    StopMidi();
+    MusicFadeActive = 0;
+  } else {
+    set_volume(-1, fixtoi(MusicFadeLevel));
+  }
+}
+
+void PresentFrame() {
+  // The low-health slow-down stretches whatever tempo the song has now.
+  if (MusicSlowdown) {
+    if (SlowedMidiSpeed != MidiTimerSpeed) {
+      SavedMidiSpeed = MidiTimerSpeed;
+      MidiNewSpeed = MidiTimerSpeed + MidiTimerSpeed / 3;
+      SlowedMidiSpeed = MidiNewSpeed;
+    }
+  } else if (SavedMidiSpeed != 0) {
+    MidiNewSpeed = SavedMidiSpeed;
+    SlowedMidiSpeed = 0;
+    SavedMidiSpeed = 0;
+  }
+
+  if (JoystickPresent) {
+    PollJoystick();
+  }
+  if (CdAudioMode && CdLoop && !CdAudioBusy()) {
+    CdPlayTrack(CdTrackTable[CurrentMusic]);
+  }
+
+  if (DemoRecord) {
+    DemoFrameCounter++;
+    CaptureDemoInput();
+  } else if (DemoPlayback) {
+    DemoFrameCounter++;
+    // Past the recorded frames there is no input.
+    bool inside = DemoBuffer != nullptr && DemoFrameCounter >= 0 && DemoFrameCounter < DemoBufferLength;
+    DemoInputByte = inside ? DemoBuffer[DemoFrameCounter] : 0;
+  }
+
+  if (!NoVsync) {
+    vsync();
+  }
+  if (DebugMode || ShowFps) {
+    DrawFps();
+  }
+
+  if (TwoPlayerMode) {
+    blit(lpBack, screen, 0, 0, 0, 0, 320, 100);
+    blit(buffer, screen, 0, 0, 0, 100, 320, 100);
+  } else if (HighResMode == 1 && OS_command == 3) {
+    blit(buffer, screen, 0, 0, 0, 0, 640, 400);
+  } else if (HighResMode == 2 && OS_command == 3) {
+    stretch_blit(buffer, screen, 0, 0, 640, 400, 0, 0, 320, 200);
+  } else {
+    blit(buffer, screen, 0, 0, 0, 0, 320, 200);
+  }
+
+  if (SecondsCounter > 2) {
+    UnderwaterAirTick();
+    SecondsCounter = 0;
+  }
+  if (MusicFadeActive) {
+    MusicFadeStep();
+  }
+
+  // A flag, not a count: ticks missed by a slow frame are lost, so the game
+  // slows down instead of skipping frames.
+  while (!TickFlag) {
+    if (SteppedClockOn()) {
+      StepClockUntil(GameTimerTick);
+    } else {
+      RestBriefly();
+    }
+  }
+  TickFlag = 0;
+  AdvanceKeyScript();
+
+  if (FrameCount == 0) {
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    TimeOfDay[0] = local.tm_min;
+    TimeOfDay[1] = local.tm_hour;
+  }
+  FrameCount++;
+
+  // Screenshot and fail-safe keys are read from the keyboard itself, so they
+  // work under the input locks and during demos.
+  if (KeyboardState(SCAN_F12)) {
+    if (!ScreenshotLatch) {
+      ScreenshotLatch = -1;
+      SaveScreenshot();
+    }
+  } else {
+    ScreenshotLatch = 0;
+  }
+
+  if (!EditorMode && KeyboardState(SCAN_F5)) {
+    MidiFailSafe = MidiFailSafe ? 0 : 1;
+    if (MidiPos == 0) {
+      PlayMusic(CurrentMusic);
+    }
+    PauseMusic();
+    char text[40];
+    snprintf(text, sizeof text, "MIDI Fail-Safe Mode O%s", MidiFailSafe ? "N " : "FF");
+    DrawSmallText(0, 96, text);
+    RestMs(1000);
+    ResumeMusic();
+  }
+
+  if (MidiFailSafe) {
+    if (MidiPos == 0) {
+      FailSafeMusicCheck();
+    } else {
+      MusicCheckDue = 0;
+      MusicCheckRequest = 0;
+    }
+  }
+}

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING
+# Runs the real program under a virtual X display in a scratch copy of the
+# stand-in data set.
+set -u
+case_name=$1
+mirel=$2
+gamedata=$3
+pacing=$4
+
+work=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cp -r "$gamedata"/. "$work"/
+cd "$work"
+
+fail() { echo "FAIL ($case_name): $*"; [ -f out.txt ] && { echo "--- output:"; cat out.txt; }; [ -f log.txt ] && { echo "--- log:"; cat log.txt; }; exit 1; }
+
+# Runs the program to its end with no key input; output in out.txt.
+run_to_end() {
+  timeout 60 xvfb-run -a "$mirel" "$@" >out.txt 2>&1 </dev/null
+  echo $?
+}
+
+expect_exit_with() {
+  local want_code=$1 want_text=$2
+  shift 2
+  local code
+  code=$(run_to_end "$@")
+  [ "$code" = "$want_code" ] || fail "exit code $code, wanted $want_code"
+  grep -qF -- "$want_text" out.txt || fail "output lacks: $want_text"
+}
+
+# Starts the program in the background on its own display; sets PID and DISPLAY.
+start_game() {
+  local n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X$n-lock" ]; then break; fi
+  done
+  Xvfb ":$n" -screen 0 640x480x24 >/dev/null 2>&1 &
+  XVFB=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  "$mirel" "$@" >out.txt 2>&1 </dev/null &
+  PID=$!
+}
+
+stop_display() { kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; }
+
+wait_for_log() {
+  local text=$1
+  for _ in $(seq 200); do
+    grep -qF -- "$text" log.txt 2>/dev/null && return 0
+    kill -0 "$PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+press() {
+  local wid
+  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+  [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3
+}
+
+case "$case_name" in
+  no_token)
+    expect_exit_with 1 "Hey!  Please run ZOVAK.EXE!" ;;
+  wrong_case_token)
+    expect_exit_with 1 "Hey!  Please run ZOVAK.EXE!" zmos ;;
+  bad_switch)
+    expect_exit_with 1 'Invalid param "-Bogus"!' ZMOS -fps -Bogus ;;
+  no_config)
+    rm -f config.cfg
+    expect_exit_with 1 "CONFIG.CFG not found!" ZMOS
+    grep -qF "Please run SETUP!" out.txt || fail "second line missing" ;;
+  short_config)
+    head -c 5 config.cfg >c && mv c config.cfg
+    expect_exit_with 1 "CONFIG.CFG is too short or damaged!" ZMOS ;;
+  no_archive)
+    rm -f MIREL.JGC
+    expect_exit_with 1 "Could not open JEXGLOB (1)" ZMOS
+    grep -qF "mirel.jgc" out.txt || fail "archive not named" ;;
+  bad_archive)
+    printf 'JEXGLOB\xd0\x07' >MIREL.JGC
+    expect_exit_with 1 "JEXGLOB table maxed out -- unsupported number of entries found! (3)" ZMOS
+    cp "$gamedata/MIREL.JGC" full.jgc
+    head -c 100 full.jgc >MIREL.JGC
+    expect_exit_with 1 "(5)" ZMOS ;;
+  run_and_quit)
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    press Escape
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    for line in "Beginning new logfile" "Loading [SFX] Prefab Music..." "Allocating FTBs..." \
+                "Initializing primary GFX..." "Finished priliminary loads!" \
+                "OS_command SENT & RECIEVED -- CHANGING LOOP TO 008" \
+                "OS_command SENT & RECIEVED -- CHANGING LOOP TO 002" \
+                "Deallocating FTBs..." "* PROGRAM TERMINATION *"; do
+      grep -qF -- "$line" log.txt || fail "log lacks: $line"
+    done
+    [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file not created at 5120 bytes"
+    grep -qF "Thanks for playing!" out.txt || fail "no exit credits" ;;
+  screenshots)
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    press F12
+    press F12
+    press Escape
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
+    [ ! -f screen02.pcx ] || fail "one press wrote more than one screenshot"
+    # 128-byte header, 320x200, and the 256-colour palette at the end.
+    python3 - <<'PY' || fail "screenshot is not a 320x200 PCX with a palette"
+import struct
+d = open("screen00.pcx", "rb").read()
+xmin, ymin, xmax, ymax = struct.unpack("<4H", d[4:12])
+assert d[0] == 10 and d[3] == 8 and (xmax - xmin + 1, ymax - ymin + 1) == (320, 200)
+assert d[-769] == 12
+PY
+    ;;
+  pacing)
+    timeout 60 xvfb-run -a "$pacing" >out.txt 2>&1 || fail "pacing test failed" ;;
+  *)
+    fail "unknown case" ;;
+esac
+echo "ok ($case_name)"

@@ -1,0 +1,109 @@
+// MIREL.SAV, log.txt and $result$.dat.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shell/files.h"
+#include "shell/gameconfig.h"
+#include "support/headless.h"
+
+namespace {
+
+class FilesTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetShellState(); }
+  void TearDown() override { ResetShellState(); }
+  ScratchDir dir;
+};
+
+std::vector<uint8_t> Pattern(size_t n) {
+  std::vector<uint8_t> v(n);
+  for (size_t i = 0; i < n; i++) {
+    v[i] = static_cast<uint8_t>(i * 7 + 3);
+  }
+  return v;
+}
+
+TEST_F(FilesTest, SaveFileSizes) {
+  struct Case {
+    const char* what;
+    long size;  // -1: missing
+    bool keepsData;
+  } cases[] = {
+      {"missing", -1, false},
+      {"5119 bytes", 5119, false},
+      {"5120 bytes", 5120, true},
+      {"6000 bytes", 6000, true},
+  };
+  for (const Case& c : cases) {
+    unlink("mirel.sav");
+    if (c.size >= 0) {
+      WriteWholeFile("mirel.sav", Pattern(c.size));
+    }
+    memset(SaveSlots, 0xEE, sizeof SaveSlots);
+    OpenSaveFile();
+    std::vector<uint8_t> image(&SaveSlots[0][0], &SaveSlots[0][0] + 5120);
+    if (c.keepsData) {
+      std::vector<uint8_t> expect = Pattern(5120);
+      EXPECT_EQ(image, expect) << c.what;
+      EXPECT_EQ(ReadWholeFile("mirel.sav").size(), static_cast<size_t>(c.size)) << c.what;
+    } else {
+      EXPECT_EQ(image, std::vector<uint8_t>(5120, 0)) << c.what;
+      EXPECT_EQ(ReadWholeFile("mirel.sav"), std::vector<uint8_t>(5120, 0)) << c.what;
+    }
+  }
+}
+
+TEST_F(FilesTest, WriteOnlyWithAChosenSlot) {
+  WriteWholeFile("mirel.sav", Pattern(6000));
+  OpenSaveFile();
+  SaveSlots[2][5] = 0x42;
+  SaveSlotIndex = 5;
+  EXPECT_TRUE(WriteSaveFile());
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), Pattern(6000));
+  SaveSlotIndex = 2;
+  EXPECT_TRUE(WriteSaveFile());
+  std::vector<uint8_t> written = ReadWholeFile("mirel.sav");
+  ASSERT_EQ(written.size(), 5120u);  // a longer file is shortened
+  EXPECT_EQ(written[2 * 1024 + 5], 0x42);
+  EXPECT_FALSE(FileExists("mirel.sav.tmp"));
+}
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
+  WriteWholeFile("mirel.sav", Pattern(5120));
+  mkdir("mirel.sav.tmp", 0755);  // the temporary file cannot be created
+  memset(SaveSlots, 1, sizeof SaveSlots);
+  SaveSlotIndex = 0;
+  EXPECT_FALSE(WriteSaveFile());
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), Pattern(5120));
+}
+
+TEST_F(FilesTest, LogOffWritesNothing) {
+  LogEnabled = 0;
+  LogLine("hello\n");
+  EXPECT_FALSE(FileExists("log.txt"));
+}
+
+TEST_F(FilesTest, LogAppendsVerbatim) {
+  LogEnabled = -1;
+  LogLine("first ");
+  LogLine("joined\n");
+  LogLine("100% %s %n\n");  // never a format
+  LogLinef("value %03d\n", 7);
+  std::vector<uint8_t> text = ReadWholeFile("log.txt");
+  EXPECT_EQ(std::string(text.begin(), text.end()), "first joined\n100% %s %n\nvalue 007\n");
+}
+
+TEST_F(FilesTest, RestartStatusByte) {
+  QuitRequested = 0;
+  WriteRestartStatus(2);
+  EXPECT_EQ(ReadWholeFile("$result$.dat"), std::vector<uint8_t>{2});
+  EXPECT_EQ(QuitRequested, -1);
+}
+
+TEST_F(FilesTest, RestartStatusFailureIsFatal) {
+  mkdir("$result$.dat", 0755);  // a directory cannot be opened for writing
+  EXPECT_EXIT(WriteRestartStatus(2), testing::ExitedWithCode(1), "");
+}
+
+}  // namespace

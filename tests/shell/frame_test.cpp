@@ -1,0 +1,235 @@
+// The frame end on the stepped clock: pacing, timers, demo bytes, the music
+// fade and slow-down, the fail-safe and screenshots.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "level/hud.h"
+#include "level/pickups.h"
+#include "media/midi.h"
+#include "media/music.h"
+#include "shell/frame.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "support/headless.h"
+
+namespace {
+
+class FrameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetShellState();
+    // Settle the clock on a frame boundary.
+    PresentFrame();
+  }
+  void TearDown() override { ResetShellState(); }
+};
+
+TEST_F(FrameTest, EachFrameIsOneTick) {
+  uint16_t clock = MillisecondClock;
+  for (int i = 0; i < 10; i++) {
+    PresentFrame();
+  }
+  EXPECT_EQ(static_cast<uint16_t>(MillisecondClock - clock), 150);
+  ClockPaused = -1;
+  PresentFrame();
+  EXPECT_EQ(static_cast<uint16_t>(MillisecondClock - clock), 150);
+}
+
+TEST_F(FrameTest, SecondsAndFrameRate) {
+  // A second of frames: the 1000 ms timer has run once in 67 ticks (1005 ms).
+  FrameCount = 0;
+  SecondsCounter = 0;
+  int seconds = 0;
+  for (int i = 0; i < 67 * 4; i++) {
+    uint8_t before = SecondsCounter;
+    PresentFrame();
+    if (SecondsCounter != before) {
+      seconds++;
+    }
+  }
+  EXPECT_GE(seconds, 3);
+  EXPECT_GE(FpsCount.load(), 66);
+  EXPECT_LE(FpsCount.load(), 67);
+}
+
+TEST_F(FrameTest, FrameIsShownOnTheScreen) {
+  clear_to_color(buffer, 5);
+  putpixel(buffer, 319, 199, 9);
+  PresentFrame();
+  EXPECT_EQ(getpixel(screen, 0, 0), 5);
+  EXPECT_EQ(getpixel(screen, 319, 199), 9);
+}
+
+TEST_F(FrameTest, DemoPlaybackReadsFromIndexOneAndStopsAtTheEnd) {
+  uint8_t demo[4] = {0xAA, 0x11, 0x22, 0x33};
+  DemoBuffer = demo;
+  DemoBufferLength = 4;
+  DemoPlayback = -1;
+  DemoFrameCounter = 0;
+  PresentFrame();
+  EXPECT_EQ(DemoInputByte, 0x11);
+  PresentFrame();
+  PresentFrame();
+  EXPECT_EQ(DemoInputByte, 0x33);
+  PresentFrame();
+  EXPECT_EQ(DemoFrameCounter, 4);
+  EXPECT_EQ(DemoInputByte, 0);
+}
+
+TEST_F(FrameTest, DemoRecordStoresEachFrame) {
+  uint8_t demo[4] = {0, 0, 0, 0};
+  DemoBuffer = demo;
+  DemoBufferLength = 4;
+  DemoRecord = -1;
+  SetScriptedKey(SCAN_RIGHT, true);
+  PresentFrame();
+  SetScriptedKey(0x78, true);
+  PresentFrame();
+  EXPECT_EQ(demo[0], 0);
+  EXPECT_EQ(demo[1], DEMO_RIGHT);
+  EXPECT_EQ(demo[2], DEMO_RIGHT | DEMO_JUMP);
+}
+
+// Frames until the fade ends, and the volume it set on its way.
+TEST_F(FrameTest, FadeLengthByVolume) {
+  struct Case {
+    int volume;
+    int frames;
+  } cases[] = {{0, 1}, {1, 256}, {127, 256}, {128, 255}, {200, 255}, {255, 255}};
+  for (const Case& c : cases) {
+    MusicVolume = static_cast<uint8_t>(c.volume);
+    StartMusicFade();
+    int frames = 0;
+    while (MusicFadeActive && frames < 1000) {
+      PresentFrame();
+      frames++;
+    }
+    EXPECT_EQ(frames, c.frames) << "volume " << c.volume;
+    EXPECT_EQ(MusicFadeLevel, 0);
+  }
+  MusicVolume = 128;
+}
+
+TEST_F(FrameTest, FadeStepRoundsToNearest) {
+  MusicVolume = 255;
+  StartMusicFade();
+  EXPECT_EQ(MusicFadeStepSize, itofix(1));
+  MusicFadeStep();
+  int digital, midi;
+  get_volume(&digital, &midi);
+  EXPECT_EQ(midi, 254);
+  StopMusicFade();
+  EXPECT_EQ(MusicFadeActive, 0);
+  get_volume(&digital, &midi);
+  EXPECT_EQ(midi, 255);
+  MusicVolume = 128;
+}
+
+TEST_F(FrameTest, SlowDownStretchesEveryTempoAndRestoresOnce) {
+  MidiTimerSpeed = 1200;
+  MusicSlowdown = -1;
+  PresentFrame();
+  EXPECT_EQ(MidiNewSpeed, 1600);
+  EXPECT_EQ(SavedMidiSpeed, 1200);
+  // The player adopts the stretched speed; nothing more happens.
+  MidiTimerSpeed = 1600;
+  MidiNewSpeed = -1;
+  PresentFrame();
+  EXPECT_EQ(MidiNewSpeed, -1);
+  // A tempo change inside the song is stretched too.
+  MidiTimerSpeed = 900;
+  PresentFrame();
+  EXPECT_EQ(MidiNewSpeed, 1200);
+  EXPECT_EQ(SavedMidiSpeed, 900);
+  MidiTimerSpeed = 1200;
+  MidiNewSpeed = -1;
+  MusicSlowdown = 0;
+  PresentFrame();
+  EXPECT_EQ(MidiNewSpeed, 900);
+  EXPECT_EQ(SavedMidiSpeed, 0);
+  EXPECT_EQ(SlowedMidiSpeed, 0);
+  MidiNewSpeed = -1;
+  PresentFrame();
+  EXPECT_EQ(MidiNewSpeed, -1);
+}
+
+TEST_F(FrameTest, FailSafeRestartsASongThatNeverStarted) {
+  CurrentMusic = 7;
+  MidiPos = 0;
+  int frames = 0;
+  // The restart comes on the first frame after a 250 ms tick that followed
+  // the request: between 250 and 500 ms.
+  while (MusicCheckRequest != 0 || frames == 0) {
+    PresentFrame();
+    frames++;
+    if (frames > 100) {
+      break;
+    }
+  }
+  EXPECT_GE(frames * 15, 250 - 15);
+  EXPECT_LE(frames * 15, 500 + 15);
+  MidiPos = -3;  // a stopped song is left alone
+  PresentFrame();
+  EXPECT_EQ(MusicCheckRequest, 0);
+  EXPECT_EQ(MusicCheckDue, 0);
+}
+
+TEST_F(FrameTest, FailSafeOffNeverRequests) {
+  MidiFailSafe = 0;
+  MidiPos = 0;
+  for (int i = 0; i < 60; i++) {
+    PresentFrame();
+  }
+  EXPECT_EQ(MusicCheckRequest, 0);
+}
+
+TEST_F(FrameTest, F5TogglesTheFailSafeExceptInTheEditor) {
+  SetScriptedKey(SCAN_F5, true);
+  PresentFrame();
+  EXPECT_EQ(MidiFailSafe, 0);
+  PresentFrame();  // held: repeats
+  EXPECT_EQ(MidiFailSafe, 1);
+  EditorMode = -1;
+  PresentFrame();
+  EXPECT_EQ(MidiFailSafe, 1);
+}
+
+TEST_F(FrameTest, ScreenshotsOnePerPress) {
+  ScratchDir dir;
+  SetScriptedKey(SCAN_F12, true);
+  for (int i = 0; i < 10; i++) {
+    PresentFrame();
+  }
+  EXPECT_TRUE(FileExists("screen00.pcx"));
+  EXPECT_FALSE(FileExists("screen01.pcx"));
+  SetScriptedKey(SCAN_F12, false);
+  PresentFrame();
+  SetScriptedKey(SCAN_F12, true);
+  PresentFrame();
+  EXPECT_TRUE(FileExists("screen01.pcx"));
+
+  PALETTE pal;
+  BITMAP* shot = load_pcx("screen01.pcx", pal);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 320);
+  EXPECT_EQ(shot->h, 200);
+  destroy_bitmap(shot);
+}
+
+TEST_F(FrameTest, AllHundredScreenshotNamesTakenOverwrites99) {
+  ScratchDir dir;
+  for (int n = 0; n < 100; n++) {
+    char name[16];
+    snprintf(name, sizeof name, "screen%02d.pcx", n);
+    WriteWholeFile(name, {1});
+  }
+  SaveScreenshot();
+  EXPECT_GT(ReadWholeFile("screen99.pcx").size(), 128u);
+  EXPECT_EQ(ReadWholeFile("screen98.pcx").size(), 1u);
+  EditorMode = -1;
+  unlink("screen00.pcx");
+  SaveScreenshot();
+  EXPECT_FALSE(FileExists("screen00.pcx"));
+}
+
+}  // namespace

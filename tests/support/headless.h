@@ -1,0 +1,29 @@
+// The headless test kit: the library without a display (memory bitmaps only),
+// the stepped clock, scripted keys and a scratch working directory.
+#pragma once
+#include <allegro.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+// Once per process: SYSTEM_NONE, 8-bit colour, `screen` and `buffer` as
+// 320x200 memory bitmaps, the game's timers on the stepped clock, scripted keys.
+void HeadlessInit();
+// Puts the shell's settings back to their start values between tests.
+void ResetShellState();
+
+// Makes a fresh directory under /tmp and changes into it; the destructor
+// changes back and removes it.
+struct ScratchDir {
+  ScratchDir();
+  ~ScratchDir();
+  std::string path;
+  std::string previous;
+};
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+bool FileExists(const std::string& path);
+// The stand-in data set built next to the tests.
+std::string GameDataDir();

@@ -1,0 +1,38 @@
+// The stand-in data set: archive entries and loose files, gathered by the
+// builder steps and written out by mkdata.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+struct ArchiveEntry {
+  std::string name;  // up to 8 characters, upper case
+  std::vector<uint8_t> bytes;
+};
+
+struct LooseFile {
+  std::string path;  // relative to the data directory, '/' separated
+  std::vector<uint8_t> bytes;
+};
+
+struct DataSet {
+  std::vector<ArchiveEntry> entries;  // directory order = insertion order
+  std::vector<LooseFile> files;
+};
+
+// The archive file's bytes: magic, last index, directory, entries in order.
+std::vector<uint8_t> BuildArchive(const std::vector<ArchiveEntry>& entries);
+// Writes bytes to path, creating parent directories. False on failure.
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Writes the archive and every loose file under dir.
+bool WriteDataSet(const DataSet& set, const std::string& dir);
+void AddEntry(DataSet* set, const std::string& name, std::vector<uint8_t> bytes);
+void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
+
+// Builder steps, in the order mkdata runs them (directory order matters for
+// the numbered families).
+void AddShellData(DataSet* set);
+
+// The 14 bytes of the stand-in config.cfg.
+std::vector<uint8_t> DefaultConfigBytes();

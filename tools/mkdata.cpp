@@ -1,0 +1,18 @@
+// mkdata DIR: writes the whole stand-in data set into DIR.
+#include <stdio.h>
+
+#include "tools/dataset.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: mkdata DIR\n");
+    return 2;
+  }
+  DataSet set;
+  AddShellData(&set);
+  if (!WriteDataSet(set, argv[1])) {
+    fprintf(stderr, "mkdata: could not write the data set into %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
