@@ -6,6 +6,9 @@
 
 // The level's clock in milliseconds; the 15 ms timer advances it (16-bit, wraps).
 extern std::atomic<uint16_t> MillisecondClock;
+// The boss bar: 0 hidden, 1 shown, 2 shown without a new value. Also cleared
+// by the level reset.
+extern int32_t BossBarMode;
 
 // Called by the frame end every third second: the underwater air count-down.
 void UnderwaterAirTick();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frontend/title.h"
+#include "level/levelstate.h"
 #include "media/jexglob.h"
 #include "media/music.h"
 #include "media/palette.h"
@@ -226,6 +227,7 @@ int StartUp(int argc, char** argv) {
 
   // 17. Rotation table and keyboard.
   LoadRotationTable(GetPosForName("ZROTTABL"));
+  ObjInstallBehaviours();
   install_keyboard();
 
   // 19. Primary graphics.
@@ -362,6 +364,9 @@ void RunScreenState() {
   ResetSoundEffects();
   switch (OS_command) {
     case 0:
+      NewGameReset = -1;
+      ScreenRoutines[0]();
+      break;
     case 1:
     case 4:
     case 6:

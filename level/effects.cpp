@@ -1,0 +1,8 @@
+// Short-lived effects (stand-in: the slots and their clearing only).
+#include "level/effects.h"
+
+#include <string.h>
+
+EffectSlot EffectSlots[kEffectSlotCount];
+
+void ClearEffects() { memset(EffectSlots, 0, sizeof EffectSlots); }

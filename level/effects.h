@@ -1,0 +1,16 @@
+// Short-lived effects.
+#pragma once
+#include <stdint.h>
+
+constexpr int kEffectSlotCount = 20;
+
+struct EffectSlot {
+  int32_t x, y;
+  int32_t type;  // sprite id; 0 free
+  int32_t frame;
+  uint8_t tick;
+};
+extern EffectSlot EffectSlots[kEffectSlotCount];
+
+// Zeroes all slots.
+void ClearEffects();
