@@ -33,6 +33,10 @@ void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
 // Builder steps, in the order mkdata runs them (directory order matters for
 // the numbered families).
 void AddShellData(DataSet* set);
+void AddLevelData(DataSet* set);
+
+// "<zone code><act>.JGA", the level file of a level index.
+std::string LevelFileName(int levelIndex);
 
 // The 14 bytes of the stand-in config.cfg.
 std::vector<uint8_t> DefaultConfigBytes();
