@@ -6,6 +6,8 @@ uint16_t VoiceFrequency = 1000;
 
 void PlaySound(int) {}
 void ResetSoundEffects() {}
+void LoadVoice(uint8_t) {}
+void UnloadVoice(uint8_t) {}
 
 #include <allegro.h>
 

@@ -6,6 +6,8 @@ extern uint8_t SoundVolume;      // the library's digital volume, from config.cf
 extern uint16_t VoiceFrequency;  // 1000 = as recorded; the he switch sets 2000
 
 void PlaySound(int id);
+void LoadVoice(uint8_t id);
+void UnloadVoice(uint8_t id);
 // Called by the screen loop before every screen.
 void ResetSoundEffects();
 // Installs the digital and MIDI drivers named by the two driver ids (0 none).

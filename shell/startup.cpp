@@ -14,6 +14,7 @@
 #include "media/jexglob.h"
 #include "media/music.h"
 #include "media/palette.h"
+#include "media/sprites.h"
 #include "media/sound.h"
 #include "objects/objs.h"
 #include "platform/cdaudio.h"
@@ -140,6 +141,12 @@ int StartUp(int argc, char** argv) {
   }
   clear_bitmap(buffer);
 
+  // 6. Sprite records.
+  if (!IdiotRestart) {
+    ClearSpriteRecords();
+  }
+  SpriteErrorText[0] = '\xff';
+
   // 7. Configuration.
   ShellLine("Initializing sound system...\n");
   TranslucentBoxes = -1;
@@ -225,6 +232,9 @@ int StartUp(int argc, char** argv) {
     block = static_cast<uint8_t*>(calloc(32, 1));
   }
 
+  // 16. Sizes of the sprites that have no graphics.
+  SetGraphiclessSpriteSizes();
+
   // 17. Rotation table and keyboard.
   LoadRotationTable(GetPosForName("ZROTTABL"));
   ObjInstallBehaviours();
@@ -233,7 +243,14 @@ int StartUp(int argc, char** argv) {
   // 19. Primary graphics.
   textout_ex(screen, font, "Please wait...", 0, 96, 255, -1);
   LogLine("Initializing primary GFX...\n");
+  PreloadPrimarySprites();
   LogLine("Finished priliminary loads!\n");
+  SpriteRecords[19].w = 32;
+  SpriteRecords[19].h = 32;
+  SpriteRecords[19].topLimit = -32;
+  MakeSpriteWork(195, 140, 24);
+  // Translucent draws before the first level meet this table.
+  InstallDefaultTranslucency();
   return 0;
 }
 
@@ -259,11 +276,21 @@ int ShutDown() {
     CdStop();
     CdClose();
   }
+  int code = 0;
   if (InvalidCommandSeen) {
     // Reported only now, once the library is down and the bitmaps are gone.
     ConsolePrintf("FATAL ERROR: Invalid OS_command %02X!!!\n", InvalidCommandValue);
     NormalTermination = 0;
-    return 1;
+    code = 1;
+  }
+  if (static_cast<uint8_t>(SpriteErrorText[0]) != 255) {
+    // A sprite that failed to load at any time during the run.
+    ConsolePrintf("FATAL: %s", SpriteErrorText);
+    NormalTermination = 0;
+    code = 1;
+  }
+  if (code != 0) {
+    return code;
   }
   LogLine("* PROGRAM TERMINATION *");
   return 0;
