@@ -1,0 +1,112 @@
+// Level test fixtures.
+#include "level/levelfixture.h"
+
+#include <allegro.h>
+#include <string.h>
+
+#include <set>
+
+#include "level/jga.h"
+#include "level/loadlevel.h"
+#include "level/player.h"
+#include "level/tilemap.h"
+#include "media/sprites.h"
+#include "objects/objs.h"
+
+namespace {
+
+std::set<int> FakeLoaded;
+
+}  // namespace
+
+void FakeLoadSprite(int id) {
+  SpriteRecord& r = SpriteRecords[id];
+  if (r.loaded) {
+    return;
+  }
+  const SpriteDef& def = SpriteDefs[id];
+  ObjectBehaviour keep = r.behaviour;
+  memset(&r, 0, sizeof r);
+  r.behaviour = keep;
+  r.kind = def.kind;
+  r.w = def.w;
+  r.h = def.h;
+  r.leftLimit = def.kind == SPRITE_COMPILED ? 0 : -r.w;
+  r.topLimit = def.kind == SPRITE_COMPILED ? 0 : -r.h;
+  for (int i = 0; i < 256; i++) {
+    r.palette[i] = RGB{static_cast<unsigned char>(id % 64), static_cast<unsigned char>(i % 64), 7, 0};
+  }
+  for (int k = 0; k < def.count && k < kMaxSpriteFrames; k++) {
+    BITMAP* b = create_bitmap(def.w, def.h);
+    clear_to_color(b, k + 1);
+    switch (def.kind) {
+      case SPRITE_RLE:
+        r.frames[k].rle = get_rle_sprite(b);
+        destroy_bitmap(b);
+        break;
+      case SPRITE_COMPILED:
+        r.frames[k].compiled = get_compiled_sprite(b, FALSE);
+        destroy_bitmap(b);
+        break;
+      default:
+        r.frames[k].bitmap = b;
+        break;
+    }
+  }
+  r.loaded = -1;
+  FakeLoaded.insert(id);
+}
+
+void FakeLoadLevelSprites() {
+  // Set 0's ids come first and run to the first mark.
+  for (int i = 0; SpriteSetTable[i] > 0; i++) {
+    FakeLoadSprite(SpriteSetTable[i]);
+  }
+  for (int id : CellsetSprites) {
+    FakeLoadSprite(id);
+  }
+  FakeLoadSprite(0);
+  FakeLoadSprite(1);
+  FakeLoadSprite(292);
+}
+
+void UnloadFakeSprites() {
+  for (int id : FakeLoaded) {
+    SpriteRecord& r = SpriteRecords[id];
+    for (SpriteFrame& f : r.frames) {
+      if (f.bitmap == nullptr) {
+        continue;
+      }
+      if (r.kind == SPRITE_RLE) {
+        destroy_rle_sprite(f.rle);
+      } else if (r.kind == SPRITE_COMPILED) {
+        destroy_compiled_sprite(f.compiled);
+      } else {
+        destroy_bitmap(f.bitmap);
+      }
+      f.bitmap = nullptr;
+    }
+    ObjectBehaviour keep = r.behaviour;
+    memset(&r, 0, sizeof r);
+    r.behaviour = keep;
+  }
+  FakeLoaded.clear();
+}
+
+void ResetLevelFixture(uint16_t w, uint16_t h) {
+  InitTileMap(w, h);
+  memset(SeenMap, 0, sizeof SeenMap);
+  ObjectCount = 0;
+  ReuseSlots = 0;
+  ResetOpenSlots();
+  CurrentObject = 0;
+  Cellset = 0;
+  CameraX = CameraY = 0;
+  CameraLimits.minX = CameraLimits.minY = 0;
+  ReversedGravityCopy = 0;
+  TileCycle30 = TileCycle40 = 0;
+  RainPhase = 0;
+  ObjectPassActive = 0;
+  SameLevel = 0;
+  LastLevelIndex = 0xFFFF;
+}

@@ -1,0 +1,19 @@
+// Level test fixtures: sprites marked loaded with plain frames (frame k of
+// every sprite is filled with colour k + 1), so level code loads and draws
+// without the archive, and a fresh level state.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+// Marks the sprite loaded with generated frames; its palette entry i is
+// (id % 64, i % 64, 7). Loading it again does nothing.
+void FakeLoadSprite(int id);
+// Sprite set 0, every cellset's tile sprite, the two characters and the rain.
+void FakeLoadLevelSprites();
+// Frees every generated frame and marks those sprites unloaded again.
+void UnloadFakeSprites();
+// An empty w x h map, no objects, slot reuse off and an empty open list,
+// cellset 0, camera at 0 with zero lower limits.
+void ResetLevelFixture(uint16_t w, uint16_t h);
