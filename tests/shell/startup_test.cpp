@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "frontend/title.h"
+#include "level/levelstate.h"
 #include "objects/objs.h"
 #include "shell/files.h"
 #include "shell/gameconfig.h"
@@ -64,7 +65,8 @@ TEST(ShellMessage, FramedBoxAndExit) {
 }
 
 int Calls[13];
-void Screen0() { Calls[0]++; OS_command = 2; }
+int NewGameSeen = 0;
+void Screen0() { Calls[0]++; NewGameSeen = NewGameReset; OS_command = 2; }
 void Screen3() { Calls[3]++; EXPECT_EQ(DemoFrameCounter, 0); OS_command = 2; }
 void Screen5() { Calls[5]++; OS_command = 99; }
 void Screen8() {
@@ -119,6 +121,15 @@ TEST_F(ScreenLoopTest, LevelPlayStartsItsDemoCounterAtZero) {
   DemoFrameCounter = 77;
   RunScreenState();
   EXPECT_EQ(Calls[3], 1);
+}
+
+TEST_F(ScreenLoopTest, TitleAsksForANewGame) {
+  OS_command = 0;
+  NewGameReset = 0;
+  RunScreenState();
+  EXPECT_EQ(Calls[0], 1);
+  EXPECT_EQ(NewGameSeen, -1);
+  NewGameReset = 0;
 }
 
 TEST_F(ScreenLoopTest, EndingLeadsToTheTitleWithFourItems) {
