@@ -33,7 +33,13 @@ void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
 // Builder steps, in the order mkdata runs them (directory order matters for
 // the numbered families).
 void AddShellData(DataSet* set);
+void AddSpriteData(DataSet* set);
 void AddLevelData(DataSet* set);
+
+// An 8-bit PCX image of the bitmap with the palette (components 0-63).
+struct BITMAP;
+struct RGB;
+std::vector<uint8_t> EncodePcx(BITMAP* bmp, const RGB* pal);
 
 // "<zone code><act>.JGA", the level file of a level index.
 std::string LevelFileName(int levelIndex);
