@@ -3,7 +3,6 @@
 
 PlayerBlockRecord PlayerBlock = {};
 
-int32_t CameraX = 0, CameraY = 0;
 CameraLimitsRecord CameraLimits = {0, 0, 0, 0};
 
 int32_t PlayerSpeedX = 0, PlayerSpeedY = 0;

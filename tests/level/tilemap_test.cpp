@@ -310,13 +310,13 @@ TEST_F(TileMapTest, RainOverlayFollowsThePhase) {
   DrawRainOverlay();
   EXPECT_EQ(getpixel(buffer, 100, 100), 0);
   RainPhase = 3;
-  SpriteRecords[292].frame = 4;
+  SpriteRecords[292].frame = 0;
   DrawRainOverlay();
   // Cells from one before the first visible one: a sprite at (-2p, +4p) of
   // every cell origin covers the whole view.
-  EXPECT_EQ(getpixel(buffer, 0, 12), 5);
-  EXPECT_EQ(getpixel(buffer, 100, 100), 5);
-  EXPECT_EQ(getpixel(buffer, 319, 199), 5);
+  EXPECT_EQ(getpixel(buffer, 0, 12), 1);
+  EXPECT_EQ(getpixel(buffer, 100, 100), 1);
+  EXPECT_EQ(getpixel(buffer, 319, 199), 1);
 }
 
 TEST_F(TileMapTest, AutomapShowsSeenCellsAtHalfSize) {
