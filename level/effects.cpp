@@ -5,4 +5,6 @@
 
 EffectSlot EffectSlots[kEffectSlotCount];
 
-void ClearEffects() { memset(EffectSlots, 0, sizeof EffectSlots); }
+void ClearEffects() {
+  memset(EffectSlots, 0, sizeof EffectSlots);
+}

@@ -299,8 +299,8 @@ int SaveJga(const char* path) {
       LogLinef("SaveJga: the object in slot %d at (%d, %d) cannot be stored; left out\n", slot, o.x, o.y);
       continue;
     }
-    level.objects.push_back(JgaObject{static_cast<uint16_t>(o.x), static_cast<uint16_t>(o.y), o.type,
-                                      o.param1, o.param2});
+    level.objects.push_back(
+        JgaObject{static_cast<uint16_t>(o.x), static_cast<uint16_t>(o.y), o.type, o.param1, o.param2});
   }
   level.flags = LevelFlags;
   level.flags2 = LevelFlags2;

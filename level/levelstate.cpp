@@ -190,9 +190,13 @@ void RestorePersistentObjects() {
   }
 }
 
-void ClearPersistentList() { PersistentList[0] = -1; }
+void ClearPersistentList() {
+  PersistentList[0] = -1;
+}
 
-void LoadingSecondsTick() { LoadingSeconds++; }
+void LoadingSecondsTick() {
+  LoadingSeconds++;
+}
 
 int32_t MakeEmptyLevel() {
   if (!InitTileMap(10, 30)) {

@@ -8,14 +8,14 @@
 extern std::atomic<int> ClockPaused;
 // Set by a caller just before a hurt call: chooses voice and knock-back.
 extern int32_t HurtKind;
-extern uint8_t HurtFlash;  // frames of the short hurt flash; the play loop counts it down
+extern uint8_t HurtFlash;       // frames of the short hurt flash; the play loop counts it down
 extern int32_t TeleportActive;  // raised by the teleporter pad while it carries the player
 extern int32_t CountdownHurryMusic;
 // The one message line of level play; the HUD counts the timer down.
 extern char HudMessageText[64];
 extern uint16_t HudMessageTimer;
-extern int16_t HudMessageX;         // 0: bottom left, else (x, 96)
-extern int32_t HudMessageCentred;   // set by a caller just before ShowHudMessage
+extern int16_t HudMessageX;        // 0: bottom left, else (x, 96)
+extern int32_t HudMessageCentred;  // set by a caller just before ShowHudMessage
 
 // Shows text on the HUD message line for 340 frames (at most 63 characters).
 void ShowHudMessage(const char* text);

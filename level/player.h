@@ -10,7 +10,13 @@
 enum Character : int32_t { CHAR_ZOVAK = 0, CHAR_LIRAE = 1 };
 
 // Values of PlayerBlock.ShieldType.
-enum ShieldKind : uint8_t { SHIELD_NONE = 0, SHIELD_FIRE = 1, SHIELD_LIGHTNING = 2, SHIELD_WATER = 3, SHIELD_NUCLEAR = 4 };
+enum ShieldKind : uint8_t {
+  SHIELD_NONE = 0,
+  SHIELD_FIRE = 1,
+  SHIELD_LIGHTNING = 2,
+  SHIELD_WATER = 3,
+  SHIELD_NUCLEAR = 4
+};
 
 // The active player's state. Copied whole by the two-player swap; the save
 // slot stores its lasting fields one by one. Written by the player step and

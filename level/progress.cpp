@@ -11,6 +11,7 @@
 #include "shell/files.h"
 #include "shell/gameconfig.h"
 
+// clang-format off
 ProgressRecordFields ProgressRecord = {
     0,    // MapWalkFrame
     0,    // MapWalkTick
@@ -51,6 +52,7 @@ ProgressRecordFields ProgressRecord = {
         {255, 255, 255},  // 106 end of the table
     },
 };
+// clang-format on
 
 MapMarkerRecord MapMarker = {0, 0, 2, 0};
 uint8_t TeleportersLinked = 0;
@@ -72,7 +74,9 @@ void PutU32(uint8_t* p, uint32_t v) {
   p[3] = static_cast<uint8_t>(v);
 }
 
-uint16_t GetU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+uint16_t GetU16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] << 8 | p[1]);
+}
 
 uint32_t GetU32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |

@@ -59,30 +59,30 @@ extern int32_t SlotLoaded;
 
 // Byte offsets in a 1024-byte save slot; numbers are big-endian.
 enum SaveSlotOffset : int {
-  SLOT_NAME = 0,             // 10 bytes, written by the save-slot screen
-  SLOT_DATE = 10,            // month - 1, day - 1, year - 1980
-  SLOT_ZERO = 13,            // 3 bytes
-  SLOT_EVENT_FLAGS = 16,     // 32 bytes, one bit per flag
-  SLOT_SCORE = 48,           // u32 per character
-  SLOT_NEXT_LIFE = 56,       // u32 per character
+  SLOT_NAME = 0,          // 10 bytes, written by the save-slot screen
+  SLOT_DATE = 10,         // month - 1, day - 1, year - 1980
+  SLOT_ZERO = 13,         // 3 bytes
+  SLOT_EVENT_FLAGS = 16,  // 32 bytes, one bit per flag
+  SLOT_SCORE = 48,        // u32 per character
+  SLOT_NEXT_LIFE = 56,    // u32 per character
   SLOT_LIVES = 64,
-  SLOT_MAX_HEALTH = 65,      // u16 per character
-  SLOT_PLAYER_LEVEL = 69,    // byte per character
-  SLOT_ITEM_COUNTS = 71,     // 8 x u16
-  SLOT_AMMO = 87,            // 8 x u16
-  SLOT_STORED_ITEMS = 103,   // 8 x u16
-  SLOT_NEXT_LEVEL = 121,     // u32 per character; the last byte is shared
-  SLOT_ATTACK_POWER = 128,   // overwrites the low byte of the second score
-  SLOT_NODE_STATES = 129,    // 64 bytes, four states a byte
-  SLOT_BASE_RETURN = 195,    // zone and act
+  SLOT_MAX_HEALTH = 65,     // u16 per character
+  SLOT_PLAYER_LEVEL = 69,   // byte per character
+  SLOT_ITEM_COUNTS = 71,    // 8 x u16
+  SLOT_AMMO = 87,           // 8 x u16
+  SLOT_STORED_ITEMS = 103,  // 8 x u16
+  SLOT_NEXT_LEVEL = 121,    // u32 per character; the last byte is shared
+  SLOT_ATTACK_POWER = 128,  // overwrites the low byte of the second score
+  SLOT_NODE_STATES = 129,   // 64 bytes, four states a byte
+  SLOT_BASE_RETURN = 195,   // zone and act
   SLOT_MARKER_CHARACTER = 204,
-  SLOT_STORY = 205,          // 10 bytes
+  SLOT_STORY = 205,  // 10 bytes
   SLOT_MARKER_DIRECTION = 215,
-  SLOT_RINGS = 216,          // u16, and again at 218 (the copy that is read)
+  SLOT_RINGS = 216,  // u16, and again at 218 (the copy that is read)
   SLOT_RINGS_READ = 218,
   SLOT_COMPANION = 220,
   SLOT_TELEPORTERS = 221,
-  SLOT_IN_USE = 1023,        // 1 = in use
+  SLOT_IN_USE = 1023,  // 1 = in use
   SLOT_SIZE = 1024,
 };
 

@@ -52,7 +52,9 @@ const CellsetSolids kSolids[] = {
 };
 
 // The fire shield or any invincibility lets the player stand on hazard tiles.
-bool PlayerProtected() { return PlayerBlock.ShieldType == SHIELD_FIRE || PlayerBlock.InvincibleTimer != 0; }
+bool PlayerProtected() {
+  return PlayerBlock.ShieldType == SHIELD_FIRE || PlayerBlock.InvincibleTimer != 0;
+}
 
 }  // namespace
 

@@ -26,7 +26,9 @@ namespace {
 constexpr int32_t kNoSurface = 16000;
 
 // The 640 x 400 view exists only in level play.
-bool HighResLevel() { return HighResMode && OS_command == 3; }
+bool HighResLevel() {
+  return HighResMode && OS_command == 3;
+}
 
 // Maps narrower or lower than the view have an upper limit below the lower
 // one; the lower limit wins, so the view never shows left of or above it.
@@ -44,9 +46,13 @@ bool CellInMap(int32_t row, int32_t column) {
   return row >= 0 && column >= 0 && row < MapHeight && column < MapWidth;
 }
 
-bool SolidOnScreen(int32_t x, int32_t y) { return IsSolidTile(GetTileOnScreen(x, y)) != 0; }
+bool SolidOnScreen(int32_t x, int32_t y) {
+  return IsSolidTile(GetTileOnScreen(x, y)) != 0;
+}
 
-int32_t ThreeStepA(int32_t f) { return TileCycle30 < 10 ? f : TileCycle30 < 20 ? f + 1 : f + 2; }
+int32_t ThreeStepA(int32_t f) {
+  return TileCycle30 < 10 ? f : TileCycle30 < 20 ? f + 1 : f + 2;
+}
 
 int32_t FourStepB(int32_t f) {
   return TileCycle40 < 10 ? f : TileCycle40 < 20 ? f + 1 : TileCycle40 < 30 ? f + 2 : f + 3;
@@ -112,7 +118,9 @@ uint8_t GetTileOnScreen(int32_t x, int32_t y) {
   return CellInMap(row, column) ? TileMap[row][column] : 0;
 }
 
-void SetTileOnScreen(int32_t x, int32_t y, uint8_t tile) { SetTile(x + CameraX, y + CameraY, tile); }
+void SetTileOnScreen(int32_t x, int32_t y, uint8_t tile) {
+  SetTile(x + CameraX, y + CameraY, tile);
+}
 
 void ProbePlayerVertical(int32_t* dy, int32_t y) {
   int32_t x = LastProbeX;

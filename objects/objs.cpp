@@ -25,9 +25,9 @@ int32_t ObjectPassActive = 0;
 int32_t LeaveLevelFlag = 0;
 
 const ObjectHealth ObjectHealthTable[26] = {
-    {12, 1, 0},   {22, 1, 0},   {23, 1, 0},   {94, 1, 0},   {133, 1, 0},  {184, 1, 0},  {250, 1, 0},
+    {12, 1, 0},   {22, 1, 0},   {23, 1, 0},   {94, 1, 0},   {133, 1, 0},   {184, 1, 0}, {250, 1, 0},
     {314, 1, 0},  {334, 1, 0},  {72, 20, 0},  {237, 20, 0}, {74, 250, 25}, {80, 60, 0}, {98, 10, 0},
-    {111, 15, 0}, {140, 50, 4}, {234, 7, 0},  {243, 40, 0}, {258, 75, 0}, {270, 5, 0},  {330, 10, 2},
+    {111, 15, 0}, {140, 50, 4}, {234, 7, 0},  {243, 40, 0}, {258, 75, 0},  {270, 5, 0}, {330, 10, 2},
     {333, 45, 2}, {348, 20, 4}, {438, 45, 1}, {439, 85, 4}, {452, 45, 3},
 };
 
@@ -112,7 +112,9 @@ void ResetOpenSlots() {
   NextSlot = 0;
 }
 
-void ClearObjectSlots() { memset(ObjectSlots, 0, sizeof ObjectSlots); }
+void ClearObjectSlots() {
+  memset(ObjectSlots, 0, sizeof ObjectSlots);
+}
 
 void ObjNoBehaviour() {}
 

@@ -11,7 +11,7 @@ constexpr int kObjectTypeCount = 457;  // types 1..456 (= sprite ids); 0 marks a
 // One level object. Behaviours keep all their state here.
 struct ObjectRecord {
   uint16_t type;
-  int32_t x, y;  // world position of the sprite's top-left corner
+  int32_t x, y;                                  // world position of the sprite's top-left corner
   int16_t extLeft, extRight, extTop, extBottom;  // widen the box beyond the sprite
   uint16_t hitPoints;
   uint16_t armour;
@@ -21,8 +21,8 @@ struct ObjectRecord {
   uint8_t savedWidth, savedHeight;        // the sprite's own size during one
   uint8_t tick;
   int32_t work0, work1, work2, work3, work4, work5;
-  uint8_t param1;  // as a rule the trigger tag
-  uint8_t param2;  // as a rule a sub-kind
+  uint8_t param1;     // as a rule the trigger tag
+  uint8_t param2;     // as a rule a sub-kind
   uint8_t drawFlags;  // sprite draw flags; bit 3 hidden
   int32_t angle;
   int32_t touching;   // -1 while the player's hot spot is in the box

@@ -61,8 +61,10 @@ void AddLevelData(DataSet* set) {
       continue;
     }
     if (!(words >> source >> cellset >> spriteSet >> flagsText) || index < 0 || index >= kLevelCount ||
-        cellset < 0 || cellset >= kCellsetCount || spriteSet < 0 || spriteSet > 255 || !listed.insert(index).second) {
-      Fail("levels.txt line " + std::to_string(number) + ": needs a new level index 0..105, a source, a cellset "
+        cellset < 0 || cellset >= kCellsetCount || spriteSet < 0 || spriteSet > 255 ||
+        !listed.insert(index).second) {
+      Fail("levels.txt line " + std::to_string(number) +
+           ": needs a new level index 0..105, a source, a cellset "
            "0..31, a sprite set and flags");
     }
     JgaLevel level = LoadSource(source);

@@ -158,7 +158,8 @@ bool ParseLevelSource(const std::string& text, JgaLevel* level, std::string* err
     return fail("no grid");
   }
   size_t width = rows[0].size();
-  if (width < 1 || width > static_cast<size_t>(kMaxMapSize) || rows.size() > static_cast<size_t>(kMaxMapSize)) {
+  if (width < 1 || width > static_cast<size_t>(kMaxMapSize) ||
+      rows.size() > static_cast<size_t>(kMaxMapSize)) {
     return fail("the grid is not within 1..650 cells each way");
   }
   level->width = static_cast<uint16_t>(width);

@@ -59,13 +59,13 @@ TEST_F(LevelStateTest, ClampAndUnclampTheCamera) {
     int32_t x, y;
     int32_t clampedX, clampedY;
   } cases[] = {
-      {0, 0, -50, 9000, -50, 9000},      // no overrun: nothing moves
-      {1, 0, -50, 9000, 100, 9000},      // left of min x: to min x
-      {1, 0, 700, 50, 640, 50},          // anywhere else: to max x
-      {1, 0, 300, 50, 640, 50},          // even inside the limits
-      {0, 1, 300, 10, 300, 200},         // above min y
-      {0, 1, 300, 900, 300, 760},        // below max y
-      {1, 1, -70000, -1, 100, 200},      // kept as 16 bits
+      {0, 0, -50, 9000, -50, 9000},  // no overrun: nothing moves
+      {1, 0, -50, 9000, 100, 9000},  // left of min x: to min x
+      {1, 0, 700, 50, 640, 50},      // anywhere else: to max x
+      {1, 0, 300, 50, 640, 50},      // even inside the limits
+      {0, 1, 300, 10, 300, 200},     // above min y
+      {0, 1, 300, 900, 300, 760},    // below max y
+      {1, 1, -70000, -1, 100, 200},  // kept as 16 bits
   };
   CameraLimits = {100, 200, 640, 760};
   for (const Case& c : cases) {
@@ -263,8 +263,8 @@ TEST_F(LevelStateTest, NewGame) {
   EXPECT_EQ(memcmp(LevelPalette, hardware, sizeof hardware), 0);
   // The installed palette: the level's, with both characters' colours.
   EXPECT_EQ(InstalledPalette[100].r, 100 % 64);
-  EXPECT_EQ(InstalledPalette[5].r, 1);    // sprite 1's palette
-  EXPECT_EQ(InstalledPalette[40].r, 0);   // sprite 0's
+  EXPECT_EQ(InstalledPalette[5].r, 1);   // sprite 1's palette
+  EXPECT_EQ(InstalledPalette[40].r, 0);  // sprite 0's
   EXPECT_EQ(InstalledPalette[40].g, 40);
   // The special name or debug mode start with one unit of the first weapon.
   SpecialNameMode = -1;

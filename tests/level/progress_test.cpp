@@ -229,12 +229,8 @@ TEST_F(ProgressTest, SlotsNamingNothingAreRefused) {
     int offset;
     uint8_t value;
   } cases[] = {
-      {"end of the level table", 195, 255},
-      {"zone 40", 195, 40},
-      {"act not in the table", 196, 77},
-      {"marker character 2", 204, 2},
-      {"marker direction 0", 215, 0},
-      {"marker direction 3", 215, 3},
+      {"end of the level table", 195, 255}, {"zone 40", 195, 40},           {"act not in the table", 196, 77},
+      {"marker character 2", 204, 2},       {"marker direction 0", 215, 0}, {"marker direction 3", 215, 3},
       {"marker direction 16", 215, 16},
   };
   SetDistinctGame();

@@ -83,14 +83,14 @@ TEST_F(TileClassTest, HazardTilesAndWhenTheyCarry) {
     int32_t objectPass;
     int solid;
   } cases[] = {
-      {1, 14, SHIELD_NONE, 0, 0, 0},       {1, 14, SHIELD_FIRE, 0, 0, -1},
-      {1, 14, SHIELD_NONE, 200, 0, -1},    {1, 14, SHIELD_NONE, -1, 0, -1},
-      {1, 14, SHIELD_FIRE, 0, -1, 0},      // objects fall through
-      {1, 14, SHIELD_LIGHTNING, 0, 0, 0},  {1, 14, SHIELD_WATER, 0, 0, 0},
-      {1, 14, SHIELD_NUCLEAR, 0, 0, 0},    {7, 2, SHIELD_NONE, 0, 0, 0},
-      {7, 2, SHIELD_FIRE, 0, 0, -1},       {7, 2, SHIELD_FIRE, 0, -1, -1},  // for everyone
-      {7, 2, SHIELD_NONE, 5, -1, -1},      {7, 2, SHIELD_WATER, 0, 0, 0},
-      {7, 18, SHIELD_FIRE, 1, 0, 0},       {7, 19, SHIELD_FIRE, 1, 0, 0},
+      {1, 14, SHIELD_NONE, 0, 0, 0},      {1, 14, SHIELD_FIRE, 0, 0, -1},
+      {1, 14, SHIELD_NONE, 200, 0, -1},   {1, 14, SHIELD_NONE, -1, 0, -1},
+      {1, 14, SHIELD_FIRE, 0, -1, 0},  // objects fall through
+      {1, 14, SHIELD_LIGHTNING, 0, 0, 0}, {1, 14, SHIELD_WATER, 0, 0, 0},
+      {1, 14, SHIELD_NUCLEAR, 0, 0, 0},   {7, 2, SHIELD_NONE, 0, 0, 0},
+      {7, 2, SHIELD_FIRE, 0, 0, -1},      {7, 2, SHIELD_FIRE, 0, -1, -1},  // for everyone
+      {7, 2, SHIELD_NONE, 5, -1, -1},     {7, 2, SHIELD_WATER, 0, 0, 0},
+      {7, 18, SHIELD_FIRE, 1, 0, 0},      {7, 19, SHIELD_FIRE, 1, 0, 0},
       {0, 14, SHIELD_FIRE, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -98,17 +98,17 @@ TEST_F(TileClassTest, HazardTilesAndWhenTheyCarry) {
     PlayerBlock.ShieldType = c.shield;
     PlayerBlock.InvincibleTimer = c.invincible;
     ObjectPassActive = c.objectPass;
-    EXPECT_EQ(IsSolidTile(c.tile), c.solid) << int(c.cellset) << "/" << int(c.tile) << " shield "
-                                            << int(c.shield) << " inv " << c.invincible << " pass "
-                                            << c.objectPass;
+    EXPECT_EQ(IsSolidTile(c.tile), c.solid)
+        << int(c.cellset) << "/" << int(c.tile) << " shield " << int(c.shield) << " inv " << c.invincible
+        << " pass " << c.objectPass;
   }
   Clear();
   struct Hazard {
     uint8_t cellset, tile;
     int hazard;
   } hazards[] = {
-      {1, 14, -1}, {1, 13, 0}, {1, 2, 0}, {7, 2, -1}, {7, 18, -1}, {7, 19, -1},
-      {7, 17, 0},  {7, 20, 0}, {0, 14, 0}, {9, 2, 0}, {200, 14, 0},
+      {1, 14, -1}, {1, 13, 0}, {1, 2, 0},  {7, 2, -1}, {7, 18, -1},  {7, 19, -1},
+      {7, 17, 0},  {7, 20, 0}, {0, 14, 0}, {9, 2, 0},  {200, 14, 0},
   };
   for (const Hazard& h : hazards) {
     Cellset = h.cellset;
