@@ -85,7 +85,9 @@ case "$case_name" in
     printf 'JEXGLOB\xd0\x07' >MIREL.JGC
     expect_exit_with 1 "JEXGLOB table maxed out -- unsupported number of entries found! (3)" ZMOS
     cp "$gamedata/MIREL.JGC" full.jgc
-    head -c 100 full.jgc >MIREL.JGC
+    # Whole directory, entries cut short.
+    dir_end=$(python3 -c 'import struct,sys; d=open("full.jgc","rb").read(9); print(9 + 16 * (struct.unpack("<H", d[7:9])[0] + 1) + 10)')
+    head -c "$dir_end" full.jgc >MIREL.JGC
     expect_exit_with 1 "(5)" ZMOS ;;
   run_and_quit)
     start_game ZMOS -log
