@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <string>
@@ -247,8 +248,10 @@ TEST_F(JgaTest, BadFilesAreRefusedWithoutTouchingTheLevel) {
 TEST_F(JgaTest, EveryTruncatedFileIsRefused) {
   std::vector<uint8_t> good = EncodeJga(Fixture());
   for (size_t n = 0; n < good.size(); n++) {
-    std::vector<uint8_t> prefix(good.begin(), good.begin() + static_cast<long>(n));
-    WriteWholeFile("cut.JGA", prefix);
+    FILE* f = fopen("cut.JGA", "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(fwrite(good.data(), 1, n, f), n);
+    fclose(f);
     ResetLevelFixture(10, 10);
     int result = LoadJga("cut.JGA");
     ASSERT_EQ(result, JGA_BAD_FILE) << n << " bytes";
