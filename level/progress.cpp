@@ -4,7 +4,6 @@
 
 #include <string.h>
 
-#include <iterator>
 
 #include "level/player.h"
 #include "objects/objs.h"
