@@ -176,8 +176,9 @@ void DrawTileFrame(BITMAP* sheet, int x, int y, int w, int h, int frame) {
   textout_ex(sheet, font, text, x + (w - len) / 2, y + (h - 8) / 2, base + 15, -1);
 }
 
-// A glyph of the library's font scaled into the frame, with a shadow so that
-// it reads on any background.
+// A glyph of the library's font in the frame, scaled up to fill larger frames,
+// with a shadow so that it reads on any background. Smaller frames take the
+// glyph as it is: its last row and column are blank in the library's font.
 void DrawGlyphFrame(BITMAP* sheet, int x, int y, int w, int h, char c, int body, int shadow) {
   if (c == '\0' || c == ' ') {
     return;
@@ -186,20 +187,18 @@ void DrawGlyphFrame(BITMAP* sheet, int x, int y, int w, int h, char c, int body,
   BITMAP* glyph = create_bitmap(8, 8);
   clear_bitmap(glyph);
   textout_ex(glyph, font, text, 0, 0, 1, -1);
-  int gw = w > 1 ? w - 1 : w;
-  int gh = h > 1 ? h - 1 : h;
-  for (int py = 0; py < gh; py++) {
-    for (int px = 0; px < gw; px++) {
-      if (getpixel(glyph, px * 8 / gw, py * 8 / gh) == 0) {
-        continue;
-      }
-      putpixel(sheet, x + px + 1, y + py + 1, shadow);
-    }
-  }
-  for (int py = 0; py < gh; py++) {
-    for (int px = 0; px < gw; px++) {
-      if (getpixel(glyph, px * 8 / gw, py * 8 / gh) != 0) {
-        putpixel(sheet, x + px, y + py, body);
+  int gw = w - 1 >= 8 ? w - 1 : 8;
+  int gh = h - 1 >= 8 ? h - 1 : 8;
+  for (int pass = 0; pass < 2; pass++) {
+    int offset = pass == 0 ? 1 : 0;
+    for (int py = 0; py < gh; py++) {
+      for (int px = 0; px < gw; px++) {
+        int tx = px + offset;
+        int ty = py + offset;
+        if (tx >= w || ty >= h || getpixel(glyph, px * 8 / gw, py * 8 / gh) == 0) {
+          continue;
+        }
+        putpixel(sheet, x + tx, y + ty, pass == 0 ? shadow : body);
       }
     }
   }

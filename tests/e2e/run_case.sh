@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING
+# One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING SCREEN REFDIR
 # Runs the real program under a virtual X display in a scratch copy of the
 # stand-in data set.
 set -u
@@ -7,6 +7,8 @@ case_name=$1
 mirel=$2
 gamedata=$3
 pacing=$4
+screen_test=${5:-}
+refdir=${6:-}
 
 work=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -127,6 +129,20 @@ PY
     ;;
   pacing)
     timeout 60 xvfb-run -a "$pacing" >out.txt 2>&1 || fail "pacing test failed" ;;
+  primary_sprites)
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    press Escape
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    loads=$(grep -o "SUCCESS!" log.txt | wc -l)
+    [ "$loads" = 78 ] || fail "$loads sprites loaded at start-up, wanted 78"
+    ! grep -qF "FAILED!" log.txt || fail "a sprite failed to load"
+    ! grep -qF "FATAL" out.txt || fail "a fatal message was printed" ;;
+  sprite_screen)
+    timeout 60 xvfb-run -a "$screen_test" "$refdir/sprite_screen.pcx" >out.txt 2>&1 ||
+      fail "the test screen differs from the stored image" ;;
   *)
     fail "unknown case" ;;
 esac
