@@ -511,6 +511,18 @@ void SetGraphiclessSpriteSizes() {
   }
 }
 
+bool SpriteHasGraphics(int id) {
+  if (id == 19) {
+    return false;  // sized at start-up after the primary sprites
+  }
+  for (const FixedSize& s : kGraphiclessSizes) {
+    if (s.id == id) {
+      return false;
+    }
+  }
+  return ValidId(id);
+}
+
 void MakeSpriteWork(int id, int w, int h) {
   if (!ValidId(id)) {
     return;

@@ -102,6 +102,8 @@ void ReloadHeroSprites(int character);
 void ClearSpriteRecords();
 // Start-up: the fixed sizes of the ids that have no graphics.
 void SetGraphiclessSpriteSizes();
+// False for the ids that have no graphics outside the editor (no sheet).
+bool SpriteHasGraphics(int id);
 // Start-up: the always-resident sprites and their work bitmaps.
 void PreloadPrimarySprites();
 // Gives a record a cleared work bitmap of the given size.

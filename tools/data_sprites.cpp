@@ -17,20 +17,6 @@
 
 namespace {
 
-// Sprites that have no graphics outside the editor (their sizes are fixed at
-// start-up instead).
-const int kGraphicless[] = {3,   18,  19,  89,  91,  93,  134, 135, 138, 151, 191, 203,
-                            218, 241, 245, 248, 265, 266, 267, 274, 281, 291, 429};
-
-bool HasGraphics(int id) {
-  for (int g : kGraphicless) {
-    if (g == id) {
-      return false;
-    }
-  }
-  return true;
-}
-
 RGB Rgb(int r, int g, int b) {
   return RGB{static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b), 0};
 }
@@ -384,7 +370,7 @@ void AddSpriteData(DataSet* set) {
   }
   set_color_depth(8);
   for (int id = 0; id < kSpriteCount; id++) {
-    if (HasGraphics(id)) {
+    if (SpriteHasGraphics(id)) {
       AddEntry(set, EntryName(SpriteNames[id]), SpriteSheet(id));
     }
   }

@@ -27,15 +27,6 @@ constexpr int kCompiledId = 308;
 const int kGraphicless[] = {3,   18,  19,  89,  91,  93,  134, 135, 138, 151, 191, 203,
                             218, 241, 245, 248, 265, 266, 267, 274, 281, 291, 429};
 
-bool HasGraphics(int id) {
-  for (int g : kGraphicless) {
-    if (g == id) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // An asymmetric 8 x 8 frame: a 3 x 3 block of colour 10 f + 1 at the top-left,
 // one pixel of 10 f + 2 at the top-right and one of 10 f + 3 at the
 // bottom-left; the rest transparent.
@@ -167,7 +158,7 @@ TEST(SpriteTable, SetTableHoldsFiftySets) {
     }
   }
   for (int id : ids) {
-    EXPECT_TRUE(HasGraphics(id)) << id;
+    EXPECT_TRUE(SpriteHasGraphics(id)) << id;
   }
 }
 
@@ -550,6 +541,7 @@ TEST_F(SpriteTest, GraphiclessSizes) {
   EXPECT_EQ(SpriteRecords[281].leftLimit, 0);
   EXPECT_EQ(SpriteRecords[291].topLimit, -102);
   for (int id : kGraphicless) {
+    EXPECT_FALSE(SpriteHasGraphics(id)) << id;
     if (id == 19) {
       continue;  // sized after the primary sprites
     }
@@ -576,7 +568,7 @@ TEST_F(SpriteTest, EverySheetOfTheDataSetLoads) {
   EXPECT_EQ(SpriteRecords[419].loaded, 0);
   // Every other sheet fits its row of the table, and every set loads.
   for (int id = 0; id < kSpriteCount; id++) {
-    if (HasGraphics(id)) {
+    if (SpriteHasGraphics(id)) {
       EXPECT_EQ(InitSprite(id), -1) << id << " " << SpriteErrorText;
       EXPECT_NE(SpriteRecords[id].frames[SpriteDefs[id].count - 1].bitmap, nullptr) << id;
     }
