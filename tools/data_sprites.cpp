@@ -131,7 +131,9 @@ void ArtColours(const SpriteDef& def, int* base, int* top) {
   }
 }
 
-int Shade(int base, int top, int step) { return base + step <= top ? base + step : top; }
+int Shade(int base, int top, int step) {
+  return base + step <= top ? base + step : top;
+}
 
 // One placeholder frame: filled box, outline, a notch in the top-right corner
 // (the front; it moves with mirroring and flipping) and the frame number.
@@ -212,8 +214,9 @@ const char* FontCharacters(int id) {
 }
 
 bool IsCellset(int id) {
-  static const int kCellsets[] = {16,  38,  68,  79,  147, 150, 168, 169, 177, 222, 247, 275, 283, 284, 301, 357,
-                                  358, 361, 362, 365, 370, 372, 373, 375, 377, 378, 382, 389, 391, 396, 399, 408};
+  static const int kCellsets[] = {16,  38,  68,  79,  147, 150, 168, 169, 177, 222, 247,
+                                  275, 283, 284, 301, 357, 358, 361, 362, 365, 370, 372,
+                                  373, 375, 377, 378, 382, 389, 391, 396, 399, 408};
   for (int c : kCellsets) {
     if (c == id) {
       return true;

@@ -1,5 +1,7 @@
 // Sprites: the table, loading sheets into frames, every kind's drawing
 // options, the visibility limits, sprite sets and the start-up preload.
+#include "media/sprites.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string.h>
@@ -10,7 +12,6 @@
 
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
-#include "media/sprites.h"
 #include "shell/files.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -61,7 +62,8 @@ class SpriteTest : public testing::Test {
     TwoPlayerMode = 0;
   }
   void UseFixtures(const std::vector<ArchiveEntry>& extra = {}) {
-    std::vector<ArchiveEntry> entries = {SheetEntry(kBitmapId, PaintCorners), SheetEntry(kRleId, PaintCorners),
+    std::vector<ArchiveEntry> entries = {SheetEntry(kBitmapId, PaintCorners),
+                                         SheetEntry(kRleId, PaintCorners),
                                          SheetEntry(kCompiledId, PaintSolid)};
     entries.insert(entries.end(), extra.begin(), extra.end());
     UseArchive(entries);
@@ -128,8 +130,8 @@ TEST(SpriteTable, FormAndFixedRows) {
     EXPECT_EQ(d.kind, r.kind) << r.id;
   }
   // Work bitmaps made at start-up hold one frame of their sprite.
-  const int work[][3] = {{0, 80, 82}, {50, 89, 89}, {48, 55, 53}, {255, 66, 93}, {419, 56, 78}, {455, 156, 69},
-                         {195, 140, 24}};
+  const int work[][3] = {{0, 80, 82},   {50, 89, 89},   {48, 55, 53},  {255, 66, 93},
+                         {419, 56, 78}, {455, 156, 69}, {195, 140, 24}};
   for (const auto& w : work) {
     EXPECT_EQ(SpriteDefs[w[0]].w, w[1]) << w[0];
     EXPECT_EQ(SpriteDefs[w[0]].h, w[2]) << w[0];
@@ -237,7 +239,8 @@ TEST_F(SpriteTest, PaletteRangeIsSetOnlyWhenNotEmpty) {
 }
 
 TEST_F(SpriteTest, FailureSetsTheTextAndALaterSuccessClearsIt) {
-  UseArchive({{"NUKESPRK", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'c', 'x'}}, SheetEntry(kBitmapId, PaintCorners)});
+  UseArchive(
+      {{"NUKESPRK", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'c', 'x'}}, SheetEntry(kBitmapId, PaintCorners)});
   EXPECT_EQ(static_cast<uint8_t>(SpriteErrorText[0]), 255);
   EXPECT_EQ(InitSprite(kRleId), 0);
   EXPECT_STREQ(SpriteErrorText, "Sprite 002E could not load bitmap!\n");
@@ -439,7 +442,7 @@ TEST_F(SpriteTest, ComposedPrincess) {
   ASSERT_EQ(InitSprite(1), -1);
   Place(1, 20, 30, 7);
   DrawComposedSprite(5);
-  EXPECT_EQ(At(20, 30), 6);       // rows 0-76 from the top frame
+  EXPECT_EQ(At(20, 30), 6);  // rows 0-76 from the top frame
   EXPECT_EQ(At(20, 30 + 76), 6);
   EXPECT_EQ(At(20, 30 + 77), 8);  // the rest from the current frame
   EXPECT_EQ(At(83, 30 + 101), 8);
@@ -557,7 +560,8 @@ TEST_F(SpriteTest, EverySheetOfTheDataSetLoads) {
   for (int id : {8, 39, 0, 50, 435}) {
     EXPECT_EQ(SpriteRecords[id].loaded, -1) << id;
   }
-  const int work[][3] = {{0, 80, 82}, {50, 89, 89}, {48, 55, 53}, {255, 66, 93}, {419, 56, 78}, {455, 156, 69}};
+  const int work[][3] = {{0, 80, 82},   {50, 89, 89},  {48, 55, 53},
+                         {255, 66, 93}, {419, 56, 78}, {455, 156, 69}};
   for (const auto& w : work) {
     const SpriteRecord& rec = SpriteRecords[w[0]];
     EXPECT_EQ(rec.workValid, -1) << w[0];
