@@ -17,20 +17,6 @@
 
 namespace {
 
-// Sprites that have no graphics outside the editor (their sizes are fixed at
-// start-up instead).
-const int kGraphicless[] = {3,   18,  19,  89,  91,  93,  134, 135, 138, 151, 191, 203,
-                            218, 241, 245, 248, 265, 266, 267, 274, 281, 291, 429};
-
-bool HasGraphics(int id) {
-  for (int g : kGraphicless) {
-    if (g == id) {
-      return false;
-    }
-  }
-  return true;
-}
-
 RGB Rgb(int r, int g, int b) {
   return RGB{static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b), 0};
 }
@@ -145,7 +131,9 @@ void ArtColours(const SpriteDef& def, int* base, int* top) {
   }
 }
 
-int Shade(int base, int top, int step) { return base + step <= top ? base + step : top; }
+int Shade(int base, int top, int step) {
+  return base + step <= top ? base + step : top;
+}
 
 // One placeholder frame: filled box, outline, a notch in the top-right corner
 // (the front; it moves with mirroring and flipping) and the frame number.
@@ -176,8 +164,9 @@ void DrawTileFrame(BITMAP* sheet, int x, int y, int w, int h, int frame) {
   textout_ex(sheet, font, text, x + (w - len) / 2, y + (h - 8) / 2, base + 15, -1);
 }
 
-// A glyph of the library's font scaled into the frame, with a shadow so that
-// it reads on any background.
+// A glyph of the library's font in the frame, scaled up to fill larger frames,
+// with a shadow so that it reads on any background. Smaller frames take the
+// glyph as it is: its last row and column are blank in the library's font.
 void DrawGlyphFrame(BITMAP* sheet, int x, int y, int w, int h, char c, int body, int shadow) {
   if (c == '\0' || c == ' ') {
     return;
@@ -186,20 +175,18 @@ void DrawGlyphFrame(BITMAP* sheet, int x, int y, int w, int h, char c, int body,
   BITMAP* glyph = create_bitmap(8, 8);
   clear_bitmap(glyph);
   textout_ex(glyph, font, text, 0, 0, 1, -1);
-  int gw = w > 1 ? w - 1 : w;
-  int gh = h > 1 ? h - 1 : h;
-  for (int py = 0; py < gh; py++) {
-    for (int px = 0; px < gw; px++) {
-      if (getpixel(glyph, px * 8 / gw, py * 8 / gh) == 0) {
-        continue;
-      }
-      putpixel(sheet, x + px + 1, y + py + 1, shadow);
-    }
-  }
-  for (int py = 0; py < gh; py++) {
-    for (int px = 0; px < gw; px++) {
-      if (getpixel(glyph, px * 8 / gw, py * 8 / gh) != 0) {
-        putpixel(sheet, x + px, y + py, body);
+  int gw = w - 1 >= 8 ? w - 1 : 8;
+  int gh = h - 1 >= 8 ? h - 1 : 8;
+  for (int pass = 0; pass < 2; pass++) {
+    int offset = pass == 0 ? 1 : 0;
+    for (int py = 0; py < gh; py++) {
+      for (int px = 0; px < gw; px++) {
+        int tx = px + offset;
+        int ty = py + offset;
+        if (tx >= w || ty >= h || getpixel(glyph, px * 8 / gw, py * 8 / gh) == 0) {
+          continue;
+        }
+        putpixel(sheet, x + tx, y + ty, pass == 0 ? shadow : body);
       }
     }
   }
@@ -227,8 +214,9 @@ const char* FontCharacters(int id) {
 }
 
 bool IsCellset(int id) {
-  static const int kCellsets[] = {16,  38,  68,  79,  147, 150, 168, 169, 177, 222, 247, 275, 283, 284, 301, 357,
-                                  358, 361, 362, 365, 370, 372, 373, 375, 377, 378, 382, 389, 391, 396, 399, 408};
+  static const int kCellsets[] = {16,  38,  68,  79,  147, 150, 168, 169, 177, 222, 247,
+                                  275, 283, 284, 301, 357, 358, 361, 362, 365, 370, 372,
+                                  373, 375, 377, 378, 382, 389, 391, 396, 399, 408};
   for (int c : kCellsets) {
     if (c == id) {
       return true;
@@ -385,7 +373,7 @@ void AddSpriteData(DataSet* set) {
   }
   set_color_depth(8);
   for (int id = 0; id < kSpriteCount; id++) {
-    if (HasGraphics(id)) {
+    if (SpriteHasGraphics(id)) {
       AddEntry(set, EntryName(SpriteNames[id]), SpriteSheet(id));
     }
   }
