@@ -5,6 +5,7 @@ PlayerBlockRecord PlayerBlock = {};
 
 CameraLimitsRecord CameraLimits = {0, 0, 0, 0};
 
+int CameraX = 0, CameraY = 0;
 int32_t PlayerSpeedX = 0, PlayerSpeedY = 0;
 int32_t PlayerScreenX = 0, PlayerScreenY = 0, PlayerWidth = 0, PlayerHeight = 0;
 int32_t CheckpointX = 0, CheckpointY = 0;

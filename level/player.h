@@ -4,7 +4,6 @@
 #pragma once
 #include <stdint.h>
 
-#include "media/background.h"  // CameraX, CameraY
 
 // Playable characters; arrays marked [2] are indexed by ActiveCharacter.
 enum Character : int32_t { CHAR_ZOVAK = 0, CHAR_LIRAE = 1 };
@@ -69,10 +68,10 @@ struct PlayerBlockRecord {
 };
 extern PlayerBlockRecord PlayerBlock;
 
-// CameraX, CameraY (media/background.h): the view's top-left corner in world
-// pixels, and so the player's world position. Written by the player step, the
-// camera code, the level loader and reset, objects that carry or push the
-// player, scenes and the world map.
+// The view's top-left corner in world pixels, and so the player's world
+// position. Written by the player step, the camera code, the level loader and
+// reset, objects that carry or push the player, scenes and the world map.
+extern int CameraX, CameraY;
 // The scroll limits of the view. The tile map sets maxX and maxY; the level
 // reset zeroes minX and minY; objects and the play loop move all four.
 struct CameraLimitsRecord {

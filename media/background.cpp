@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "level/player.h"
 #include "media/jexglob.h"
 #include "media/palette.h"
 #include "media/sprites.h"
@@ -28,7 +29,6 @@ int BackgroundPaletteToLevel = 0;
 PALETTE LevelBackgroundPalette;
 int BackgroundLoaded = 0;
 uint8_t FadeSpeed = 4;
-int CameraX = 0, CameraY = 0;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <stdint.h>
 
+
 extern BITMAP* BackgroundBitmap;
 // The parallax rule index: the number for 0-99, 3 for named and blank ones.
 extern uint8_t CurrentBackground;
@@ -18,9 +19,6 @@ extern PALETTE LevelBackgroundPalette;
 extern int BackgroundLoaded;
 // Speed of the next FadeOutClear; scenes may change it for one fade.
 extern uint8_t FadeSpeed;
-// The view's world position, read by the parallax rules; level play's player
-// and camera code move it.
-extern int CameraX, CameraY;
 
 // 0-99 "GFX\BACKG%02d.gfx", 100-109 by name, 255 blank black.
 void LoadBackground(int number);

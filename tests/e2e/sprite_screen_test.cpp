@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "level/player.h"
 #include "media/background.h"
 #include "media/jexglob.h"
 #include "media/sprites.h"

@@ -7,6 +7,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "level/player.h"
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"

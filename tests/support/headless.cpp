@@ -118,7 +118,9 @@ void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) 
   if (f == nullptr) {
     abort();
   }
-  fwrite(bytes.data(), 1, bytes.size(), f);
+  if (!bytes.empty()) {
+    fwrite(bytes.data(), 1, bytes.size(), f);
+  }
   fclose(f);
 }
 
