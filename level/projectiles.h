@@ -20,3 +20,6 @@ struct ProjectileSlot {
 extern ProjectileSlot ProjectileSlots[kProjectileSlotCount];
 // The type of the projectile that last hit the player; the play loop clears it.
 extern int32_t ShotHitPlayerType;
+
+// A new projectile in the first free slot; nothing when all 40 are in use.
+void SpawnProjectile(int32_t x, int32_t y, int32_t type, int32_t vx, int32_t vy, int32_t mode);

@@ -129,6 +129,9 @@ void ObjInstallBehaviours() {
   }
 }
 
+// Stand-in until the contact and damage routines land: leaves the palette as it is.
+void BuildGamePalette() {}
+
 int32_t FindLevel(int32_t mapId) {
   int zone = mapId / 100;
   int act = mapId % 100;

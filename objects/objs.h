@@ -69,6 +69,10 @@ void ObjNoBehaviour();
 // its sprite record.
 void ObjInstallBehaviours();
 
+// The player colours with the level's colour offsets into UnderwaterPalette;
+// the level loader calls it once the objects are set up.
+void BuildGamePalette();
+
 // Turns a map id (zone * 100 + act) into a level index: the first entry of
 // the level table with that zone and act; 0 when there is none or its zone is
 // locked.

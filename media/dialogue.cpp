@@ -1,0 +1,4 @@
+// Dialogue box (stand-in: the box does not exist yet, so there is nothing to reset).
+#include "media/dialogue.h"
+
+void ResetDialogue() {}

@@ -1,0 +1,5 @@
+// Doors, switches and exits (stand-in: the checkpoint clock only, until the family lands).
+#include "objects/doors.h"
+
+CheckpointClockRecord CheckpointClock = {0, 0, 0};
+uint8_t CheckpointClockSaved = 0;

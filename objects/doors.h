@@ -1,0 +1,13 @@
+// Doors, switches, triggers and level exits (stand-in: only the checkpoint
+// clock the level loader clears).
+#pragma once
+#include <stdint.h>
+
+// The HUD clock a checkpoint keeps for a reload after a lost life.
+struct CheckpointClockRecord {
+  uint8_t minutes, seconds;
+  uint16_t milliseconds;
+};
+extern CheckpointClockRecord CheckpointClock;
+// 1 once CheckpointClock holds a value; cleared with it by a new level.
+extern uint8_t CheckpointClockSaved;

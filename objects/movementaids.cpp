@@ -1,0 +1,4 @@
+// Movement aids (stand-in: the loop layer only, until the family lands).
+#include "objects/movementaids.h"
+
+uint8_t LoopLayer = 0;
