@@ -7,7 +7,7 @@ extern uint8_t SoundVolume;      // the library's digital volume, from config.cf
 extern uint16_t VoiceFrequency;  // 1000 = as recorded; the he switch sets 2000
 
 void PlaySound(int id);
-void StopAllSounds();  // stand-in until the sound task lands
+void StopAllSounds();        // stand-in until the sound task lands
 void PlayVoice(uint8_t id);  // stand-in until the sound task lands
 void LoadVoice(uint8_t id);
 void UnloadVoice(uint8_t id);
