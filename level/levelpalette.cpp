@@ -66,6 +66,18 @@ void BlackOutExcluded(RGB* pal) {
   }
 }
 
+// RgbLookupTable and an even blend from the installed palette, the excluded
+// entries taken as black. The blend builder matches through rgb_map when set.
+void BuildTablesFromInstalled(const char* rgbLog, const char* blendLog, COLOR_MAP* blend) {
+  PALETTE pal;
+  get_palette(pal);
+  BlackOutExcluded(pal);
+  LogLine(rgbLog);
+  create_rgb_table(&RgbLookupTable, pal, NoProgress);
+  LogLine(blendLog);
+  create_trans_table(blend, pal, 128, 128, 128, NoProgress);
+}
+
 // The player entries from one palette, or 1..31 from the companion's while
 // one follows the hero. Entry 0 stays as it is.
 void InstallPlayerColours(const RGB* pal) {
@@ -115,28 +127,16 @@ void RunningLights() {
 }  // namespace
 
 void BuildRgbTables() {
-  PALETTE pal;
-  get_palette(pal);
-  BlackOutExcluded(pal);
-  LogLine("\nRGB Table...\n");
-  create_rgb_table(&RgbLookupTable, pal, NoProgress);
-  LogLine("Default trans table...\n");
-  create_trans_table(&TransTable, pal, 128, 128, 128, NoProgress);
+  BuildTablesFromInstalled("\nRGB Table...\n", "Default trans table...\n", &TransTable);
   rgb_map = &RgbLookupTable;
   color_map = &TransTable;
 }
 
 void BuildUnderwaterTables() {
   InstallPlayerColours(UnderwaterPalette);
-  PALETTE pal;
-  get_palette(pal);
-  BlackOutExcluded(pal);
-  // The same RGB map: rgb_map keeps pointing at it, so the blend below (and
-  // every later colour match) uses the underwater colours.
-  LogLine("\nRGB Table UW...\n");
-  create_rgb_table(&RgbLookupTable, pal, NoProgress);
-  LogLine("Trans table UW...\n");
-  create_trans_table(&UnderwaterTransTable, pal, 128, 128, 128, NoProgress);
+  // The same RGB map: rgb_map keeps pointing at it, so the blend (and every
+  // later colour match) uses the underwater colours.
+  BuildTablesFromInstalled("\nRGB Table UW...\n", "Trans table UW...\n", &UnderwaterTransTable);
   InstallPlayerColours(LevelPalette);
 }
 

@@ -77,11 +77,16 @@ LevelEntry EntryOf(uint8_t levelIndex) {
   return LevelEntry{255, 255, MUSIC_NONE};
 }
 
-// Entries from..to from black to pal, as the library fades at speed 4.
+// Entries from..to from black to pal at the library's speed 4: half the
+// speed per retrace of the 70 Hz display, as the fade-out paces itself.
 void FadeInRange(const RGB* pal, int from, int to) {
   constexpr int kSpeed = 4;
   PALETTE step;
-  for (int c = 0; c < 64; c += kSpeed) {
+  for (int n = 0;; n++) {
+    int c = n * kSpeed / 2;
+    if (c >= 64) {
+      break;
+    }
     fade_interpolate(black_palette, pal, step, c, from, to);
     InstallPaletteRange(step, from, to);
     RestMs(14);

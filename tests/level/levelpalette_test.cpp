@@ -75,6 +75,15 @@ class PaletteTest : public testing::Test {
     color_map = nullptr;
     RandState = 1;
   }
+  // A grey level palette and blue underwater player colours.
+  void UseGreyWithBlueWater(RGB* grey) {
+    GreyRamp(grey);
+    InstallPalette(grey);
+    memcpy(LevelPalette, grey, sizeof LevelPalette);
+    for (int i = 0; i < 64; i++) {
+      UnderwaterPalette[i] = RGB{0, 0, static_cast<unsigned char>(i), 0};
+    }
+  }
   void Frames(int n) {
     for (int i = 0; i < n; i++) {
       CyclePalette();
@@ -128,12 +137,7 @@ TEST_F(PaletteTest, ExcludedEntriesBlendAsBlack) {
 
 TEST_F(PaletteTest, UnderwaterTablesLeaveTheNormalColoursShowing) {
   PALETTE grey;
-  GreyRamp(grey);
-  InstallPalette(grey);
-  memcpy(LevelPalette, grey, sizeof LevelPalette);
-  for (int i = 0; i < 64; i++) {
-    UnderwaterPalette[i] = RGB{0, 0, static_cast<unsigned char>(i), 0};
-  }
+  UseGreyWithBlueWater(grey);
   InstallColour(0, RGB{9, 9, 9, 0});
   BuildRgbTables();
   BuildUnderwaterTables();
@@ -155,12 +159,7 @@ TEST_F(PaletteTest, UnderwaterTablesLeaveTheNormalColoursShowing) {
 
 TEST_F(PaletteTest, CompanionKeepsItsColoursUnderWater) {
   PALETTE grey;
-  GreyRamp(grey);
-  InstallPalette(grey);
-  memcpy(LevelPalette, grey, sizeof LevelPalette);
-  for (int i = 0; i < 64; i++) {
-    UnderwaterPalette[i] = RGB{0, 0, static_cast<unsigned char>(i), 0};
-  }
+  UseGreyWithBlueWater(grey);
   CompanionPaletteSlot = 7;
   BuildUnderwaterTables();
   const RGB* companion = SpriteRecords[255].palette;

@@ -79,9 +79,9 @@ class LoadLevelTest : public testing::Test {
   }
 };
 
-// The stepped time a loading takes: the fade-in (16 steps of 14 ms), the
+// The stepped time a loading takes: the fade-in (32 steps of 14 ms), the
 // hold, the fade-out (32 steps) and the half second after it.
-constexpr int32_t kScreenMs = 16 * 14 + 5000 + 32 * 14 + 500;
+constexpr int32_t kScreenMs = 32 * 14 + 5000 + 32 * 14 + 500;
 constexpr int32_t kDemoScreenMs = kScreenMs - 5000;
 
 TEST(LoadingScreenRules, ZonesActsDemoAndDebug) {
