@@ -12,6 +12,7 @@
 #include "level/pickups.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "media/sound.h"
 #include "platform/timer.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
@@ -75,6 +76,8 @@ void ResetShellState() {
   MidiNewSpeed = -1;
   ScreenshotLatch = 0;
   ClockPaused = 0;
+  // The screen loop's first reset would look the effects up in an archive.
+  SoundEffectsBase = 0;
   UseScriptedKeys(true);
 }
 
