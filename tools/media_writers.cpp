@@ -25,7 +25,11 @@ void PutBE32(std::vector<uint8_t>* out, uint32_t v) {
   PutBE16(out, v & 0xFFFF);
 }
 
-void PutId(std::vector<uint8_t>* out, const char* id) { out->insert(out->end(), id, id + 4); }
+void PutId(std::vector<uint8_t>* out, const char* id) {
+  for (int i = 0; i < 4; i++) {
+    out->push_back(static_cast<uint8_t>(id[i]));
+  }
+}
 
 }  // namespace
 
@@ -78,6 +82,19 @@ void SmfTrack::Tempo(uint32_t delta, uint32_t us) {
 }
 
 void SmfTrack::End(uint32_t delta) { Event(delta, {0xFF, 0x2F, 0x00}); }
+
+SmfTrack MetronomeTrack(int beats, int division) {
+  SmfTrack t;
+  uint32_t half = static_cast<uint32_t>(division / 2);
+  for (int b = 0; b < beats; b++) {
+    uint8_t note = static_cast<uint8_t>(60 + b % 12);
+    t.Event(b == 0 ? 0 : half, {0x90, note, 100});
+    t.Event(0, {0x99, 36, 90});
+    t.Event(half, {0x80, note, 0});
+  }
+  t.End(0);
+  return t;
+}
 
 std::vector<uint8_t> SmfFileBytes(int format, int division, const std::vector<SmfTrack>& tracks) {
   std::vector<uint8_t> out;

@@ -22,6 +22,9 @@ struct SmfTrack {
   void End(uint32_t delta);
 };
 std::vector<uint8_t> SmfFileBytes(int format, int division, const std::vector<SmfTrack>& tracks);
+// A plain track: a note on channel 0 at every beat (60 + beat % 12), held for
+// half a beat, and a drum on channel 9 with it.
+SmfTrack MetronomeTrack(int beats, int division);
 void PutVarLen(std::vector<uint8_t>* out, uint32_t value);
 
 // One frame of an FLI/FLC animation: its chunks, each a type and the bytes

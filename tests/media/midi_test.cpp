@@ -49,19 +49,7 @@ MidiOutput VoiceRecorder = {"voices",   nullptr,     4,         0, -1, -1, nullp
 
 constexpr int kDivision = 96;
 
-// One track: a note on channel 0 at every beat (note 60 + beat % 12), held
-// for half a beat, and a drum on channel 9 every beat.
-SmfTrack BeatTrack(int beats) {
-  SmfTrack t;
-  for (int b = 0; b < beats; b++) {
-    uint8_t note = static_cast<uint8_t>(60 + b % 12);
-    t.Event(b == 0 ? 0 : kDivision / 2, {0x90, note, 100});
-    t.Event(0, {0x99, 36, 90});
-    t.Event(kDivision / 2, {0x80, note, 0});
-  }
-  t.End(0);
-  return t;
-}
+SmfTrack BeatTrack(int beats) { return MetronomeTrack(beats, kDivision); }
 
 MidiSong* Song(const std::vector<SmfTrack>& tracks, int division = kDivision) {
   std::vector<uint8_t> bytes = SmfFileBytes(1, division, tracks);
