@@ -112,9 +112,9 @@ std::vector<uint8_t> SmfFileBytes(int format, int division, const std::vector<Sm
 }
 
 std::vector<uint8_t> FliFileBytes(int magic, int width, int height, int speed,
-                                  const std::vector<FliFrame>& frames) {
+                                  const std::vector<FliFrameSpec>& frames) {
   std::vector<uint8_t> body;
-  for (const FliFrame& f : frames) {
+  for (const FliFrameSpec& f : frames) {
     std::vector<uint8_t> chunks;
     for (const FliChunk& c : f.chunks) {
       PutLE32(&chunks, static_cast<uint32_t>(c.bytes.size() + 6));

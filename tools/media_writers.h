@@ -33,13 +33,13 @@ struct FliChunk {
   int type;
   std::vector<uint8_t> bytes;
 };
-struct FliFrame {
+struct FliFrameSpec {
   std::vector<FliChunk> chunks;
   int type = 0xF1FA;
 };
 // magic 0xAF11 (FLI, speed in 1/70 s) or 0xAF12 (FLC, speed in ms).
 std::vector<uint8_t> FliFileBytes(int magic, int width, int height, int speed,
-                                  const std::vector<FliFrame>& frames);
+                                  const std::vector<FliFrameSpec>& frames);
 // Chunk bodies.
 FliChunk FliBrunChunk(const std::vector<uint8_t>& pixels, int width, int height);
 FliChunk FliCopyChunk(const std::vector<uint8_t>& pixels);
