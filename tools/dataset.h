@@ -33,6 +33,7 @@ void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
 // Builder steps, in the order mkdata runs them (directory order matters for
 // the numbered families).
 void AddShellData(DataSet* set);
+void AddSoundData(DataSet* set);
 
 // The 14 bytes of the stand-in config.cfg.
 std::vector<uint8_t> DefaultConfigBytes();
