@@ -157,7 +157,7 @@ bool SoftSynthStart(bool toMixer) {
     return false;
   }
   fluid_settings_setnum(Settings, "synth.sample-rate", kSynthRate);
-  fluid_settings_setnum(Settings, "synth.gain", 0.5);
+  fluid_settings_setnum(Settings, "synth.gain", 0.8);
   Synth = new_fluid_synth(Settings);
   if (Synth == nullptr) {
     delete_fluid_settings(Settings);

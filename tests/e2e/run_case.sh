@@ -85,7 +85,9 @@ case "$case_name" in
     printf 'JEXGLOB\xd0\x07' >MIREL.JGC
     expect_exit_with 1 "JEXGLOB table maxed out -- unsupported number of entries found! (3)" ZMOS
     cp "$gamedata/MIREL.JGC" full.jgc
-    head -c 100 full.jgc >MIREL.JGC
+    # The whole directory, and the entries cut off after it.
+    dir_end=$(python3 -c 'import sys; d=open("full.jgc","rb").read(9); print(9 + 16 * (d[7] + 256 * d[8] + 1) + 10)')
+    head -c "$dir_end" full.jgc >MIREL.JGC
     expect_exit_with 1 "(5)" ZMOS ;;
   run_and_quit)
     start_game ZMOS -log
@@ -121,6 +123,36 @@ d = open("screen00.pcx", "rb").read()
 xmin, ymin, xmax, ymax = struct.unpack("<4H", d[4:12])
 assert d[0] == 10 and d[3] == 8 and (xmax - xmin + 1, ymax - ymin + 1) == (320, 200)
 assert d[-769] == 12
+PY
+    ;;
+  soft_synth)
+    # The software synthesiser needs a digital driver: ALSA's file plugin is
+    # the sound card, and what the game plays lands in out.wav.
+    printf '\x09\x05' | dd of=config.cfg bs=1 count=2 conv=notrunc 2>/dev/null
+    mkdir home
+    printf 'pcm.!default {\n type file\n slave.pcm "null"\n file "%s/out.wav"\n format "wav"\n}\n' "$work" >home/.asoundrc
+    HOME="$work/home" start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    press Escape
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    for line in "Sound: digital driver ALSA, MIDI output software synthesiser" "Loading SW Synth patches..." \
+                "SW synth: loaded SoundFont" "Playing swtable.mid" "swtable.mid stopped at beat"; do
+      grep -qF -- "$line" log.txt || fail "log lacks: $line"
+    done
+    # The mixer's output (unsigned 16-bit as the file holds it) is not silent.
+    python3 - <<'PY' || fail "nothing audible in the mixer's output"
+import array, math, wave
+w = wave.open("out.wav")
+d = array.array("h", w.readframes(w.getnframes()))
+step = w.getframerate() // 10 * w.getnchannels()
+loudest = 0
+for i in range(0, len(d) - step, step):
+    seg = [x ^ -32768 for x in d[i:i + step]]
+    loudest = max(loudest, math.sqrt(sum(x * x for x in seg) / step))
+print("loudest 0.1 s RMS:", int(loudest))
+assert loudest > 100
 PY
     ;;
   pacing)
