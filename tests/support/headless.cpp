@@ -76,8 +76,11 @@ void ResetShellState() {
   MidiNewSpeed = -1;
   ScreenshotLatch = 0;
   ClockPaused = 0;
-  // The screen loop's first reset would look the effects up in an archive.
+  // The screen loop's first reset and the fail-safe's first song would look
+  // their families up in an archive.
   SoundEffectsBase = 0;
+  SongLoadedOnce = -1;
+  MusicBase = 0;
   UseScriptedKeys(true);
 }
 
@@ -121,7 +124,9 @@ void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) 
   if (f == nullptr) {
     abort();
   }
-  fwrite(bytes.data(), 1, bytes.size(), f);
+  if (!bytes.empty()) {
+    fwrite(bytes.data(), 1, bytes.size(), f);
+  }
   fclose(f);
 }
 
