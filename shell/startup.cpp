@@ -14,6 +14,7 @@
 #include "media/midi.h"
 #include "media/music.h"
 #include "media/palette.h"
+#include "media/sprites.h"
 #include "media/sound.h"
 #include "objects/objs.h"
 #include "platform/cdaudio.h"
@@ -21,6 +22,7 @@
 #include "platform/timer.h"
 #include "shell/cmdline.h"
 #include "shell/config.h"
+#include "shell/ending.h"
 #include "shell/files.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
@@ -142,6 +144,12 @@ int StartUp(int argc, char** argv) {
   }
   clear_bitmap(buffer);
 
+  // 6. Sprite records.
+  if (!IdiotRestart) {
+    ClearSpriteRecords();
+  }
+  SpriteErrorText[0] = '\xff';
+
   // 7. Configuration.
   ShellLine("Initializing sound system...\n");
   TranslucentBoxes = -1;
@@ -247,6 +255,9 @@ int StartUp(int argc, char** argv) {
     block = static_cast<uint8_t*>(calloc(32, 1));
   }
 
+  // 16. Sizes of the sprites that have no graphics.
+  SetGraphiclessSpriteSizes();
+
   // 17. Rotation table and keyboard.
   LoadRotationTable(GetPosForName("ZROTTABL"));
   install_keyboard();
@@ -262,7 +273,19 @@ int StartUp(int argc, char** argv) {
   // 19. Primary graphics.
   textout_ex(screen, font, "Please wait...", 0, 96, 255, -1);
   LogLine("Initializing primary GFX...\n");
+  PreloadPrimarySprites();
   LogLine("Finished priliminary loads!\n");
+  SpriteRecords[19].w = 32;
+  SpriteRecords[19].h = 32;
+  SpriteRecords[19].topLimit = -32;
+  MakeSpriteWork(195, 140, 24);
+  // Translucent draws before the first level meet this table.
+  InstallDefaultTranslucency();
+
+  // 20. The start-up intro and the credit screen.
+  if (!DebugMode) {
+    PlayStartUpIntro();
+  }
   return 0;
 }
 
@@ -289,11 +312,21 @@ int ShutDown() {
     CdStop();
     CdClose();
   }
+  int code = 0;
   if (InvalidCommandSeen) {
     // Reported only now, once the library is down and the bitmaps are gone.
     ConsolePrintf("FATAL ERROR: Invalid OS_command %02X!!!\n", InvalidCommandValue);
     NormalTermination = 0;
-    return 1;
+    code = 1;
+  }
+  if (static_cast<uint8_t>(SpriteErrorText[0]) != 255) {
+    // A sprite that failed to load at any time during the run.
+    ConsolePrintf("FATAL: %s", SpriteErrorText);
+    NormalTermination = 0;
+    code = 1;
+  }
+  if (code != 0) {
+    return code;
   }
   LogLine("* PROGRAM TERMINATION *");
   return 0;
@@ -305,7 +338,7 @@ void (*ScreenRoutines[13])() = {
     nullptr,            // 2 quit
     PlaceholderScreen,  // 3 level play
     PlaceholderScreen,  // 4 cinematic
-    PlaceholderScreen,  // 5 ending pictures
+    ShowEndingPictures,  // 5 ending pictures
     PlaceholderScreen,  // 6 world map
     PlaceholderScreen,  // 7 save slots
     PlaceholderScreen,  // 8 snowboard scene

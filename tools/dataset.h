@@ -33,7 +33,13 @@ void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
 // Builder steps, in the order mkdata runs them (directory order matters for
 // the numbered families).
 void AddShellData(DataSet* set);
+void AddSpriteData(DataSet* set);
 void AddSoundData(DataSet* set);
+
+// An 8-bit PCX image of the bitmap with the palette (components 0-63).
+struct BITMAP;
+struct RGB;
+std::vector<uint8_t> EncodePcx(BITMAP* bmp, const RGB* pal);
 
 // The 14 bytes of the stand-in config.cfg.
 std::vector<uint8_t> DefaultConfigBytes();

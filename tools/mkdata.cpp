@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   }
   DataSet set;
   AddShellData(&set);
+  AddSpriteData(&set);
   AddSoundData(&set);
   if (!WriteDataSet(set, argv[1])) {
     fprintf(stderr, "mkdata: could not write the data set into %s\n", argv[1]);

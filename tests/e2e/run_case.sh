@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING
+# One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING SCREEN REFDIR
 # Runs the real program under a virtual X display in a scratch copy of the
 # stand-in data set.
 set -u
@@ -7,6 +7,9 @@ case_name=$1
 mirel=$2
 gamedata=$3
 pacing=$4
+screen_test=${5:-}
+refdir=${6:-}
+pictures=${7:-}
 
 work=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -48,7 +51,7 @@ stop_display() { kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; }
 
 wait_for_log() {
   local text=$1
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     grep -qF -- "$text" log.txt 2>/dev/null && return 0
     kill -0 "$PID" 2>/dev/null || return 1
     sleep 0.1
@@ -85,8 +88,8 @@ case "$case_name" in
     printf 'JEXGLOB\xd0\x07' >MIREL.JGC
     expect_exit_with 1 "JEXGLOB table maxed out -- unsupported number of entries found! (3)" ZMOS
     cp "$gamedata/MIREL.JGC" full.jgc
-    # The whole directory, and the entries cut off after it.
-    dir_end=$(python3 -c 'import sys; d=open("full.jgc","rb").read(9); print(9 + 16 * (d[7] + 256 * d[8] + 1) + 10)')
+    # Whole directory, entries cut short.
+    dir_end=$(python3 -c 'import struct,sys; d=open("full.jgc","rb").read(9); print(9 + 16 * (struct.unpack("<H", d[7:9])[0] + 1) + 10)')
     head -c "$dir_end" full.jgc >MIREL.JGC
     expect_exit_with 1 "(5)" ZMOS ;;
   run_and_quit)
@@ -157,6 +160,22 @@ PY
     ;;
   pacing)
     timeout 60 xvfb-run -a "$pacing" >out.txt 2>&1 || fail "pacing test failed" ;;
+  primary_sprites)
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    press Escape
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    loads=$(grep -o "SUCCESS!" log.txt | wc -l)
+    [ "$loads" = 78 ] || fail "$loads sprites loaded at start-up, wanted 78"
+    ! grep -qF "FAILED!" log.txt || fail "a sprite failed to load"
+    ! grep -qF "FATAL" out.txt || fail "a fatal message was printed" ;;
+  sprite_screen)
+    timeout 60 xvfb-run -a "$screen_test" "$refdir/sprite_screen.pcx" >out.txt 2>&1 ||
+      fail "the test screen differs from the stored image" ;;
+  ending_pictures)
+    timeout 60 xvfb-run -a "$pictures" >out.txt 2>&1 || fail "the ending pictures test failed" ;;
   *)
     fail "unknown case" ;;
 esac

@@ -1,0 +1,26 @@
+// Small fixture archives of sprite sheets for the sprite, background and text
+// tests: sheets laid out as the sprite table says, painted per frame.
+#pragma once
+#include <allegro.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/dataset.h"
+
+using FramePainter = std::function<void(BITMAP* sheet, int frame, int x, int y, int w, int h)>;
+
+// Every frame filled with colour frame + 1.
+void PaintSolid(BITMAP* sheet, int frame, int x, int y, int w, int h);
+
+// The sheet of a sprite id as a PCX entry with the given palette (or a grey
+// ramp when none is given).
+ArchiveEntry SheetEntry(int id, const FramePainter& paint, const RGB* pal = nullptr);
+// A background picture of w x h, pixel (x, y) = colour(x, y).
+ArchiveEntry PictureEntry(const std::string& name, int w, int h, const std::function<int(int, int)>& colour,
+                          const RGB* pal = nullptr);
+// Writes MIREL.JGC into the current directory and loads its directory.
+void UseArchive(const std::vector<ArchiveEntry>& entries);
+// Loads the directory of the stand-in data set.
+void UseStandInArchive();
