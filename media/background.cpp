@@ -19,9 +19,9 @@
 BITMAP* BackgroundBitmap = nullptr;
 uint8_t CurrentBackground = 0;
 int BackgroundScrollX = 0, BackgroundScrollY = 0;
-const uint8_t ParallaxRules[40] = {6, 1, 5, 0, 5, 0, 0, 0, 0, 0, 5, 5, 7, 8, 11, 1, 1, 0, 0, 0,
+const uint8_t ParallaxRules[40] = {6, 1, 5,  0,  5, 0, 0,  0,  0, 0, 5,  5, 7,  8,  11, 1, 1, 0, 0,  0,
                                    0, 0, 10, 10, 0, 0, 16, 12, 2, 1, 12, 0, 10, 14, 15, 5, 0, 1, 17, 0};
-const char BackgroundNames[10][30] = {"title",   "stsel",   "hahaha",  "tease00", "tease01",
+const char BackgroundNames[10][30] = {"title",   "stsel",   "hahaha",  "tease00",  "tease01",
                                       "tease02", "tease03", "credits", "savescrn", "loading"};
 RLE_SPRITE* AuxLayers[1] = {nullptr};
 int BackgroundPaletteToLevel = 0;
@@ -62,7 +62,9 @@ bool BackgroundPath(int n, char* path, size_t size) {
 
 // The background's window at (sx, sy) to the top-left of buffer; source
 // columns left of the image are clipped away, which the wrap copies rely on.
-void CopyWindow(int sx, int sy) { blit(BackgroundBitmap, buffer, sx, sy, 0, 0, 320, 200); }
+void CopyWindow(int sx, int sy) {
+  blit(BackgroundBitmap, buffer, sx, sy, 0, 0, 320, 200);
+}
 
 }  // namespace
 
@@ -268,10 +270,10 @@ int SpritesOverlap(int a, int b, int16_t marginX, int16_t marginY) {
   // distance, so that axis always overlaps. Collisions (and demos) rely on it.
   uint32_t dx = static_cast<uint32_t>(abs(sa.x - sb.x));
   uint32_t dy = static_cast<uint32_t>(abs(sa.y - sb.y));
-  bool overlapX = dx < static_cast<uint32_t>(sa.w - sa.w / 8) ||
-                  dx < static_cast<uint32_t>(sb.w - sb.w / 8 - marginX);
-  bool overlapY = dy < static_cast<uint32_t>(sa.h - sa.h / 8) ||
-                  dy < static_cast<uint32_t>(sb.h - sb.h / 8 - marginY);
+  bool overlapX =
+      dx < static_cast<uint32_t>(sa.w - sa.w / 8) || dx < static_cast<uint32_t>(sb.w - sb.w / 8 - marginX);
+  bool overlapY =
+      dy < static_cast<uint32_t>(sa.h - sa.h / 8) || dy < static_cast<uint32_t>(sb.h - sb.h / 8 - marginY);
   return overlapX && overlapY ? -1 : 0;
 }
 

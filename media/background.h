@@ -10,7 +10,7 @@ extern uint8_t CurrentBackground;
 extern int BackgroundScrollX, BackgroundScrollY;
 extern const uint8_t ParallaxRules[40];
 extern const char BackgroundNames[10][30];  // numbers 100..109
-extern RLE_SPRITE* AuxLayers[1];  // background 15's foreground layer
+extern RLE_SPRITE* AuxLayers[1];            // background 15's foreground layer
 // Set by level loading: the next background hands its palette to
 // LevelBackgroundPalette instead of the screen (and clears the flag).
 extern int BackgroundPaletteToLevel;

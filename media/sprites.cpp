@@ -27,7 +27,9 @@ namespace {
 BITMAP* ComposedWork = nullptr;  // DrawComposedSprite's picture
 COLOR_MAP DefaultTranslucency;
 
-bool ValidId(int id) { return id >= 0 && id < kSpriteCount; }
+bool ValidId(int id) {
+  return id >= 0 && id < kSpriteCount;
+}
 
 // The frame image of a loaded record, or null when frame is no frame of it.
 // The frame is an int that callers compute (font codes, HUD digits), so a
@@ -171,13 +173,13 @@ struct FixedSize {
 };
 // Ids without graphics outside the editor: their boxes for the object system.
 const FixedSize kGraphiclessSizes[] = {
-    {245, 16, 16, 0, 0, false},   {3, 64, 64, 0, 0, false},       {241, 64, 64, 0, 0, false},
-    {18, 32, 32, 0, 0, false},    {89, 32, 32, 0, 0, false},      {91, 32, 32, 0, 0, false},
-    {93, 32, 32, 0, 0, false},    {134, 32, 32, 0, 0, false},     {135, 32, 32, 0, 0, false},
-    {138, 32, 32, 0, 0, false},   {151, 32, 32, 0, 0, false},     {191, 32, 32, 0, 0, false},
-    {265, 32, 32, 0, 0, false},   {266, 32, 32, 0, 0, false},     {267, 32, 32, 0, 0, false},
+    {245, 16, 16, 0, 0, false},        {3, 64, 64, 0, 0, false},      {241, 64, 64, 0, 0, false},
+    {18, 32, 32, 0, 0, false},         {89, 32, 32, 0, 0, false},     {91, 32, 32, 0, 0, false},
+    {93, 32, 32, 0, 0, false},         {134, 32, 32, 0, 0, false},    {135, 32, 32, 0, 0, false},
+    {138, 32, 32, 0, 0, false},        {151, 32, 32, 0, 0, false},    {191, 32, 32, 0, 0, false},
+    {265, 32, 32, 0, 0, false},        {266, 32, 32, 0, 0, false},    {267, 32, 32, 0, 0, false},
     {203, 256, 186, -256, -186, true}, {218, 16, 16, -16, -16, true}, {248, 64, 64, -64, -64, true},
-    {274, 32, 32, -32, -32, true}, {281, 23, 23, 0, 0, false},    {291, 80, 102, -80, -102, true},
+    {274, 32, 32, -32, -32, true},     {281, 23, 23, 0, 0, false},    {291, 80, 102, -80, -102, true},
     {429, 16, 200, -16, -200, true},
 };
 
@@ -368,9 +370,8 @@ void DrawComposedSprite(int top) {
   SpriteRecord* rec = &SpriteRecords[1];
   // Both frames must exist: the top frame comes from the princess's animation
   // tables and the current one from her record.
-  if (!rec->loaded || rec->kind != SPRITE_BITMAP || !FrameInRange(1, top) ||
-      !FrameInRange(1, rec->frame) || rec->frames[top].bitmap == nullptr ||
-      rec->frames[rec->frame].bitmap == nullptr) {
+  if (!rec->loaded || rec->kind != SPRITE_BITMAP || !FrameInRange(1, top) || !FrameInRange(1, rec->frame) ||
+      rec->frames[top].bitmap == nullptr || rec->frames[rec->frame].bitmap == nullptr) {
     return;
   }
   if (ComposedWork == nullptr) {
@@ -393,7 +394,9 @@ void DrawComposedSprite(int top) {
   DrawSimpleOptions(ComposedWork, x, y, rec->drawFlags, rec->angle);
 }
 
-void RemoveSprite(int) { LogLine("Func RemoveSprite disabled\n"); }
+void RemoveSprite(int) {
+  LogLine("Func RemoveSprite disabled\n");
+}
 
 int SpriteSetVoices(int set, int* out, int max) {
   static const int kSet27[] = {60, 107, 108, 109, 113, 114, 124, 125, 126, 134, 135, 136, 137, 138};
@@ -509,6 +512,18 @@ void SetGraphiclessSpriteSizes() {
       rec.topLimit = s.top;
     }
   }
+}
+
+bool SpriteHasGraphics(int id) {
+  if (id == 19) {
+    return false;  // sized at start-up after the primary sprites
+  }
+  for (const FixedSize& s : kGraphiclessSizes) {
+    if (s.id == id) {
+      return false;
+    }
+  }
+  return ValidId(id);
 }
 
 void MakeSpriteWork(int id, int w, int h) {

@@ -29,7 +29,7 @@ enum SpriteDrawFlag : uint8_t {
 struct SpriteDef {
   uint16_t firstColour;  // palette range the sheet owns; first == last: none
   uint16_t lastColour;
-  uint16_t w, h;  // frame size
+  uint16_t w, h;   // frame size
   int16_t perRow;  // frames per row of the sheet
   uint16_t count;  // frames, at most kMaxSpriteFrames
   uint8_t kind;    // SpriteKind
@@ -52,18 +52,18 @@ using ObjectBehaviour = void (*)();
 
 // The runtime record of one sprite id (the id is also the object type).
 struct SpriteRecord {
-  int loaded;  // -1 once the frames are loaded
+  int loaded;       // -1 once the frames are loaded
   PALETTE palette;  // the sheet's whole palette
-  int angle;  // 256 steps a full turn
-  int x, y;   // top-left corner in buffer
+  int angle;        // 256 steps a full turn
+  int x, y;         // top-left corner in buffer
   int frame;
   uint8_t kind;
   SpriteFrame frames[kMaxSpriteFrames];
-  int w, h;  // drawing size; callers shrink it for partial draws
-  uint8_t drawFlags;  // SpriteDrawFlag bits
-  int workValid;  // the record has a work bitmap
-  BITMAP* work;  // for mirrored rotation and mirrored translucency
-  int leftLimit, topLimit;  // drawn only when x >= leftLimit and y >= topLimit
+  int w, h;                   // drawing size; callers shrink it for partial draws
+  uint8_t drawFlags;          // SpriteDrawFlag bits
+  int workValid;              // the record has a work bitmap
+  BITMAP* work;               // for mirrored rotation and mirrored translucency
+  int leftLimit, topLimit;    // drawn only when x >= leftLimit and y >= topLimit
   ObjectBehaviour behaviour;  // written only by the object system's installer
 };
 
@@ -102,6 +102,8 @@ void ReloadHeroSprites(int character);
 void ClearSpriteRecords();
 // Start-up: the fixed sizes of the ids that have no graphics.
 void SetGraphiclessSpriteSizes();
+// False for the ids that have no graphics outside the editor (no sheet).
+bool SpriteHasGraphics(int id);
 // Start-up: the always-resident sprites and their work bitmaps.
 void PreloadPrimarySprites();
 // Gives a record a cleared work bitmap of the given size.

@@ -83,7 +83,9 @@ const char* KeyName(int scancode) {
 }
 
 // Big font: letters 0-25, digits 26-35 (code - 22 for anything up to "9").
-int BigFrame(char c) { return c <= '9' ? c - 22 : c - 'A'; }
+int BigFrame(char c) {
+  return c <= '9' ? c - 22 : c - 'A';
+}
 
 int TitleFrame(char c) {
   if (c >= 'A' && c <= 'Z') {
@@ -98,7 +100,9 @@ int TitleFrame(char c) {
   return -1;  // outside the sheet: a gap
 }
 
-int Length(const char* text) { return static_cast<int>(strlen(text)); }
+int Length(const char* text) {
+  return static_cast<int>(strlen(text));
+}
 
 }  // namespace
 

@@ -17,20 +17,6 @@
 
 namespace {
 
-// Sprites that have no graphics outside the editor (their sizes are fixed at
-// start-up instead).
-const int kGraphicless[] = {3,   18,  19,  89,  91,  93,  134, 135, 138, 151, 191, 203,
-                            218, 241, 245, 248, 265, 266, 267, 274, 281, 291, 429};
-
-bool HasGraphics(int id) {
-  for (int g : kGraphicless) {
-    if (g == id) {
-      return false;
-    }
-  }
-  return true;
-}
-
 RGB Rgb(int r, int g, int b) {
   return RGB{static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b), 0};
 }
@@ -145,7 +131,9 @@ void ArtColours(const SpriteDef& def, int* base, int* top) {
   }
 }
 
-int Shade(int base, int top, int step) { return base + step <= top ? base + step : top; }
+int Shade(int base, int top, int step) {
+  return base + step <= top ? base + step : top;
+}
 
 // One placeholder frame: filled box, outline, a notch in the top-right corner
 // (the front; it moves with mirroring and flipping) and the frame number.
@@ -226,8 +214,9 @@ const char* FontCharacters(int id) {
 }
 
 bool IsCellset(int id) {
-  static const int kCellsets[] = {16,  38,  68,  79,  147, 150, 168, 169, 177, 222, 247, 275, 283, 284, 301, 357,
-                                  358, 361, 362, 365, 370, 372, 373, 375, 377, 378, 382, 389, 391, 396, 399, 408};
+  static const int kCellsets[] = {16,  38,  68,  79,  147, 150, 168, 169, 177, 222, 247,
+                                  275, 283, 284, 301, 357, 358, 361, 362, 365, 370, 372,
+                                  373, 375, 377, 378, 382, 389, 391, 396, 399, 408};
   for (int c : kCellsets) {
     if (c == id) {
       return true;
@@ -384,7 +373,7 @@ void AddSpriteData(DataSet* set) {
   }
   set_color_depth(8);
   for (int id = 0; id < kSpriteCount; id++) {
-    if (HasGraphics(id)) {
+    if (SpriteHasGraphics(id)) {
       AddEntry(set, EntryName(SpriteNames[id]), SpriteSheet(id));
     }
   }

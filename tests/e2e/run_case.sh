@@ -34,14 +34,13 @@ expect_exit_with() {
 }
 
 # Starts the program in the background on its own display; sets PID and DISPLAY.
+# The server picks a free display number itself (-displayfd), so cases that
+# run at the same time never share one.
 start_game() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then break; fi
-  done
-  Xvfb ":$n" -screen 0 640x480x24 >/dev/null 2>&1 &
+  Xvfb -displayfd 1 -screen 0 640x480x24 >display.txt 2>/dev/null &
   XVFB=$!
-  export DISPLAY=":$n"
+  for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 display.txt)"
   for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   "$mirel" "$@" >out.txt 2>&1 </dev/null &
   PID=$!
@@ -107,6 +106,10 @@ case "$case_name" in
       grep -qF -- "$line" log.txt || fail "log lacks: $line"
     done
     [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file not created at 5120 bytes"
+    # Every primary sprite loaded from the stand-in archive.
+    loads=$(grep -o "SUCCESS!" log.txt | wc -l)
+    [ "$loads" = 78 ] || fail "$loads sprites loaded at start-up, wanted 78"
+    ! grep -qF "FAILED!" log.txt || fail "a sprite failed to load"
     grep -qF "Thanks for playing!" out.txt || fail "no exit credits" ;;
   screenshots)
     start_game ZMOS -log
@@ -160,17 +163,6 @@ PY
     ;;
   pacing)
     timeout 60 xvfb-run -a "$pacing" >out.txt 2>&1 || fail "pacing test failed" ;;
-  primary_sprites)
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    press Escape
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
-    loads=$(grep -o "SUCCESS!" log.txt | wc -l)
-    [ "$loads" = 78 ] || fail "$loads sprites loaded at start-up, wanted 78"
-    ! grep -qF "FAILED!" log.txt || fail "a sprite failed to load"
-    ! grep -qF "FATAL" out.txt || fail "a fatal message was printed" ;;
   sprite_screen)
     timeout 60 xvfb-run -a "$screen_test" "$refdir/sprite_screen.pcx" >out.txt 2>&1 ||
       fail "the test screen differs from the stored image" ;;

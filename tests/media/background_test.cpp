@@ -1,11 +1,12 @@
 // Backgrounds: the parallax rules and their wrap copies, palette routing, the
 // foreground layer, bad numbers and pictures; the screen fade; sprite overlap.
+#include "media/background.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string.h>
 #include <unistd.h>
 
-#include "media/background.h"
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
@@ -14,7 +15,9 @@
 
 namespace {
 
-int Blank(int, int) { return 0; }
+int Blank(int, int) {
+  return 0;
+}
 
 class BackgroundTest : public testing::Test {
  protected:
@@ -57,22 +60,22 @@ TEST_F(BackgroundTest, ParallaxRules) {
   struct Case {
     int number, camX, camY, sx, sy;
   } cases[] = {
-      {0, 100, -41, 0, -8},      // rule 6: y / 5, toward zero
-      {1, -41, 0, -2, 0},        // rule 1: x / 20
-      {28, 0, 410, 0, 20},       // rule 2: y / 20
-      {2, 123, 9, 123, 0},       // rule 5: x
-      {12, -41, 41, -21, 20},    // rule 7: arithmetic halves
-      {13, 100, 100, 18, 10},    // rule 8: halves mod 32 and 20
-      {13, -70, -70, -3, -15},   // ... remainders keep the sign
-      {22, 700, 55, 30, 0},      // rule 10: half mod 320
-      {14, 760, 55, 30, 0},      // rule 11: half mod 350
-      {27, 100, 300, 6, 2},      // rule 12: x >> 4, y >> 7
-      {34, 700, 410, 30, 20},    // rule 15
-      {26, 999, 300, 0, 2},      // rule 16: y >> 7 only
-      {38, 5, 7, 5, 7},          // rule 17: the camera itself
-      {3, 500, 500, 0, 0},       // rule 0: static
-      {100, 500, 500, 0, 0},     // named backgrounds are static
-      {255, 500, 500, 0, 0},     // so is the blank one
+      {0, 100, -41, 0, -8},     // rule 6: y / 5, toward zero
+      {1, -41, 0, -2, 0},       // rule 1: x / 20
+      {28, 0, 410, 0, 20},      // rule 2: y / 20
+      {2, 123, 9, 123, 0},      // rule 5: x
+      {12, -41, 41, -21, 20},   // rule 7: arithmetic halves
+      {13, 100, 100, 18, 10},   // rule 8: halves mod 32 and 20
+      {13, -70, -70, -3, -15},  // ... remainders keep the sign
+      {22, 700, 55, 30, 0},     // rule 10: half mod 320
+      {14, 760, 55, 30, 0},     // rule 11: half mod 350
+      {27, 100, 300, 6, 2},     // rule 12: x >> 4, y >> 7
+      {34, 700, 410, 30, 20},   // rule 15
+      {26, 999, 300, 0, 2},     // rule 16: y >> 7 only
+      {38, 5, 7, 5, 7},         // rule 17: the camera itself
+      {3, 500, 500, 0, 0},      // rule 0: static
+      {100, 500, 500, 0, 0},    // named backgrounds are static
+      {255, 500, 500, 0, 0},    // so is the blank one
   };
   for (const Case& c : cases) {
     LoadBackground(c.number);
@@ -130,12 +133,8 @@ TEST_F(BackgroundTest, PaletteRouting) {
     int number;
     int from, to, from2, to2;  // ranges that take the picture's colours
   } cases[] = {
-      {7, 192, 255, -1, -1},
-      {101, 192, 255, -1, -1},
-      {100, 192, 255, 144, 176},
-      {103, 0, 255, -1, -1},
-      {107, 0, 255, -1, -1},
-      {108, 192, 255, -1, -1},
+      {7, 192, 255, -1, -1}, {101, 192, 255, -1, -1}, {100, 192, 255, 144, 176},
+      {103, 0, 255, -1, -1}, {107, 0, 255, -1, -1},   {108, 192, 255, -1, -1},
   };
   for (const Case& c : cases) {
     InstallPalette(grey);
@@ -268,7 +267,8 @@ TEST(SpriteOverlap, Cases) {
     SpriteRecords[11].y = c.b.y;
     SpriteRecords[11].w = c.b.w;
     SpriteRecords[11].h = c.b.h;
-    EXPECT_EQ(SpritesOverlap(10, 11, static_cast<int16_t>(c.mx), static_cast<int16_t>(c.my)), c.result) << c.what;
+    EXPECT_EQ(SpritesOverlap(10, 11, static_cast<int16_t>(c.mx), static_cast<int16_t>(c.my)), c.result)
+        << c.what;
   }
   EXPECT_EQ(SpritesOverlap(10, kSpriteCount, 0, 0), 0);
   ClearSpriteRecords();

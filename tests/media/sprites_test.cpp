@@ -1,5 +1,7 @@
 // Sprites: the table, loading sheets into frames, every kind's drawing
 // options, the visibility limits, sprite sets and the start-up preload.
+#include "media/sprites.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string.h>
@@ -10,7 +12,6 @@
 
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
-#include "media/sprites.h"
 #include "shell/files.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -26,15 +27,6 @@ constexpr int kCompiledId = 308;
 // Graphic-less ids of the start-up table (no sheet in the data set).
 const int kGraphicless[] = {3,   18,  19,  89,  91,  93,  134, 135, 138, 151, 191, 203,
                             218, 241, 245, 248, 265, 266, 267, 274, 281, 291, 429};
-
-bool HasGraphics(int id) {
-  for (int g : kGraphicless) {
-    if (g == id) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // An asymmetric 8 x 8 frame: a 3 x 3 block of colour 10 f + 1 at the top-left,
 // one pixel of 10 f + 2 at the top-right and one of 10 f + 3 at the
@@ -70,7 +62,8 @@ class SpriteTest : public testing::Test {
     TwoPlayerMode = 0;
   }
   void UseFixtures(const std::vector<ArchiveEntry>& extra = {}) {
-    std::vector<ArchiveEntry> entries = {SheetEntry(kBitmapId, PaintCorners), SheetEntry(kRleId, PaintCorners),
+    std::vector<ArchiveEntry> entries = {SheetEntry(kBitmapId, PaintCorners),
+                                         SheetEntry(kRleId, PaintCorners),
                                          SheetEntry(kCompiledId, PaintSolid)};
     entries.insert(entries.end(), extra.begin(), extra.end());
     UseArchive(entries);
@@ -137,8 +130,8 @@ TEST(SpriteTable, FormAndFixedRows) {
     EXPECT_EQ(d.kind, r.kind) << r.id;
   }
   // Work bitmaps made at start-up hold one frame of their sprite.
-  const int work[][3] = {{0, 80, 82}, {50, 89, 89}, {48, 55, 53}, {255, 66, 93}, {419, 56, 78}, {455, 156, 69},
-                         {195, 140, 24}};
+  const int work[][3] = {{0, 80, 82},   {50, 89, 89},   {48, 55, 53},  {255, 66, 93},
+                         {419, 56, 78}, {455, 156, 69}, {195, 140, 24}};
   for (const auto& w : work) {
     EXPECT_EQ(SpriteDefs[w[0]].w, w[1]) << w[0];
     EXPECT_EQ(SpriteDefs[w[0]].h, w[2]) << w[0];
@@ -167,7 +160,7 @@ TEST(SpriteTable, SetTableHoldsFiftySets) {
     }
   }
   for (int id : ids) {
-    EXPECT_TRUE(HasGraphics(id)) << id;
+    EXPECT_TRUE(SpriteHasGraphics(id)) << id;
   }
 }
 
@@ -246,7 +239,8 @@ TEST_F(SpriteTest, PaletteRangeIsSetOnlyWhenNotEmpty) {
 }
 
 TEST_F(SpriteTest, FailureSetsTheTextAndALaterSuccessClearsIt) {
-  UseArchive({{"NUKESPRK", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'c', 'x'}}, SheetEntry(kBitmapId, PaintCorners)});
+  UseArchive(
+      {{"NUKESPRK", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'c', 'x'}}, SheetEntry(kBitmapId, PaintCorners)});
   EXPECT_EQ(static_cast<uint8_t>(SpriteErrorText[0]), 255);
   EXPECT_EQ(InitSprite(kRleId), 0);
   EXPECT_STREQ(SpriteErrorText, "Sprite 002E could not load bitmap!\n");
@@ -448,7 +442,7 @@ TEST_F(SpriteTest, ComposedPrincess) {
   ASSERT_EQ(InitSprite(1), -1);
   Place(1, 20, 30, 7);
   DrawComposedSprite(5);
-  EXPECT_EQ(At(20, 30), 6);       // rows 0-76 from the top frame
+  EXPECT_EQ(At(20, 30), 6);  // rows 0-76 from the top frame
   EXPECT_EQ(At(20, 30 + 76), 6);
   EXPECT_EQ(At(20, 30 + 77), 8);  // the rest from the current frame
   EXPECT_EQ(At(83, 30 + 101), 8);
@@ -550,6 +544,7 @@ TEST_F(SpriteTest, GraphiclessSizes) {
   EXPECT_EQ(SpriteRecords[281].leftLimit, 0);
   EXPECT_EQ(SpriteRecords[291].topLimit, -102);
   for (int id : kGraphicless) {
+    EXPECT_FALSE(SpriteHasGraphics(id)) << id;
     if (id == 19) {
       continue;  // sized after the primary sprites
     }
@@ -565,7 +560,8 @@ TEST_F(SpriteTest, EverySheetOfTheDataSetLoads) {
   for (int id : {8, 39, 0, 50, 435}) {
     EXPECT_EQ(SpriteRecords[id].loaded, -1) << id;
   }
-  const int work[][3] = {{0, 80, 82}, {50, 89, 89}, {48, 55, 53}, {255, 66, 93}, {419, 56, 78}, {455, 156, 69}};
+  const int work[][3] = {{0, 80, 82},   {50, 89, 89},  {48, 55, 53},
+                         {255, 66, 93}, {419, 56, 78}, {455, 156, 69}};
   for (const auto& w : work) {
     const SpriteRecord& rec = SpriteRecords[w[0]];
     EXPECT_EQ(rec.workValid, -1) << w[0];
@@ -576,7 +572,7 @@ TEST_F(SpriteTest, EverySheetOfTheDataSetLoads) {
   EXPECT_EQ(SpriteRecords[419].loaded, 0);
   // Every other sheet fits its row of the table, and every set loads.
   for (int id = 0; id < kSpriteCount; id++) {
-    if (HasGraphics(id)) {
+    if (SpriteHasGraphics(id)) {
       EXPECT_EQ(InitSprite(id), -1) << id << " " << SpriteErrorText;
       EXPECT_NE(SpriteRecords[id].frames[SpriteDefs[id].count - 1].bitmap, nullptr) << id;
     }

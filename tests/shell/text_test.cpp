@@ -1,5 +1,7 @@
 // Sprite-font text on the stand-in fonts: placement, highlight brackets,
 // control codes with key names and buttons, the large and title fonts.
+#include "shell/text.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string.h>
@@ -9,7 +11,6 @@
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "shell/gameconfig.h"
-#include "shell/text.h"
 #include "support/headless.h"
 
 namespace {
