@@ -144,7 +144,9 @@ PY
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
     for line in "Sound: digital driver ALSA, MIDI output software synthesiser" "Loading SW Synth patches..." \
-                "SW synth: loaded SoundFont" "Playing swtable.mid" "swtable.mid stopped at beat"; do
+                "SW synth: loaded SoundFont" "Playing swtable.mid" "swtable.mid stopped at beat" \
+                "Playing start-up intro..." "Loaded voice 255" "Intro animation ended (0)" "Unloaded voice 255" \
+                "Credit screen"; do
       grep -qF -- "$line" log.txt || fail "log lacks: $line"
     done
     # The mixer's output (unsigned 16-bit as the file holds it) is not silent.
