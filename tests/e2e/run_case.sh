@@ -168,6 +168,13 @@ PY
   sprite_screen)
     timeout 60 xvfb-run -a "$screen_test" "$refdir/sprite_screen.pcx" >out.txt 2>&1 ||
       fail "the test screen differs from the stored image" ;;
+  no_cd_drive)
+    rm -rf cdaudio
+    expect_exit_with 1 "Couldn't open CD-ROM drive. No CD audio: the data directory has no cdaudio folder." ZMOS -cdplay ;;
+  bad_playlist)
+    printf '; tracks\n001 02\n 002 03\n' >PLAYLIST
+    expect_exit_with 1 "PLAYLIST syntax error! (near line 3);" ZMOS -cdplay
+    grep -qF "Read 32" out.txt || fail "the bad character's code is missing" ;;
   ending_pictures)
     timeout 60 xvfb-run -a "$pictures" >out.txt 2>&1 || fail "the ending pictures test failed" ;;
   *)
