@@ -694,17 +694,10 @@ MidiSong* LoadMidiEntry(int entry) {
 }
 
 MidiSong* LoadMidi(const char* path) {
-  FILE* f = OpenDataFile(path, "rb");
-  if (f == nullptr) {
+  std::vector<uint8_t> bytes;
+  if (!ReadDataFile(path, &bytes)) {
     return nullptr;
   }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[8192];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
-  fclose(f);
   return MidiFromBytes(bytes.data(), bytes.size());
 }
 

@@ -108,7 +108,10 @@ SAMPLE* LoadVoiceSample(int id, char* name, size_t nameSize, bool* fromArchive) 
 
 SampleOutput SampleOut = {LibraryPlay, LibraryStop};
 
-void PlaySound(uint8_t id) {
+namespace {
+
+// A repeated effect restarts instead of overlapping itself.
+void StartEffect(uint8_t id, bool loop) {
   if (id > kLastSoundEffect) {
     return;
   }
@@ -116,23 +119,17 @@ void PlaySound(uint8_t id) {
   if (s == nullptr) {
     return;
   }
-  // A repeated effect restarts instead of overlapping itself.
   SampleOut.stop(s);
-  int frequency = id == 63 && Sfx63Frequency != 0 ? Sfx63Frequency : SfxFrequency;
-  SampleOut.play(s, SfxVolume, 128, frequency, 0);
+  // Effect 63's own frequency applies to single plays only.
+  int frequency = id == 63 && Sfx63Frequency != 0 && !loop ? Sfx63Frequency : SfxFrequency;
+  SampleOut.play(s, SfxVolume, 128, frequency, loop ? 1 : 0);
 }
 
-void PlaySoundLoop(uint8_t id) {
-  if (id > kLastSoundEffect) {
-    return;
-  }
-  SAMPLE* s = EffectSample(id);
-  if (s == nullptr) {
-    return;
-  }
-  SampleOut.stop(s);
-  SampleOut.play(s, SfxVolume, 128, SfxFrequency, 1);
-}
+}  // namespace
+
+void PlaySound(uint8_t id) { StartEffect(id, false); }
+
+void PlaySoundLoop(uint8_t id) { StartEffect(id, true); }
 
 void StopSound(uint8_t id) {
   if (id <= kLastSoundEffect && SoundEffects[id].loaded && SoundEffects[id].sample != nullptr) {

@@ -115,16 +115,9 @@ SAMPLE* LoadGlobWav(int entry) {
 }
 
 SAMPLE* LoadWaveFile(const char* name) {
-  FILE* f = OpenDataFile(name, "rb");
-  if (f == nullptr) {
+  std::vector<uint8_t> bytes;
+  if (!ReadDataFile(name, &bytes)) {
     return nullptr;
   }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[8192];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
-  fclose(f);
   return WaveFromBytes(bytes.data(), bytes.size());
 }
