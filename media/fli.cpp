@@ -282,9 +282,13 @@ void ReadFrame() {
 
 }  // namespace
 
-void FliTimerCallback() { FliTimer++; }
+void FliTimerCallback() {
+  FliTimer++;
+}
 
-long FliFramePeriod() { return Period; }
+long FliFramePeriod() {
+  return Period;
+}
 
 int OpenFli() {
   if (FliStatus != FLI_NOT_OPEN) {

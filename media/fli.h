@@ -13,7 +13,7 @@ extern BITMAP* FliBitmap;   // the frame bitmap, while open
 extern PALETTE FliPalette;
 // Rows and palette entries changed since the last copy (empty: from > to).
 extern int FliBmpDirtyFrom, FliBmpDirtyTo, FliPalDirtyFrom, FliPalDirtyTo;
-extern int FliFrame;  // frames read since the start (or the last rewind)
+extern int FliFrame;               // frames read since the start (or the last rewind)
 extern std::atomic<int> FliTimer;  // frame periods due
 
 // Plays the animation of archive entry `entry` into bmp; callback (may be

@@ -30,8 +30,8 @@ void SilentRaw(const uint8_t*, int) {}
 
 }  // namespace
 
-const MidiOutput SilentMidiOutput = {"silent", SilentRaw, 0, 0, -1, -1, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr};
+const MidiOutput SilentMidiOutput = {"silent", SilentRaw, 0,       0,       -1,     -1,
+                                     nullptr,  nullptr,   nullptr, nullptr, nullptr};
 
 namespace {
 
@@ -59,7 +59,7 @@ struct Waiting {
 };
 
 struct TrackState {
-  int32_t pos;  // next byte, -1 at the end of the track
+  int32_t pos;   // next byte, -1 at the end of the track
   int64_t time;  // timer units until its next event
   uint8_t runningStatus;
 };
@@ -90,7 +90,9 @@ PatchMapEntry PatchMap[128];
 // The note a voice output is asked for, read back by MidiAllocateVoice.
 int AllocChannel, AllocNote, AllocVolume;
 
-bool IsRaw() { return Output->raw != nullptr; }
+bool IsRaw() {
+  return Output->raw != nullptr;
+}
 
 void Raw(std::initializer_list<uint8_t> message) {
   Output->raw(message.begin(), static_cast<int>(message.size()));
@@ -111,7 +113,9 @@ int GlobalVolumeFix(int volume) {
   return volume < 0 ? 0 : volume > 127 ? 127 : volume;
 }
 
-int SortOutVolume(int channel, int velocity) { return GlobalVolumeFix(velocity * Channels[channel].volume / 128); }
+int SortOutVolume(int channel, int velocity) {
+  return GlobalVolumeFix(velocity * Channels[channel].volume / 128);
+}
 
 // Bend - 8192 in whole semitones of 4096 moved into the note; the remainder 0..4095 stays.
 void SortOutPitchBend(int* bend, int* note) {
@@ -130,7 +134,9 @@ void SortOutPitchBend(int* bend, int* note) {
   }
 }
 
-uint8_t Data7(int value) { return static_cast<uint8_t>(value < 0 ? 0 : value > 127 ? 127 : value); }
+uint8_t Data7(int value) {
+  return static_cast<uint8_t>(value < 0 ? 0 : value > 127 ? 127 : value);
+}
 
 void RawProgramChange(int channel, int patch) {
   if (channel == kDrumChannel) {
@@ -343,7 +349,9 @@ void Controller(int channel, int control, int value) {
 
 // --- reading events ---------------------------------------------------------
 
-const MidiTrackData& TrackData(int t) { return Song->track[t]; }
+const MidiTrackData& TrackData(int t) {
+  return Song->track[t];
+}
 
 void EndTrack(int t) {
   Tracks[t].pos = -1;
@@ -359,7 +367,9 @@ bool TrackHas(int t, int n) {
   return true;
 }
 
-uint8_t TrackByte(int t, int offset) { return TrackData(t).data[Tracks[t].pos + offset]; }
+uint8_t TrackByte(int t, int offset) {
+  return TrackData(t).data[Tracks[t].pos + offset];
+}
 
 // A variable-length number of at most four bytes; a longer or cut one ends the track.
 bool TrackVarLen(int t, uint32_t* out) {
@@ -890,7 +900,9 @@ int PlayLoopedMidi(MidiSong* song, int loopStart, int loopEnd) {
   return 0;
 }
 
-void StopMidi() { PlayMidi(nullptr, 0); }
+void StopMidi() {
+  PlayMidi(nullptr, 0);
+}
 
 void MidiPause() {
   if (Song == nullptr) {
@@ -1005,10 +1017,18 @@ void MidiInit() {
   LockMemory(Tracks, sizeof Tracks);
 }
 
-void MidiExit() { StopMidi(); }
+void MidiExit() {
+  StopMidi();
+}
 
-void SetMidiOutput(const MidiOutput* output) { Output = output != nullptr ? output : &SilentMidiOutput; }
+void SetMidiOutput(const MidiOutput* output) {
+  Output = output != nullptr ? output : &SilentMidiOutput;
+}
 
-const MidiOutput* CurrentMidiOutput() { return Output; }
+const MidiOutput* CurrentMidiOutput() {
+  return Output;
+}
 
-MidiSong* PlayingMidi() { return Song; }
+MidiSong* PlayingMidi() {
+  return Song;
+}

@@ -9,7 +9,7 @@
 
 constexpr int kMidiTracks = 32;
 constexpr int kMidiVoices = 64;
-constexpr int kMidiLayers = 4;      // voices one note may sound on
+constexpr int kMidiLayers = 4;          // voices one note may sound on
 constexpr long kMidiMinPeriod = 29829;  // at most 40 callbacks per second
 
 struct MidiTrackData {
@@ -29,9 +29,9 @@ struct MidiSong {
 struct MidiOutput {
   const char* name;
   void (*raw)(const uint8_t* message, int length);
-  int voices;             // voice outputs: how many
-  int basevoice;          // voice numbers the output uses start here
-  int xmin, xmax;         // reserved voices (-1 none) the player never takes
+  int voices;      // voice outputs: how many
+  int basevoice;   // voice numbers the output uses start here
+  int xmin, xmax;  // reserved voices (-1 none) the player never takes
   // Loads the marked programs (128) and drum sounds (128); 0 on success. May be null.
   int (*loadPatches)(const char* patches, const char* drums);
   void (*keyOn)(int inst, int note, int bend, int vol, int pan);

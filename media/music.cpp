@@ -33,7 +33,7 @@ struct LoopPoints {
   int start, end;  // beats; end -1 is the end of the song
 };
 const LoopPoints kLoopPoints[] = {
-    {0, 9, -1},  {14, 17, -1}, {20, 3, -1}, {30, 27, -1}, {51, 17, -1},
+    {0, 9, -1},  {14, 17, -1}, {20, 3, -1},  {30, 27, -1}, {51, 17, -1},
     {54, 4, -1}, {57, 4, -1},  {60, 49, -1}, {62, 9, 137}, {63, 33, -1},
 };
 const uint8_t kPlayOnce[] = {11, 17, 18, 26, 33, 40, 68};
@@ -145,8 +145,12 @@ void StopMusic() {
   }
 }
 
-void PauseMusic() { MidiPause(); }
-void ResumeMusic() { MidiResume(); }
+void PauseMusic() {
+  MidiPause();
+}
+void ResumeMusic() {
+  MidiResume();
+}
 
 void FailSafeMusicCheck() {
   MusicCheckRequest = 1;
@@ -182,7 +186,8 @@ int LoadPrefabMusic() {
     }
     if (PrefabWaves[i] == nullptr) {
       snprintf(SoundLoadError, sizeof SoundLoadError,
-               ArchiveMode ? "Load failed (music wave; ID not found?): %s" : "Load failed (music wave): %s", name);
+               ArchiveMode ? "Load failed (music wave; ID not found?): %s" : "Load failed (music wave): %s",
+               name);
       return 0;
     }
     char caption[16];
@@ -259,8 +264,9 @@ int ReadPlaylist() {
     int c3 = PlaylistGet(f);
     int number = 100 * (c - '0') + 10 * (c2 - '0') + (c3 - '0');
     if (number < 1 || number > 256) {
-      ConsolePrintf("%s%d);\nMIDI Number BAD!\nWhat're you tryin' to pull?!\n%d is NOT a valid MIDI number!\n",
-                    kSyntaxError, line, number);
+      ConsolePrintf(
+          "%s%d);\nMIDI Number BAD!\nWhat're you tryin' to pull?!\n%d is NOT a valid MIDI number!\n",
+          kSyntaxError, line, number);
       fclose(f);
       return 0;
     }

@@ -13,9 +13,9 @@ extern int SongLoadedOnce;        // a PlayMusic has reached the loading step
 extern int MusicBase;             // directory index of "MUZIC00"
 extern SAMPLE* PrefabWaves[2];
 extern const uint8_t PrefabMusicNumbers[2];  // 18, 33
-extern uint8_t CdTrackTable[256];  // CD track by music number
-extern uint8_t MusicVolume;        // the library's MIDI volume, from config.cfg
-extern int MusicSlowdown;          // low-health treatment: the frame end slows the song
+extern uint8_t CdTrackTable[256];            // CD track by music number
+extern uint8_t MusicVolume;                  // the library's MIDI volume, from config.cfg
+extern int MusicSlowdown;                    // low-health treatment: the frame end slows the song
 
 // Sound-test tables by music number.
 extern const char* const MusicTitles[256];

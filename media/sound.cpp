@@ -33,7 +33,9 @@ namespace {
 void LibraryPlay(SAMPLE* s, int volume, int pan, int frequency, int loop) {
   play_sample(s, volume, pan, frequency, loop);
 }
-void LibraryStop(SAMPLE* s) { stop_sample(s); }
+void LibraryStop(SAMPLE* s) {
+  stop_sample(s);
+}
 
 // Voice lists of the banks, the same for loading and unloading; -1 ends a list.
 const int16_t kVoiceBanks[26][18] = {
@@ -70,7 +72,9 @@ const uint8_t kMoreCommonVoices[] = {41, 45, 49, 50, 51, 52, 53, 55, 56, 77, 83,
 // Voices a sound test never unloads.
 const uint8_t kKeptTestVoices[] = {49, 50, 51, 52, 53, 77, 83, 91, 92};
 
-bool HighPriorityEffect(int id) { return id == 83 || id == 119 || id == 120; }
+bool HighPriorityEffect(int id) {
+  return id == 83 || id == 119 || id == 120;
+}
 
 // Loads an effect on first use. A damaged entry leaves the effect loaded
 // without a sample: it stays silent until the next screen tries again.
@@ -127,9 +131,13 @@ void StartEffect(uint8_t id, bool loop) {
 
 }  // namespace
 
-void PlaySound(uint8_t id) { StartEffect(id, false); }
+void PlaySound(uint8_t id) {
+  StartEffect(id, false);
+}
 
-void PlaySoundLoop(uint8_t id) { StartEffect(id, true); }
+void PlaySoundLoop(uint8_t id) {
+  StartEffect(id, true);
+}
 
 void StopSound(uint8_t id) {
   if (id <= kLastSoundEffect && SoundEffects[id].loaded && SoundEffects[id].sample != nullptr) {

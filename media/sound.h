@@ -16,11 +16,11 @@ extern SampleSlot SoundEffects[256];
 extern int SoundEffectsBase;  // directory index of "SOUND000"; -1 until looked up (also written by music)
 extern SampleSlot Voices[256];
 extern int32_t TestVoiceLoaded[256];  // written by the sound tests (-1 stage select, 1 options)
-extern uint8_t SfxVolume;         // scenes lower it; the cinematic engine restores 255
-extern uint16_t SfxFrequency;     // 1000 = as recorded; behaviours change it, the object pass restores it
-extern uint16_t Sfx63Frequency;   // for effect 63 when non-zero; written by level play
-extern uint16_t VoiceFrequency;   // 1000 = as recorded; the he switch sets 2000
-extern uint8_t SoundVolume;       // the library's digital volume, from config.cfg
+extern uint8_t SfxVolume;             // scenes lower it; the cinematic engine restores 255
+extern uint16_t SfxFrequency;         // 1000 = as recorded; behaviours change it, the object pass restores it
+extern uint16_t Sfx63Frequency;       // for effect 63 when non-zero; written by level play
+extern uint16_t VoiceFrequency;       // 1000 = as recorded; the he switch sets 2000
+extern uint8_t SoundVolume;           // the library's digital volume, from config.cfg
 // The start-up loaders' error text, shown by start-up when a loader fails.
 extern char SoundLoadError[128];
 

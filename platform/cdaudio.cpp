@@ -48,7 +48,9 @@ void ReleaseVoice() {
 
 // The library's exit runs this while its timers still work, so the exit
 // handler's CdStop and CdClose find nothing left to do.
-void CdAtLibraryExit() { CdClose(); }
+void CdAtLibraryExit() {
+  CdClose();
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ int CdOpen() {
   return 1;
 }
 
-const char* CdErrorText() { return ErrorText; }
+const char* CdErrorText() {
+  return ErrorText;
+}
 
 // Called by the music code and by the frame end's track loop.
 void CdPlayTrack(int track) {

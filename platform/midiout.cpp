@@ -27,8 +27,8 @@ void LibraryRaw(const uint8_t* message, int length) {
 
 }  // namespace
 
-const MidiOutput LibraryRawMidiOutput = {"library raw MIDI", LibraryRaw, 0, 0, -1, -1, nullptr,
-                                         nullptr,            nullptr,    nullptr, nullptr};
+const MidiOutput LibraryRawMidiOutput = {
+    "library raw MIDI", LibraryRaw, 0, 0, -1, -1, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 bool LibraryHasRawMidi() {
   return midi_driver != nullptr && midi_driver->id != MIDI_NONE && midi_driver->raw_midi != nullptr;
@@ -120,14 +120,16 @@ void SynthPump() {
   free_audio_stream_buffer(Stream);
 }
 
-void SynthAtLibraryExit() { SoftSynthStop(); }
+void SynthAtLibraryExit() {
+  SoftSynthStop();
+}
 
 #endif
 
 }  // namespace
 
 #ifdef MIREL_HAVE_FLUIDSYNTH
-const MidiOutput SoftSynthMidiOutput = {"software synthesiser", SynthRaw, 0,       0,       -1, -1,
+const MidiOutput SoftSynthMidiOutput = {"software synthesiser", SynthRaw, 0,       0,       -1,     -1,
                                         SynthLoadPatches,       nullptr,  nullptr, nullptr, nullptr};
 #else
 const MidiOutput SoftSynthMidiOutput = SilentMidiOutput;

@@ -224,7 +224,7 @@ std::vector<uint8_t> IntroAnimation() {
   constexpr int kW = 160;
   constexpr int kH = 120;
   constexpr int kFrames = 16;
-  std::vector<uint8_t> rgb;  // colours 192..255
+  std::vector<uint8_t> rgb;       // colours 192..255
   for (int i = 0; i < 32; i++) {  // sky: deep blue to dusk orange
     rgb.push_back(static_cast<uint8_t>(4 + i * 50 / 31));
     rgb.push_back(static_cast<uint8_t>(4 + i * 20 / 31));

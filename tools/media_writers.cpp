@@ -69,7 +69,9 @@ void PutVarLen(std::vector<uint8_t>* out, uint32_t value) {
   }
 }
 
-void SmfTrack::Delta(uint32_t ticks) { PutVarLen(&bytes, ticks); }
+void SmfTrack::Delta(uint32_t ticks) {
+  PutVarLen(&bytes, ticks);
+}
 
 void SmfTrack::Event(uint32_t delta, std::initializer_list<uint8_t> data) {
   Delta(delta);
@@ -81,7 +83,9 @@ void SmfTrack::Tempo(uint32_t delta, uint32_t us) {
                 static_cast<uint8_t>(us)});
 }
 
-void SmfTrack::End(uint32_t delta) { Event(delta, {0xFF, 0x2F, 0x00}); }
+void SmfTrack::End(uint32_t delta) {
+  Event(delta, {0xFF, 0x2F, 0x00});
+}
 
 SmfTrack MetronomeTrack(int beats, int division) {
   SmfTrack t;
@@ -187,7 +191,9 @@ FliChunk FliBrunChunk(const std::vector<uint8_t>& pixels, int width, int height)
   return c;
 }
 
-FliChunk FliCopyChunk(const std::vector<uint8_t>& pixels) { return FliChunk{16, pixels}; }
+FliChunk FliCopyChunk(const std::vector<uint8_t>& pixels) {
+  return FliChunk{16, pixels};
+}
 
 FliChunk FliColourChunk(int first, const std::vector<uint8_t>& rgb, int type) {
   FliChunk c{type, {}};

@@ -1,10 +1,11 @@
 // The FLI/FLC player on fixture animations: header checks, each decoder with
 // pixel and palette checks, and the play loop on the stepped clock.
+#include "media/fli.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include "level/hud.h"
-#include "media/fli.h"
 #include "media/jexglob.h"
 #include "media/palette.h"
 #include "support/headless.h"
@@ -70,12 +71,9 @@ TEST_F(FliTest, HeaderChecksAndFramePeriods) {
     long period;
     int w, h;
   } cases[] = {
-      {0xAF11, W, H, 5, FLI_OK, 5 * 17045, W, H},
-      {0xAF12, W, H, 50, FLI_OK, 50 * 1193, W, H},
-      {0xAF11, W, H, 0, FLI_OK, 17045, W, H},
-      {0xAF12, 0, 0, 0, FLI_OK, 17045, 320, 200},
-      {0xAF13, W, H, 5, FLI_ERROR, 0, 0, 0},
-      {0xAF11, 5000, H, 5, FLI_ERROR, 0, 0, 0},
+      {0xAF11, W, H, 5, FLI_OK, 5 * 17045, W, H}, {0xAF12, W, H, 50, FLI_OK, 50 * 1193, W, H},
+      {0xAF11, W, H, 0, FLI_OK, 17045, W, H},     {0xAF12, 0, 0, 0, FLI_OK, 17045, 320, 200},
+      {0xAF13, W, H, 5, FLI_ERROR, 0, 0, 0},      {0xAF11, 5000, H, 5, FLI_ERROR, 0, 0, 0},
   };
   for (const Case& c : cases) {
     FliEntryIndex = Store(FliFileBytes(c.magic, c.width, c.height, c.speed, {}));
@@ -178,10 +176,10 @@ TEST_F(FliTest, LineDeltas) {
 TEST_F(FliTest, DamagedChunksStayInsideTheFrame) {
   // Chunks cut short, with sizes past the frame, or with runs past the edge.
   std::vector<FliChunk> chunks = {
-      FliChunk{15, {0, 100, 3}},                         // a run far past the edge, then nothing
-      FliChunk{12, {0, 0, 0xFF, 0xFF, 3, 250, 0x80}},    // many lines, cut short
+      FliChunk{15, {0, 100, 3}},                           // a run far past the edge, then nothing
+      FliChunk{12, {0, 0, 0xFF, 0xFF, 3, 250, 0x80}},      // many lines, cut short
       FliChunk{7, {0xFF, 0xFF, 0x00, 0xC0, 5, 0, 0, 90}},  // skips far below the frame
-      FliChunk{11, {0xFF, 0xFF, 0, 0}},                  // many packets, cut short
+      FliChunk{11, {0xFF, 0xFF, 0, 0}},                    // many packets, cut short
   };
   FirstFrame(chunks);
   EXPECT_EQ(FliStatus, FLI_OK);

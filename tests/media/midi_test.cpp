@@ -1,8 +1,9 @@
 // The MIDI player against recording outputs, on the stepped clock.
+#include "media/midi.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "media/midi.h"
 #include "platform/timer.h"
 #include "shell/frame.h"
 #include "support/headless.h"
@@ -16,7 +17,9 @@ struct Message {
   std::vector<uint8_t> bytes;
 };
 std::vector<Message> Sent;
-void RecordRaw(const uint8_t* m, int n) { Sent.push_back(Message{std::vector<uint8_t>(m, m + n)}); }
+void RecordRaw(const uint8_t* m, int n) {
+  Sent.push_back(Message{std::vector<uint8_t>(m, m + n)});
+}
 
 char LoadedPatches[128];
 char LoadedDrums[128];
@@ -27,7 +30,8 @@ int RecordPatches(const char* patches, const char* drums) {
   return PatchResult;
 }
 
-const MidiOutput RawRecorder = {"raw", RecordRaw, 0, 0, -1, -1, RecordPatches, nullptr, nullptr, nullptr, nullptr};
+const MidiOutput RawRecorder = {"raw",         RecordRaw, 0,       0,       -1,     -1,
+                                RecordPatches, nullptr,   nullptr, nullptr, nullptr};
 
 struct KeyOn {
   int voice, inst, note, bend, vol, pan;
@@ -38,25 +42,31 @@ void VoiceKeyOn(int inst, int note, int bend, int vol, int pan) {
   int v = MidiAllocateVoice(-1, -1);
   KeyOns.push_back(KeyOn{v, inst, note, bend, vol, pan});
 }
-void VoiceKeyOff(int voice) { KeyOffs.push_back(voice); }
+void VoiceKeyOff(int voice) {
+  KeyOffs.push_back(voice);
+}
 void VoiceSetVolume(int, int) {}
 void VoiceSetPitch(int, int, int) {}
 
-MidiOutput VoiceRecorder = {"voices",   nullptr,     4,         0, -1, -1, nullptr, VoiceKeyOn,
-                            VoiceKeyOff, VoiceSetVolume, VoiceSetPitch};
+MidiOutput VoiceRecorder = {"voices",       nullptr,      4, 0, -1, -1, nullptr, VoiceKeyOn, VoiceKeyOff,
+                            VoiceSetVolume, VoiceSetPitch};
 
 // --- songs ---
 
 constexpr int kDivision = 96;
 
-SmfTrack BeatTrack(int beats) { return MetronomeTrack(beats, kDivision); }
+SmfTrack BeatTrack(int beats) {
+  return MetronomeTrack(beats, kDivision);
+}
 
 MidiSong* Song(const std::vector<SmfTrack>& tracks, int division = kDivision) {
   std::vector<uint8_t> bytes = SmfFileBytes(1, division, tracks);
   return MidiFromBytes(bytes.data(), bytes.size());
 }
 
-void Callback() { StepClockUntil(MidiPlayer); }
+void Callback() {
+  StepClockUntil(MidiPlayer);
+}
 
 class MidiTest : public testing::Test {
  protected:
@@ -290,7 +300,7 @@ TEST_F(MidiTest, SeekResults) {
   Callback();
   Sent.clear();
   EXPECT_EQ(MidiSeek(30), 0);
-  EXPECT_EQ(MidiPos, 29);  // just short of the target; the next callback reaches it
+  EXPECT_EQ(MidiPos, 29);              // just short of the target; the next callback reaches it
   EXPECT_TRUE(NotesIn(Sent).empty());  // nothing is heard on the way
   Callback();
   EXPECT_EQ(MidiPos, 30);
@@ -333,8 +343,8 @@ TEST_F(MidiTest, VoiceAllocation) {
   SmfTrack t;
   t.Event(0, {0x90, 60, 100});
   t.Event(0, {0x90, 62, 100});
-  t.Event(10, {0x80, 60, 0});  // frees voice 1 first
-  t.Event(10, {0x80, 62, 0});  // then voice 2
+  t.Event(10, {0x80, 60, 0});    // frees voice 1 first
+  t.Event(10, {0x80, 62, 0});    // then voice 2
   t.Event(10, {0x90, 64, 100});  // the oldest free voice: 3, never used
   t.Event(0, {0x90, 65, 100});   // then 1, freed first
   t.Event(0, {0x90, 67, 100});   // then 2
@@ -417,9 +427,9 @@ TEST_F(MidiTest, ProgramChangeAndVolumeGoThroughThePatchMap) {
   Callback();
   set_volume(-1, 255);
   std::vector<std::vector<uint8_t>> want = {
-      {0xB2, 0, 3},   // bank select from the map
-      {0xC2, 20},     // the mapped program
-      {0xB2, 7, 63},  // channel volume 128 - 1, at half the global volume
+      {0xB2, 0, 3},     // bank select from the map
+      {0xC2, 20},       // the mapped program
+      {0xB2, 7, 63},    // channel volume 128 - 1, at half the global volume
       {0x92, 58, 100},  // the map's pitch offset
   };
   ASSERT_GE(Sent.size(), want.size());

@@ -1,5 +1,7 @@
 // Music: PLAYLIST, the choice between song, prefab recording and CD track,
 // loop points, the low-health treatment and the CD stand-in.
+#include "media/music.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string.h>
@@ -8,7 +10,6 @@
 
 #include "media/jexglob.h"
 #include "media/midi.h"
-#include "media/music.h"
 #include "media/sound.h"
 #include "platform/cdaudio.h"
 #include "platform/timer.h"
@@ -57,13 +58,15 @@ TEST_F(PlaylistTest, SyntaxErrors) {
     const char* text;
     std::string message;
   } cases[] = {
-      {"000 01\n", near + "1);\nMIDI Number BAD!\nWhat're you tryin' to pull?!\n0 is NOT a valid MIDI number!\n"},
+      {"000 01\n",
+       near + "1);\nMIDI Number BAD!\nWhat're you tryin' to pull?!\n0 is NOT a valid MIDI number!\n"},
       {"; c\n\n\n257 01\n",
        near + "2);\nMIDI Number BAD!\nWhat're you tryin' to pull?!\n257 is NOT a valid MIDI number!\n"},
-      {"001 00\n", near + "1);\nTrack Number BAD!\nWhat're you tryin' to pull?!\n0 is NOT a valid CD Track number!\n"},
-      {"001 02\n 002 03\n", near +
-                                "2);\nMIDI Number BAD!\nNon-number used or number formation error!\n(Is it in "
-                                "triple digit format, example -- 001?)\nRead 32\n"},
+      {"001 00\n",
+       near + "1);\nTrack Number BAD!\nWhat're you tryin' to pull?!\n0 is NOT a valid CD Track number!\n"},
+      {"001 02\n 002 03\n",
+       near + "2);\nMIDI Number BAD!\nNon-number used or number formation error!\n(Is it in "
+              "triple digit format, example -- 001?)\nRead 32\n"},
       {"0", near + "1);\nMIDI Number BAD!\nWhat're you tryin' to pull?!\n-539 is NOT a valid MIDI number!\n"},
   };
   for (const Case& c : cases) {
@@ -82,10 +85,14 @@ TEST_F(PlaylistTest, MissingFileFailsQuietly) {
 // --- PlayMusic ---
 
 std::vector<SAMPLE*> PlayedSamples;
-void RecordPlay(SAMPLE* s, int, int, int, int) { PlayedSamples.push_back(s); }
+void RecordPlay(SAMPLE* s, int, int, int, int) {
+  PlayedSamples.push_back(s);
+}
 void RecordStop(SAMPLE*) {}
 
-std::vector<uint8_t> SongBytes(int beats) { return SmfFileBytes(0, 96, {MetronomeTrack(beats, 96)}); }
+std::vector<uint8_t> SongBytes(int beats) {
+  return SmfFileBytes(0, 96, {MetronomeTrack(beats, 96)});
+}
 
 // SOUND000, MUZIC00..71 (song n has 20 + n beats; 62 has 150), MUSIC18, MUSIC33.
 std::vector<ArchiveEntry> MusicEntries(int badSong = -1, bool badPrefab = false) {
@@ -94,7 +101,8 @@ std::vector<ArchiveEntry> MusicEntries(int badSong = -1, bool badPrefab = false)
   for (int n = 0; n <= 71; n++) {
     char name[9];
     snprintf(name, sizeof name, "MUZIC%02d", n);
-    e.push_back({name, n == badSong ? std::vector<uint8_t>{'M', 'T', 'h', 'd'} : SongBytes(n == 62 ? 150 : 20 + n)});
+    e.push_back(
+        {name, n == badSong ? std::vector<uint8_t>{'M', 'T', 'h', 'd'} : SongBytes(n == 62 ? 150 : 20 + n)});
   }
   e.push_back({"MUSIC18", WaveFileBytes(1, 8, 11025, std::vector<uint8_t>(50, 128))});
   e.push_back({"MUSIC33", badPrefab ? std::vector<uint8_t>{'x'} : WaveFileBytes(1, 8, 11025, {128})});

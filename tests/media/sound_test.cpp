@@ -1,11 +1,12 @@
 // Sound effects and voices against a recording sample output and a small
 // fixture archive.
+#include "media/sound.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "media/jexglob.h"
-#include "media/sound.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
 #include "tools/dataset.h"
@@ -19,10 +20,16 @@ struct Op {
   int volume, pan, frequency, loop;
 };
 std::vector<Op> Ops;
-void RecordPlay(SAMPLE* s, int v, int p, int f, int l) { Ops.push_back(Op{'p', s, v, p, f, l}); }
-void RecordStop(SAMPLE* s) { Ops.push_back(Op{'s', s, 0, 0, 0, 0}); }
+void RecordPlay(SAMPLE* s, int v, int p, int f, int l) {
+  Ops.push_back(Op{'p', s, v, p, f, l});
+}
+void RecordStop(SAMPLE* s) {
+  Ops.push_back(Op{'s', s, 0, 0, 0, 0});
+}
 
-std::vector<uint8_t> TinyWave(int length) { return WaveFileBytes(1, 8, 11025, std::vector<uint8_t>(length, 128)); }
+std::vector<uint8_t> TinyWave(int length) {
+  return WaveFileBytes(1, 8, 11025, std::vector<uint8_t>(length, 128));
+}
 
 // SOUND000..137, VOICE000..255 (voice n has n + 1 bytes), one damaged effect
 // and one damaged voice where asked.

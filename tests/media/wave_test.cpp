@@ -1,9 +1,10 @@
 // The wave loader on good and hand-made bad files.
+#include "media/wave.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include "media/jexglob.h"
-#include "media/wave.h"
 #include "support/headless.h"
 #include "tools/dataset.h"
 #include "tools/media_writers.h"
@@ -27,7 +28,9 @@ std::vector<uint8_t> Fmt(int tag, int channels, int rate, int bits) {
   return fmt;
 }
 
-SAMPLE* Parse(const std::vector<uint8_t>& bytes) { return WaveFromBytes(bytes.data(), bytes.size()); }
+SAMPLE* Parse(const std::vector<uint8_t>& bytes) {
+  return WaveFromBytes(bytes.data(), bytes.size());
+}
 
 TEST(WaveLoader, SixteenBitStereoComesOutUnsigned) {
   std::vector<uint8_t> data(4000);

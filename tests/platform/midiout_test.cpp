@@ -1,9 +1,10 @@
 // The software synthesiser: a played song comes out as audible samples.
+#include "platform/midiout.h"
+
 #include <gtest/gtest.h>
 #include <math.h>
 
 #include "media/midi.h"
-#include "platform/midiout.h"
 #include "platform/timer.h"
 #include "support/headless.h"
 #include "tools/media_writers.h"

@@ -1,5 +1,7 @@
 // The start-up intro and the ending pictures on the stand-in data set, with
 // scripted keys and a recording sample output.
+#include "shell/ending.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include "media/music.h"
 #include "media/sound.h"
 #include "platform/timer.h"
-#include "shell/ending.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -24,7 +25,9 @@ struct Played {
   int frame;
 };
 std::vector<Played> Plays;
-void RecordPlay(SAMPLE* s, int, int, int, int) { Plays.push_back(Played{s, KeyScriptFrame()}); }
+void RecordPlay(SAMPLE* s, int, int, int, int) {
+  Plays.push_back(Played{s, KeyScriptFrame()});
+}
 void RecordStop(SAMPLE*) {}
 
 class PictureTest : public testing::Test {
@@ -60,7 +63,7 @@ class PictureTest : public testing::Test {
 TEST_F(PictureTest, IntroVoiceStartsWithTheFirstFrameAndCreditsFollow) {
   IntroVoiceStarted = 0;
   PlayStartUpIntro();
-  ASSERT_EQ(Plays.size(), 1u);  // voice 255, once
+  ASSERT_EQ(Plays.size(), 1u);   // voice 255, once
   EXPECT_EQ(Plays[0].frame, 1);  // after the blank screen's one frame
   EXPECT_EQ(IntroVoiceStarted, 1);
   EXPECT_EQ(Voices[255].loaded, 0);
@@ -81,13 +84,20 @@ void PressDuringFade() {
 
 TEST_F(PictureTest, EndingPicturesAdvanceOnePerPressAndRelease) {
   LoadKeyScript({
-      {3, SCAN_ENTER, true},   {5, SCAN_ENTER, false},   // picture 1 ends at 5
-      {10, KeyJump, true},     {12, KeyJump, false},     // picture 2 ends at 12
-      {20, SCAN_ENTER, false},                           // picture 3: held into it, ends on release
-      {25, KeyRecenter, true}, {27, KeyRecenter, false},  // picture 4 ends at 27
+      {3, SCAN_ENTER, true},
+      {5, SCAN_ENTER, false},  // picture 1 ends at 5
+      {10, KeyJump, true},
+      {12, KeyJump, false},     // picture 2 ends at 12
+      {20, SCAN_ENTER, false},  // picture 3: held into it, ends on release
+      {25, KeyRecenter, true},
+      {27, KeyRecenter, false},  // picture 4 ends at 27
       // Spare presses, so that a wrong wait ends late instead of never.
-      {40, SCAN_ENTER, true},  {42, SCAN_ENTER, false},  {50, SCAN_ENTER, true},
-      {52, SCAN_ENTER, false}, {60, SCAN_ENTER, true},   {62, SCAN_ENTER, false},
+      {40, SCAN_ENTER, true},
+      {42, SCAN_ENTER, false},
+      {50, SCAN_ENTER, true},
+      {52, SCAN_ENTER, false},
+      {60, SCAN_ENTER, true},
+      {62, SCAN_ENTER, false},
   });
   PressAtFrame = 12;
   InstallPeriodic(PressDuringFade, MsToTimer(5));
