@@ -79,6 +79,22 @@ FILE* OpenDataFile(const char* name, const char* mode) {
 
 bool DataFileExists(const char* name) { return Exists(ResolveDataPath(name)); }
 
+bool ReadDataFile(const char* name, std::vector<uint8_t>* out) {
+  out->clear();
+  FILE* f = OpenDataFile(name, "rb");
+  if (f == nullptr) {
+    return false;
+  }
+  uint8_t chunk[8192];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
+    out->insert(out->end(), chunk, chunk + n);
+  }
+  bool ok = ferror(f) == 0;
+  fclose(f);
+  return ok;
+}
+
 long DataFileSize(const char* name) {
   struct stat st;
   if (stat(ResolveDataPath(name).c_str(), &st) != 0) {

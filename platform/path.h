@@ -2,9 +2,11 @@
 // "mirel.jgc") mapped onto a case-sensitive file system.
 #pragma once
 #include <stddef.h>
+#include <stdint.h>
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
 // '\' becomes '/', and each part of the path that does not exist as written is
 // matched against the directory without regard to case. A name with no match
@@ -17,5 +19,7 @@ FILE* OpenDataFile(const char* name, const char* mode);
 bool WriteFileAtomic(const char* name, const void* data, size_t size);
 // True when the file exists (any letter case).
 bool DataFileExists(const char* name);
+// The whole file's bytes; false when it cannot be read.
+bool ReadDataFile(const char* name, std::vector<uint8_t>* out);
 // Size of the file in bytes, or -1.
 long DataFileSize(const char* name);

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -14,6 +15,10 @@ struct Periodic {
 };
 
 Periodic Timers[8];
+// The MIDI player reinstalls itself from the library's timer thread while the
+// main thread installs and removes others. Held only around the table, never
+// across the library's calls (they wait for a running callback).
+std::mutex TableLock;
 bool Stepped = false;
 long long SteppedNow = 0;
 
@@ -43,20 +48,25 @@ bool InstallPeriodic(void (*fn)(), long period) {
   if (period < 1) {
     period = 1;
   }
-  Periodic* t = Find(fn);
-  if (t == nullptr) {
-    t = Find(nullptr);
+  Periodic* t;
+  {
+    std::lock_guard<std::mutex> lock(TableLock);
+    t = Find(fn);
     if (t == nullptr) {
-      return false;
+      t = Find(nullptr);
+      if (t == nullptr) {
+        return false;
+      }
+      t->due = SteppedNow + period;
+    } else if (t->period != period) {
+      // A new period counts from now, as the library does on a speed change.
+      t->due = SteppedNow + period;
     }
-    t->due = SteppedNow + period;
-  } else if (t->period != period) {
-    // A new period counts from now, as the library does on a speed change.
-    t->due = SteppedNow + period;
+    t->fn = fn;
+    t->period = period;
   }
-  t->fn = fn;
-  t->period = period;
   if (!Stepped && install_int_ex(fn, period) != 0) {
+    std::lock_guard<std::mutex> lock(TableLock);
     t->fn = nullptr;
     return false;
   }
@@ -64,14 +74,20 @@ bool InstallPeriodic(void (*fn)(), long period) {
 }
 
 void RemovePeriodic(void (*fn)()) {
-  Periodic* t = Find(fn);
-  if (t == nullptr) {
-    return;
+  {
+    std::lock_guard<std::mutex> lock(TableLock);
+    if (Find(fn) == nullptr) {
+      return;
+    }
   }
   if (!Stepped) {
     remove_int(fn);
   }
-  *t = Periodic();
+  std::lock_guard<std::mutex> lock(TableLock);
+  Periodic* t = Find(fn);
+  if (t != nullptr) {
+    *t = Periodic();
+  }
 }
 
 void RemoveAllPeriodic() {

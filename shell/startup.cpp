@@ -12,6 +12,7 @@
 #include "frontend/title.h"
 #include "level/levelstate.h"
 #include "media/jexglob.h"
+#include "media/midi.h"
 #include "media/music.h"
 #include "media/palette.h"
 #include "media/sprites.h"
@@ -22,6 +23,7 @@
 #include "platform/timer.h"
 #include "shell/cmdline.h"
 #include "shell/config.h"
+#include "shell/ending.h"
 #include "shell/files.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
@@ -33,6 +35,8 @@ uint8_t InvalidCommandValue = 0;
 namespace {
 
 bool ExitHandlersRegistered = false;
+// "swtable.mid", played with the software synthesiser from step 11 to 18.
+MidiSong* StartUpSong = nullptr;
 
 // The library's font has no glyphs for control characters.
 std::string Printable(const char* text) {
@@ -196,6 +200,20 @@ int StartUp(int argc, char** argv) {
     ShellMessage(text, 1);
   }
 
+  // 11. The software synthesiser loads its patches and plays "swtable.mid"
+  // while the rest of start-up runs.
+  bool softSynth = midiId == AL_ID('D', 'I', 'G', 'I');
+  if (softSynth) {
+    ShellLine("Loading SW Synth patches...");
+    LogLine("Loading SW Synth patches...\n");
+    LoadMidiPatches();
+    StartUpSong = LoadMidi("swtable.mid");
+    if (StartUpSong != nullptr) {
+      LogLine("Playing swtable.mid\n");
+      PlayMidi(StartUpSong, 0);
+    }
+  }
+
   // 12. The archive directory.
   ShellLine("Seeking JexGlob AT table...");
   if (LoadJexglob("mirel.jgc") != 0) {
@@ -225,7 +243,13 @@ int StartUp(int argc, char** argv) {
   PrefabLoaded = -1;
   ShellLine("Loading Prefab Music...");
   LogLine("Loading [SFX] Prefab Music...\n");
+  if (!LoadPrefabMusic()) {
+    ShellMessage(SoundLoadError, 1);
+  }
   LogLine("Loading common voices...\n");
+  if (!LoadCommonVoices()) {
+    ShellMessage(SoundLoadError, 1);
+  }
   ShellLine("Allocating FTBs...");
   LogLine("Allocating FTBs...");
   for (uint8_t*& block : FTBs) {
@@ -240,6 +264,14 @@ int StartUp(int argc, char** argv) {
   ObjInstallBehaviours();
   install_keyboard();
 
+  // 18. The start-up song ends here.
+  if (softSynth) {
+    LogLinef("swtable.mid stopped at beat %d\n", MidiPos.load());
+    StopMidi();
+    DestroyMidi(StartUpSong);
+    StartUpSong = nullptr;
+  }
+
   // 19. Primary graphics.
   textout_ex(screen, font, "Please wait...", 0, 96, 255, -1);
   LogLine("Initializing primary GFX...\n");
@@ -251,6 +283,11 @@ int StartUp(int argc, char** argv) {
   MakeSpriteWork(195, 140, 24);
   // Translucent draws before the first level meet this table.
   InstallDefaultTranslucency();
+
+  // 20. The start-up intro and the credit screen.
+  if (!DebugMode) {
+    PlayStartUpIntro();
+  }
   return 0;
 }
 
@@ -271,6 +308,7 @@ int ShutDown() {
   }
   NormalTermination = -1;
   RemoveAllPeriodic();
+  RemoveGameSound();
   allegro_exit();
   if (CdAudioMode) {
     CdStop();
@@ -302,7 +340,7 @@ void (*ScreenRoutines[13])() = {
     nullptr,            // 2 quit
     PlaceholderScreen,  // 3 level play
     PlaceholderScreen,  // 4 cinematic
-    PlaceholderScreen,  // 5 ending pictures
+    ShowEndingPictures,  // 5 ending pictures
     PlaceholderScreen,  // 6 world map
     PlaceholderScreen,  // 7 save slots
     PlaceholderScreen,  // 8 snowboard scene
@@ -453,6 +491,7 @@ int MirelMain(int argc, char** argv) {
       // State 255 before the start-up loads: take everything down and start
       // again from the first step, straight into level play.
       RemoveAllPeriodic();
+      RemoveGameSound();
       destroy_bitmap(buffer);
       destroy_bitmap(lpBack);
       buffer = lpBack = nullptr;

@@ -5,8 +5,8 @@
 
 std::vector<uint8_t> DefaultConfigBytes() {
   return {
-      0,     // MIDI device: none
-      0,     // digital device: none
+      9,     // MIDI device: the software synthesiser (needs the digital device)
+      5,     // digital device: SB16 (any digital driver the library finds)
       200,   // music volume
       255,   // sound volume
       0,     // no joystick

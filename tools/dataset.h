@@ -35,7 +35,7 @@ void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
 void AddShellData(DataSet* set);
 void AddSpriteData(DataSet* set);
 void AddLevelData(DataSet* set);
-void AddLoadingData(DataSet* set);
+void AddSoundData(DataSet* set);
 
 // An 8-bit PCX image of the bitmap with the palette (components 0-63).
 struct BITMAP;

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   AddShellData(&set);
   AddSpriteData(&set);
   AddLevelData(&set);
-  AddLoadingData(&set);
+  AddSoundData(&set);
   if (!WriteDataSet(set, argv[1])) {
     fprintf(stderr, "mkdata: could not write the data set into %s\n", argv[1]);
     return 1;

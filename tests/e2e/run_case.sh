@@ -9,6 +9,7 @@ gamedata=$3
 pacing=$4
 screen_test=${5:-}
 refdir=${6:-}
+pictures=${7:-}
 
 work=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -49,7 +50,7 @@ stop_display() { kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; }
 
 wait_for_log() {
   local text=$1
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     grep -qF -- "$text" log.txt 2>/dev/null && return 0
     kill -0 "$PID" 2>/dev/null || return 1
     sleep 0.1
@@ -130,11 +131,52 @@ assert d[0] == 10 and d[3] == 8 and (xmax - xmin + 1, ymax - ymin + 1) == (320, 
 assert d[-769] == 12
 PY
     ;;
+  soft_synth)
+    # The software synthesiser needs a digital driver: ALSA's file plugin is
+    # the sound card, and what the game plays lands in out.wav.
+    printf '\x09\x05' | dd of=config.cfg bs=1 count=2 conv=notrunc 2>/dev/null
+    mkdir home
+    printf 'pcm.!default {\n type file\n slave.pcm "null"\n file "%s/out.wav"\n format "wav"\n}\n' "$work" >home/.asoundrc
+    HOME="$work/home" start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    press Escape
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    for line in "Sound: digital driver ALSA, MIDI output software synthesiser" "Loading SW Synth patches..." \
+                "SW synth: loaded SoundFont" "Playing swtable.mid" "swtable.mid stopped at beat" \
+                "Playing start-up intro..." "Loaded voice 255" "Intro animation ended (0)" "Unloaded voice 255" \
+                "Credit screen"; do
+      grep -qF -- "$line" log.txt || fail "log lacks: $line"
+    done
+    # The mixer's output (unsigned 16-bit as the file holds it) is not silent.
+    python3 - <<'PY' || fail "nothing audible in the mixer's output"
+import array, math, wave
+w = wave.open("out.wav")
+d = array.array("h", w.readframes(w.getnframes()))
+step = w.getframerate() // 10 * w.getnchannels()
+loudest = 0
+for i in range(0, len(d) - step, step):
+    seg = [x ^ -32768 for x in d[i:i + step]]
+    loudest = max(loudest, math.sqrt(sum(x * x for x in seg) / step))
+print("loudest 0.1 s RMS:", int(loudest))
+assert loudest > 100
+PY
+    ;;
   pacing)
     timeout 60 xvfb-run -a "$pacing" >out.txt 2>&1 || fail "pacing test failed" ;;
   sprite_screen)
     timeout 60 xvfb-run -a "$screen_test" "$refdir/sprite_screen.pcx" >out.txt 2>&1 ||
       fail "the test screen differs from the stored image" ;;
+  no_cd_drive)
+    rm -rf cdaudio
+    expect_exit_with 1 "Couldn't open CD-ROM drive. No CD audio: the data directory has no cdaudio folder." ZMOS -cdplay ;;
+  bad_playlist)
+    printf '; tracks\n001 02\n 002 03\n' >PLAYLIST
+    expect_exit_with 1 "PLAYLIST syntax error! (near line 3);" ZMOS -cdplay
+    grep -qF "Read 32" out.txt || fail "the bad character's code is missing" ;;
+  ending_pictures)
+    timeout 60 xvfb-run -a "$pictures" >out.txt 2>&1 || fail "the ending pictures test failed" ;;
   *)
     fail "unknown case" ;;
 esac

@@ -19,6 +19,7 @@
 #include "media/background.h"
 #include "media/jexglob.h"
 #include "media/palette.h"
+#include "media/sound.h"
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
@@ -34,6 +35,17 @@ int32_t ElapsedMs = 0;
 void CountMs() {
   ElapsedMs++;
 }
+
+// The samples started, with volume, pan and frequency.
+struct Played {
+  SAMPLE* sample;
+  int volume, pan, frequency, loop;
+};
+std::vector<Played> PlayedSamples;
+void RecordPlay(SAMPLE* s, int v, int p, int f, int l) {
+  PlayedSamples.push_back(Played{s, v, p, f, l});
+}
+void RecordStop(SAMPLE*) {}
 
 // Levels of the stand-in set used below (see the level table).
 constexpr uint8_t kSewer0 = 3;  // zone 1 act 0: a playable level with a loading screen
@@ -59,8 +71,13 @@ class LoadLevelTest : public testing::Test {
     ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
     ElapsedMs = 0;
     InstallPeriodic(CountMs, MsToTimer(1));
+    savedOutput = SampleOut;
+    SampleOut = SampleOutput{RecordPlay, RecordStop};
+    PlayedSamples.clear();
   }
+  SampleOutput savedOutput;
   void TearDown() override {
+    SampleOut = savedOutput;
     RemovePeriodic(CountMs);
     ASSERT_EQ(chdir(previous.c_str()), 0);
     ResetLevelFixture(10, 10);
@@ -224,6 +241,14 @@ TEST_F(LoadLevelTest, ReloadAfterALostLifeKeepsTheCheckpoint) {
 
 TEST_F(LoadLevelTest, DemoLoadsAfreshWithoutHoldOrSound) {
   EXPECT_EQ(Load(kSewer0), kScreenMs);
+  // The loading sound, once, at full volume in the middle.
+  ASSERT_EQ(PlayedSamples.size(), 1u);
+  EXPECT_NE(PlayedSamples[0].sample, nullptr);
+  EXPECT_EQ(PlayedSamples[0].volume, 255);
+  EXPECT_EQ(PlayedSamples[0].pan, 128);
+  EXPECT_EQ(PlayedSamples[0].frequency, 1000);
+  EXPECT_EQ(PlayedSamples[0].loop, 0);
+  PlayedSamples.clear();
   CheckpointX = 700;
   CheckpointY = 120;
   PaletteCycleCounter = 77;
@@ -233,6 +258,7 @@ TEST_F(LoadLevelTest, DemoLoadsAfreshWithoutHoldOrSound) {
   EXPECT_EQ(CheckpointX, 0);
   EXPECT_NE(CameraX, 700);
   EXPECT_EQ(PaletteCycleCounter, 0);
+  EXPECT_TRUE(PlayedSamples.empty());
   // Zone 7 shows the loading screen only in demo playback.
   EXPECT_EQ(Load(20), kDemoScreenMs);
   DemoPlayback = 0;

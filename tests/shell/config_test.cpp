@@ -68,8 +68,9 @@ TEST_F(ConfigTest, OutOfRangeBytesFallBack) {
     WriteWholeFile("config.cfg", bytes);
     int midi, digital;
     ASSERT_EQ(ReadConfig(&midi, &digital), CONFIG_READ) << c.what;
-    EXPECT_EQ(midi, 0) << c.what;
-    EXPECT_EQ(digital, 0) << c.what;
+    // The byte out of range falls back to no device; the other keeps its value.
+    EXPECT_EQ(midi, c.index == 0 ? 0 : DefaultConfigBytes()[0]) << c.what;
+    EXPECT_EQ(digital, c.index == 1 ? 0 : DefaultConfigBytes()[1]) << c.what;
     EXPECT_EQ(JoystickMode, 0) << c.what;
     EXPECT_EQ(ButtonJump, 0x40) << c.what;
     EXPECT_EQ(ButtonItemUse, 0x10) << c.what;

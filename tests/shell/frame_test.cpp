@@ -156,18 +156,16 @@ TEST_F(FrameTest, SlowDownStretchesEveryTempoAndRestoresOnce) {
 TEST_F(FrameTest, FailSafeRestartsASongThatNeverStarted) {
   CurrentMusic = 7;
   MidiPos = 0;
-  int frames = 0;
-  // The restart comes on the first frame after a 250 ms tick that followed
-  // the request: between 250 and 500 ms.
-  while (MusicCheckRequest != 0 || frames == 0) {
+  PresentFrame();
+  EXPECT_EQ(MusicCheckRequest, 1);
+  // The restart comes on the first frame after the next 250 ms tick.
+  int frames = 1;
+  while (MusicCheckRequest != 0 && frames < 100) {
     PresentFrame();
     frames++;
-    if (frames > 100) {
-      break;
-    }
   }
-  EXPECT_GE(frames * 15, 250 - 15);
-  EXPECT_LE(frames * 15, 500 + 15);
+  EXPECT_EQ(MusicCheckRequest, 0);
+  EXPECT_LE(frames * 15, 250 + 15);
   MidiPos = -3;  // a stopped song is left alone
   PresentFrame();
   EXPECT_EQ(MusicCheckRequest, 0);

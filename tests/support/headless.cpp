@@ -12,6 +12,7 @@
 #include "level/pickups.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "media/sound.h"
 #include "platform/timer.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
@@ -75,6 +76,11 @@ void ResetShellState() {
   MidiNewSpeed = -1;
   ScreenshotLatch = 0;
   ClockPaused = 0;
+  // The screen loop's first reset and the fail-safe's first song would look
+  // their families up in an archive.
+  SoundEffectsBase = 0;
+  SongLoadedOnce = -1;
+  MusicBase = 0;
   UseScriptedKeys(true);
 }
 
