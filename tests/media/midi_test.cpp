@@ -6,6 +6,7 @@
 
 #include "platform/timer.h"
 #include "shell/frame.h"
+#include "shell/gameconfig.h"
 #include "support/headless.h"
 #include "tools/media_writers.h"
 
@@ -173,6 +174,7 @@ TEST_F(MidiTest, PositionCountsBeatsAndGoesNegativeOnStop) {
 
 TEST_F(MidiTest, PositionAdvancesOnTheFrameClockWithNoDevice) {
   SetMidiOutput(nullptr);
+  MidiFailSafe = 0;  // a song still at beat 0 must not be restarted by the frame end
   MidiSong* s = Keep(Song({BeatTrack(100)}));
   PlayMidi(s, 0);
   // 200 frames of 15 ms are 3 seconds: six beats at 120 per minute.
@@ -181,6 +183,7 @@ TEST_F(MidiTest, PositionAdvancesOnTheFrameClockWithNoDevice) {
   }
   EXPECT_GE(MidiPos, 6);
   EXPECT_LE(MidiPos, 7);
+  MidiFailSafe = 1;
 }
 
 TEST_F(MidiTest, TempoEventAndSlowDown) {
