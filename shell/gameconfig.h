@@ -33,7 +33,7 @@ extern int QuitRequested;
 extern int PrefabLoaded;
 extern int HighResMode;
 extern uint8_t OS_command;  // every screen writes the next one
-extern int KeyItemUse, KeyJump, KeyEquip, KeyRecenter;  // spec scancodes
+extern int KeyItemUse, KeyJump, KeyEquip, KeyRecenter;  // game scancodes
 extern int ButtonItemUse, ButtonJump, ButtonEquip, ButtonRecenter;  // JoystickBits masks
 extern std::atomic<int> TickFlag;
 extern int EditorMode;
