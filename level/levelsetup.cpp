@@ -4,7 +4,6 @@
 #include "level/levelsetup.h"
 
 #include <allegro.h>
-#include <stdlib.h>
 
 #include <iterator>
 
@@ -14,7 +13,6 @@
 #include "level/triggers.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
-#include "platform/console.h"
 #include "shell/files.h"
 #include "shell/random.h"
 
@@ -636,11 +634,4 @@ int LevelBackground() {
     }
   }
   return kNoBackground;
-}
-
-void FatalExit(const char* text) {
-  LogLine(text);
-  allegro_exit();
-  ConsolePrint(text);
-  exit(1);
 }

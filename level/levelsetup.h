@@ -12,5 +12,3 @@ void InitLevelObjects();
 int32_t FindLinkedObject(int32_t self, uint16_t type, uint8_t tag);
 // The background number of the current level; 255 = none.
 int LevelBackground();
-// Leaves graphics mode, prints text and ends the program with code 1.
-[[noreturn]] void FatalExit(const char* text);

@@ -12,7 +12,6 @@
 #include "media/jexglob.h"
 #include "media/palette.h"
 #include "media/sprites.h"
-#include "platform/console.h"
 #include "platform/timer.h"
 #include "shell/files.h"
 #include "shell/gameconfig.h"
@@ -38,15 +37,6 @@ constexpr int kLayeredBackground = 15;
 
 BITMAP* Swatch = nullptr;
 
-// A background the game cannot show is a data fault: say which and stop,
-// rather than draw a picture that is not there.
-[[noreturn]] void BackgroundFailure(const char* text) {
-  LogLine(text);
-  allegro_exit();
-  ConsolePrint(text);
-  exit(1);
-}
-
 // The image name of a background number; false when the number has none.
 bool BackgroundPath(int n, char* path, size_t size) {
   if (n >= 0 && n < static_cast<int>(sizeof ParallaxRules)) {
@@ -69,11 +59,13 @@ void CopyWindow(int sx, int sy) {
 }  // namespace
 
 void LoadBackground(int n) {
+  // A background the game cannot show is a data fault: say which and stop,
+  // rather than draw a picture that is not there.
   char path[40];
   if (n != kBlankBackground && !BackgroundPath(n, path, sizeof path)) {
     char text[80];
     snprintf(text, sizeof text, "FATAL ERROR: BACKGROUND %d DOES NOT EXIST!\n", n);
-    BackgroundFailure(text);
+    FatalExit(text);
   }
   if (BackgroundLoaded) {
     destroy_bitmap(BackgroundBitmap);
@@ -94,7 +86,7 @@ void LoadBackground(int n) {
     memset(pal, 0, sizeof pal);
     BackgroundBitmap = create_bitmap(320, 200);
     if (BackgroundBitmap == nullptr) {
-      BackgroundFailure("FATAL ERROR: NO MEMORY FOR THE BACKGROUND!\n");
+      FatalExit("FATAL ERROR: NO MEMORY FOR THE BACKGROUND!\n");
     }
     clear_bitmap(BackgroundBitmap);
   } else {
@@ -102,7 +94,7 @@ void LoadBackground(int n) {
     if (BackgroundBitmap == nullptr) {
       char text[96];
       snprintf(text, sizeof text, "FATAL ERROR: BACKGROUND IMAGE %s COULD NOT BE LOADED!\n", path);
-      BackgroundFailure(text);
+      FatalExit(text);
     }
   }
   BackgroundScrollX = 0;
@@ -132,7 +124,7 @@ void LoadBackground(int n) {
     if (bmp == nullptr) {
       char text[96];
       snprintf(text, sizeof text, "FATAL ERROR: BACKGROUND IMAGE %s COULD NOT BE LOADED!\n", layer);
-      BackgroundFailure(text);
+      FatalExit(text);
     }
     AuxLayers[0] = get_rle_sprite(bmp);
     destroy_bitmap(bmp);

@@ -1,8 +1,10 @@
 // MIREL.SAV, log.txt and $result$.dat.
 #include "shell/files.h"
 
+#include <allegro.h>
 #include <stdarg.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "platform/console.h"
@@ -70,6 +72,13 @@ void LogLinef(const char* format, ...) {
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
   LogLine(text);
+}
+
+void FatalExit(const char* text) {
+  LogLine(text);
+  allegro_exit();
+  ConsolePrint(text);
+  exit(1);
 }
 
 void WriteRestartStatus(int code) {

@@ -1,4 +1,4 @@
-// The save file, the log and the launcher's status file.
+// The save file, the log, the fatal exit and the launcher's status file.
 #pragma once
 
 // Loads MIREL.SAV into SaveSlots, or creates an empty one.
@@ -9,5 +9,8 @@ bool WriteSaveFile();
 // Appends text to log.txt as it stands (no line break added) when logging is on.
 void LogLine(const char* text);
 void LogLinef(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A data fault the game cannot play on: logs text, leaves graphics mode,
+// prints it and ends the program with code 1.
+[[noreturn]] void FatalExit(const char* text);
 // Writes the status byte for the launcher and asks the screen loop to end.
 void WriteRestartStatus(int code);
