@@ -77,23 +77,6 @@ LevelEntry EntryOf(uint8_t levelIndex) {
   return LevelEntry{255, 255, MUSIC_NONE};
 }
 
-// Entries from..to from black to pal at the library's speed 4: half the
-// speed per retrace of the 70 Hz display, as the fade-out paces itself.
-void FadeInRange(const RGB* pal, int from, int to) {
-  constexpr int kSpeed = 4;
-  PALETTE step;
-  for (int n = 0;; n++) {
-    int c = n * kSpeed / 2;
-    if (c >= 64) {
-      break;
-    }
-    fade_interpolate(black_palette, pal, step, c, from, to);
-    InstallPaletteRange(step, from, to);
-    RestMs(14);
-  }
-  InstallPaletteRange(pal, from, to);
-}
-
 struct LoadingScreen {
   BITMAP* picture = nullptr;
   SAMPLE* sound = nullptr;
@@ -142,7 +125,7 @@ void ShowLoadingScreen(uint8_t levelIndex, const LevelEntry& e, LoadingScreen* l
     }
   }
   blit(buffer, screen, 0, 0, 0, 0, 320, 200);
-  FadeInRange(pal, 192, 255);
+  FadePaletteRange(black_palette, pal, 192, 255, 4);  // the library's speed 4, as the fade-out
 }
 
 void CloseLoadingScreen(LoadingScreen* ls) {

@@ -235,6 +235,13 @@ void FadeOutClear() {
     from[i] = RGB{static_cast<unsigned char>(saved[i].r & 63), static_cast<unsigned char>(saved[i].g & 63),
                   static_cast<unsigned char>(saved[i].b & 63), 0};
   }
+  FadePaletteRange(from, black_palette, 0, PAL_SIZE - 1, speed);
+  clear_to_color(screen, 0);
+  InstallPalette(saved);
+  FadeSpeed = 4;
+}
+
+void FadePaletteRange(const RGB* from, const RGB* to, int first, int last, int speed) {
   // Half the speed per retrace of the 70 Hz display, as the library fades.
   PALETTE step;
   for (int n = 0;; n++) {
@@ -242,14 +249,11 @@ void FadeOutClear() {
     if (c >= 64) {
       break;
     }
-    fade_interpolate(from, black_palette, step, c, 0, PAL_SIZE - 1);
-    InstallPalette(step);
+    fade_interpolate(from, to, step, c, first, last);
+    InstallPaletteRange(step, first, last);
     RestMs(14);
   }
-  InstallPalette(black_palette);
-  clear_to_color(screen, 0);
-  InstallPalette(saved);
-  FadeSpeed = 4;
+  InstallPaletteRange(to, first, last);
 }
 
 int SpritesOverlap(int a, int b, int16_t marginX, int16_t marginY) {

@@ -26,6 +26,9 @@ void DrawBackground();
 // The 320x200 window at (0, y) of the background.
 void DrawBackgroundWindow(int y);
 void FadeOutClear();
+// Entries first..last from one palette to another at the library's fade
+// speed, ending on `to`.
+void FadePaletteRange(const RGB* from, const RGB* to, int first, int last, int speed);
 // -1 when the boxes of sprites a and b overlap, else 0.
 int SpritesOverlap(int a, int b, int16_t marginX, int16_t marginY);
 // Debug: all 256 colours at (255, 8).

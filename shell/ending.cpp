@@ -26,9 +26,7 @@ constexpr uint8_t kEndingVoice = 57;
 constexpr uint8_t kEndingMusic = 22;
 const int kEndingPictures[] = {103, 104, 105, 106};
 
-// Entries from..to of the installed palette rise from black to their values,
-// at the speed the library's fades use (half the speed per step of a 70 Hz
-// retrace).
+// Entries from..to of the installed palette rise from black to their values.
 void FadeInRange(int from, int to, int speed) {
   PALETTE target;
   memcpy(target, InstalledPalette, sizeof target);
@@ -37,17 +35,7 @@ void FadeInRange(int from, int to, int speed) {
     target[i].g &= 63;
     target[i].b &= 63;
   }
-  PALETTE step;
-  for (int n = 0;; n++) {
-    int c = n * speed / 2;
-    if (c >= 64) {
-      break;
-    }
-    fade_interpolate(black_palette, target, step, c, from, to);
-    InstallPaletteRange(step, from, to);
-    RestMs(14);
-  }
-  InstallPaletteRange(target, from, to);
+  FadePaletteRange(black_palette, target, from, to, speed);
 }
 
 bool AnyEndingKeyDown() {
