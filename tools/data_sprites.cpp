@@ -11,6 +11,7 @@
 
 #include <iterator>
 
+#include "level/jga.h"
 #include "media/background.h"
 #include "media/sprites.h"
 #include "tools/dataset.h"
@@ -214,10 +215,7 @@ const char* FontCharacters(int id) {
 }
 
 bool IsCellset(int id) {
-  static const int kCellsets[] = {16,  38,  68,  79,  147, 150, 168, 169, 177, 222, 247,
-                                  275, 283, 284, 301, 357, 358, 361, 362, 365, 370, 372,
-                                  373, 375, 377, 378, 382, 389, 391, 396, 399, 408};
-  for (int c : kCellsets) {
+  for (int c : CellsetSprites) {
     if (c == id) {
       return true;
     }
