@@ -15,6 +15,7 @@
 #include "media/background.h"
 #include "media/sprites.h"
 #include "tools/dataset.h"
+#include "tools/media_writers.h"
 
 namespace {
 
@@ -69,58 +70,6 @@ void StandInPalette(RGB* pal, int backgroundHue) {
     Ramp(pal, 192 + 16 * k, h[0], h[1], h[2]);
   }
 }
-
-void PutLE16(std::vector<uint8_t>* out, int v) {
-  out->push_back(static_cast<uint8_t>(v));
-  out->push_back(static_cast<uint8_t>(v >> 8));
-}
-
-}  // namespace
-
-std::vector<uint8_t> EncodePcx(BITMAP* bmp, const RGB* pal) {
-  std::vector<uint8_t> out = {10, 5, 1, 8};
-  PutLE16(&out, 0);
-  PutLE16(&out, 0);
-  PutLE16(&out, bmp->w - 1);
-  PutLE16(&out, bmp->h - 1);
-  PutLE16(&out, 72);
-  PutLE16(&out, 72);
-  out.resize(out.size() + 48, 0);
-  out.push_back(0);
-  out.push_back(1);  // one plane of 8 bits
-  int bytesPerLine = (bmp->w + 1) & ~1;
-  PutLE16(&out, bytesPerLine);
-  PutLE16(&out, 1);
-  out.resize(128, 0);
-  for (int y = 0; y < bmp->h; y++) {
-    int x = 0;
-    while (x < bytesPerLine) {
-      uint8_t c = x < bmp->w ? static_cast<uint8_t>(getpixel(bmp, x, y)) : 0;
-      int run = 1;
-      while (x + run < bytesPerLine && run < 63) {
-        uint8_t d = x + run < bmp->w ? static_cast<uint8_t>(getpixel(bmp, x + run, y)) : 0;
-        if (d != c) {
-          break;
-        }
-        run++;
-      }
-      if (run > 1 || c >= 0xC0) {
-        out.push_back(static_cast<uint8_t>(0xC0 | run));
-      }
-      out.push_back(c);
-      x += run;
-    }
-  }
-  out.push_back(12);
-  for (int i = 0; i < PAL_SIZE; i++) {
-    out.push_back(static_cast<uint8_t>((pal[i].r & 63) * 4));
-    out.push_back(static_cast<uint8_t>((pal[i].g & 63) * 4));
-    out.push_back(static_cast<uint8_t>((pal[i].b & 63) * 4));
-  }
-  return out;
-}
-
-namespace {
 
 // The colours a sheet's art uses: its own range, or the 16 colours named by an
 // empty range.

@@ -6,13 +6,9 @@
 #include <string.h>
 #include <sys/stat.h>
 
-namespace {
+#include "tools/media_writers.h"
 
-void PutLE32(std::vector<uint8_t>* out, uint32_t v) {
-  for (int i = 0; i < 4; i++) {
-    out->push_back(static_cast<uint8_t>(v >> (8 * i)));
-  }
-}
+namespace {
 
 bool MakeParents(const std::string& path) {
   for (size_t i = 1; i < path.size(); i++) {
@@ -31,8 +27,7 @@ bool MakeParents(const std::string& path) {
 std::vector<uint8_t> BuildArchive(const std::vector<ArchiveEntry>& entries) {
   std::vector<uint8_t> out = {'J', 'E', 'X', 'G', 'L', 'O', 'B'};
   uint16_t last = static_cast<uint16_t>(entries.empty() ? 0 : entries.size() - 1);
-  out.push_back(static_cast<uint8_t>(last));
-  out.push_back(static_cast<uint8_t>(last >> 8));
+  PutLE16(&out, last);
   uint32_t offset = static_cast<uint32_t>(out.size() + 16 * entries.size());
   if (entries.empty()) {
     // Last index 0 still means one record: an empty one ends the directory.

@@ -37,11 +37,6 @@ void AddSpriteData(DataSet* set);
 void AddLevelData(DataSet* set);
 void AddSoundData(DataSet* set);
 
-// An 8-bit PCX image of the bitmap with the palette (components 0-63).
-struct BITMAP;
-struct RGB;
-std::vector<uint8_t> EncodePcx(BITMAP* bmp, const RGB* pal);
-
 // "<zone code><act>.JGA", the level file of a level index.
 std::string LevelFileName(int levelIndex);
 

@@ -1,11 +1,20 @@
-// Writers for the sound and animation formats of the stand-in data set: RIFF
-// WAVE, Standard MIDI Files and FLI/FLC. The tests build their fixtures with
-// them too.
+// Writers for the image, sound and animation formats of the stand-in data
+// set: PCX, RIFF WAVE, Standard MIDI Files and FLI/FLC. The tests build their
+// fixtures with them too.
 #pragma once
 #include <stdint.h>
 
 #include <string>
 #include <vector>
+
+// Little-endian numbers appended to out (the low 16 or 32 bits of v).
+void PutLE16(std::vector<uint8_t>* out, uint32_t v);
+void PutLE32(std::vector<uint8_t>* out, uint32_t v);
+
+// An 8-bit PCX image of the bitmap with the palette (components 0-63).
+struct BITMAP;
+struct RGB;
+std::vector<uint8_t> EncodePcx(BITMAP* bmp, const RGB* pal);
 
 // A RIFF WAVE file with one "fmt " chunk (PCM) and one "data" chunk.
 std::vector<uint8_t> WaveFileBytes(int channels, int bits, int rate, const std::vector<uint8_t>& data);

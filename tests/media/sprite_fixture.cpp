@@ -7,6 +7,7 @@
 #include "media/jexglob.h"
 #include "media/sprites.h"
 #include "support/headless.h"
+#include "tools/media_writers.h"
 
 namespace {
 
