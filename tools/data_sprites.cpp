@@ -172,14 +172,6 @@ bool IsCellset(int id) {
   return false;
 }
 
-std::string EntryName(const char* base) {
-  std::string name;
-  for (int i = 0; base[i] != '\0' && i < 8; i++) {
-    name += static_cast<char>(toupper(static_cast<unsigned char>(base[i])));
-  }
-  return name;
-}
-
 std::vector<uint8_t> SpriteSheet(int id) {
   const SpriteDef& def = SpriteDefs[id];
   int perRow = def.perRow > 0 ? def.perRow : 1;

@@ -1,6 +1,7 @@
 // Writing the archive and the loose files of the stand-in data set.
 #include "tools/dataset.h"
 
+#include <ctype.h>
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
@@ -69,6 +70,14 @@ bool WriteDataSet(const DataSet& set, const std::string& dir) {
     }
   }
   return true;
+}
+
+std::string EntryName(const char* base) {
+  std::string name;
+  for (int i = 0; base[i] != '\0' && i < 8; i++) {
+    name += static_cast<char>(toupper(static_cast<unsigned char>(base[i])));
+  }
+  return name;
 }
 
 void AddEntry(DataSet* set, const std::string& name, std::vector<uint8_t> bytes) {

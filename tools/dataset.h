@@ -28,6 +28,8 @@ bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes the archive and every loose file under dir.
 bool WriteDataSet(const DataSet& set, const std::string& dir);
 void AddEntry(DataSet* set, const std::string& name, std::vector<uint8_t> bytes);
+// The entry name of a file's base name: upper case, at most 8 characters.
+std::string EntryName(const char* base);
 void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
 
 // Builder steps, in the order mkdata runs them (directory order matters for

@@ -18,14 +18,6 @@ void GreyRamp(RGB* pal) {
   }
 }
 
-std::string EntryName(const char* base) {
-  std::string name;
-  for (int i = 0; base[i] != '\0' && i < 8; i++) {
-    name += static_cast<char>(toupper(static_cast<unsigned char>(base[i])));
-  }
-  return name;
-}
-
 }  // namespace
 
 void PaintSolid(BITMAP* sheet, int frame, int x, int y, int w, int h) {
