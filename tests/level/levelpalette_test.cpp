@@ -12,6 +12,7 @@
 #include "level/progress.h"
 #include "level/triggers.h"
 #include "media/palette.h"
+#include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "shell/gameconfig.h"
 #include "shell/random.h"
@@ -27,13 +28,6 @@ constexpr uint16_t kJunk = 67;       // zone 14
 constexpr uint16_t kJungle = 89;     // zone 20
 constexpr uint16_t kClockwork = 92;  // zone 21
 constexpr uint16_t kPlain = 5;       // zone 2: nothing cycles
-
-void GreyRamp(RGB* pal) {
-  for (int i = 0; i < PAL_SIZE; i++) {
-    unsigned char v = static_cast<unsigned char>(i / 4);
-    pal[i] = RGB{v, v, v, 0};
-  }
-}
 
 int Grey(int index) {
   return index / 4;

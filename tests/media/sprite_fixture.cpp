@@ -9,16 +9,12 @@
 #include "support/headless.h"
 #include "tools/media_writers.h"
 
-namespace {
-
 void GreyRamp(RGB* pal) {
   for (int i = 0; i < PAL_SIZE; i++) {
     unsigned char v = static_cast<unsigned char>(i / 4);
     pal[i] = RGB{v, v, v, 0};
   }
 }
-
-}  // namespace
 
 void PaintSolid(BITMAP* sheet, int frame, int x, int y, int w, int h) {
   rectfill(sheet, x, y, x + w - 1, y + h - 1, frame + 1);

@@ -11,6 +11,8 @@
 
 using FramePainter = std::function<void(BITMAP* sheet, int frame, int x, int y, int w, int h)>;
 
+// Entry i is grey i / 4: the fixtures' palette when none is given.
+void GreyRamp(RGB* pal);
 // Every frame filled with colour frame + 1.
 void PaintSolid(BITMAP* sheet, int frame, int x, int y, int w, int h);
 
