@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/sound.h"
+#include "media/sprite_fixture.h"
 #include "platform/cdaudio.h"
 #include "platform/timer.h"
 #include "shell/frame.h"
@@ -118,7 +118,7 @@ class MusicTest : public testing::Test {
     PlayedSamples.clear();
     MidiInit();
     SetMidiOutput(nullptr);
-    Load(MusicEntries());
+    UseArchive(MusicEntries());
     SongLoadedOnce = 0;
     CurrentMusic = 0;
     LastLoopingMusic = 0;
@@ -143,10 +143,6 @@ class MusicTest : public testing::Test {
     DemoPlayback = 0;
     SampleOut = saved;
   }
-  void Load(const std::vector<ArchiveEntry>& entries) {
-    WriteWholeFile("MIREL.JGC", BuildArchive(entries));
-    ASSERT_EQ(LoadJexglob("mirel.jgc"), JEXGLOB_OK);
-  }
   // Runs the player until the position drops (a loop) or the song ends;
   // returns the position before the drop and after it.
   std::pair<int, int> UntilLoop() {
@@ -170,7 +166,7 @@ TEST_F(MusicTest, PrefabRecordingsLoadAtStartUp) {
   EXPECT_EQ(PrefabWaves[0]->len, 50u);
   EXPECT_EQ(PrefabWaves[1]->priority, 255);
   EXPECT_EQ(SoundEffectsBase, 0);
-  Load(MusicEntries(-1, true));
+  UseArchive(MusicEntries(-1, true));
   testing::internal::CaptureStdout();
   EXPECT_EQ(LoadPrefabMusic(), 0);
   testing::internal::GetCapturedStdout();
@@ -209,7 +205,7 @@ TEST_F(MusicTest, SongsLoopPlayOnceAndStop) {
 }
 
 TEST_F(MusicTest, FailedLoadKeepsTheCurrentNumber) {
-  Load(MusicEntries(7));
+  UseArchive(MusicEntries(7));
   PlayMusic(4);
   PlayMusic(7);
   EXPECT_EQ(PlayingMidi(), nullptr);
@@ -312,7 +308,7 @@ TEST_F(MusicTest, CdModePlaysTracksWithTheSongRunningSilently) {
   // load starts no track.
   PlayMusic(4);
   EXPECT_EQ(CdAudioBusy(), 0);
-  Load(MusicEntries(9));
+  UseArchive(MusicEntries(9));
   CdTrackTable[9] = 7;
   StopMusic();
   PlayMusic(9);

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "media/jexglob.h"
+#include "media/sprite_fixture.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
 #include "tools/dataset.h"
@@ -56,7 +56,7 @@ class SoundTest : public testing::Test {
     saved = SampleOut;
     SampleOut = SampleOutput{RecordPlay, RecordStop};
     Ops.clear();
-    Load(FixtureEntries());
+    UseArchive(FixtureEntries());
     SoundEffectsBase = -1;
     ResetSoundEffects();
     SfxVolume = 255;
@@ -72,10 +72,6 @@ class SoundTest : public testing::Test {
     }
     SampleOut = saved;
     SoundEffectsBase = 0;
-  }
-  void Load(const std::vector<ArchiveEntry>& entries) {
-    WriteWholeFile("MIREL.JGC", BuildArchive(entries));
-    ASSERT_EQ(LoadJexglob("mirel.jgc"), JEXGLOB_OK);
   }
   std::string Log() {
     std::vector<uint8_t> b = ReadWholeFile("log.txt");
@@ -150,13 +146,13 @@ TEST_F(SoundTest, ScreenChangeReleasesEffects) {
   // The next screen reads the entry again: a new archive shows it.
   std::vector<ArchiveEntry> e = FixtureEntries();
   e[1 + 3].bytes = TinyWave(77);
-  Load(e);
+  UseArchive(e);
   PlaySound(3);
   EXPECT_EQ(SoundEffects[3].sample->len, 77u);
 }
 
 TEST_F(SoundTest, DamagedEffectStaysSilent) {
-  Load(FixtureEntries(9));
+  UseArchive(FixtureEntries(9));
   testing::internal::CaptureStdout();
   PlaySound(9);
   PlaySound(9);
@@ -250,13 +246,13 @@ TEST_F(SoundTest, CommonVoices) {
   // The progress bar reached 100%: 200 columns.
   EXPECT_NE(getpixel(screen, 200, 26 + 5), 0);
 
-  Load(FixtureEntries(-1, 12));
+  UseArchive(FixtureEntries(-1, 12));
   EXPECT_EQ(LoadCommonVoices(), 0);
   EXPECT_STREQ(SoundLoadError, "Load failed (ID not found?): VOICE012");
 }
 
 TEST_F(SoundTest, ADamagedVoiceEndsTheProgram) {
-  Load(FixtureEntries(-1, 7));
+  UseArchive(FixtureEntries(-1, 7));
   EXPECT_EXIT(
       {
         dup2(2, 1);

@@ -1,5 +1,5 @@
-// Small fixture archives of sprite sheets for the sprite, background and text
-// tests: sheets laid out as the sprite table says, painted per frame.
+// Small fixture archives for the media tests: sprite sheets laid out as the
+// sprite table says, painted per frame, pictures, and the archive they go in.
 #pragma once
 #include <allegro.h>
 
