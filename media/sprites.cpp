@@ -63,34 +63,17 @@ void SetLoadError(int id, const char* what) {
   snprintf(SpriteErrorText, sizeof SpriteErrorText, "Sprite %04X could not%s", id, what);
 }
 
-// Mirrors src into dst at (0, 0) by flags 1 and 2; with neither, nothing.
-void DrawMirrored(BITMAP* dst, BITMAP* src, int flags) {
+// Mirrors src into dst at (x, y) by flags 1 and 2; with neither, nothing.
+void DrawMirrored(BITMAP* dst, BITMAP* src, int x, int y, int flags) {
   switch (flags & (DRAW_MIRROR_X | DRAW_MIRROR_Y)) {
     case DRAW_MIRROR_X:
-      draw_sprite_h_flip(dst, src, 0, 0);
+      draw_sprite_h_flip(dst, src, x, y);
       break;
     case DRAW_MIRROR_Y:
-      draw_sprite_v_flip(dst, src, 0, 0);
+      draw_sprite_v_flip(dst, src, x, y);
       break;
     case DRAW_MIRROR_X | DRAW_MIRROR_Y:
-      draw_sprite_vh_flip(dst, src, 0, 0);
-      break;
-    default:
-      break;
-  }
-}
-
-// The same at (x, y) of buffer.
-void DrawMirroredAt(BITMAP* src, int x, int y, int flags) {
-  switch (flags & (DRAW_MIRROR_X | DRAW_MIRROR_Y)) {
-    case DRAW_MIRROR_X:
-      draw_sprite_h_flip(buffer, src, x, y);
-      break;
-    case DRAW_MIRROR_Y:
-      draw_sprite_v_flip(buffer, src, x, y);
-      break;
-    case DRAW_MIRROR_X | DRAW_MIRROR_Y:
-      draw_sprite_vh_flip(buffer, src, x, y);
+      draw_sprite_vh_flip(dst, src, x, y);
       break;
     default:
       break;
@@ -117,7 +100,7 @@ void DrawBitmapFrame(SpriteRecord* rec, BITMAP* f, int x, int y) {
       rotate_sprite(buffer, f, x, y, itofix(rec->angle));
     } else {
       clear_bitmap(rec->work);
-      DrawMirrored(rec->work, f, flags);
+      DrawMirrored(rec->work, f, 0, 0, flags);
       rotate_sprite(buffer, rec->work, x, y, itofix(rec->angle));
     }
   } else if (flags & DRAW_TRANSLUCENT) {
@@ -126,11 +109,11 @@ void DrawBitmapFrame(SpriteRecord* rec, BITMAP* f, int x, int y) {
       draw_trans_sprite(buffer, f, x, y);
     } else {
       clear_bitmap(rec->work);
-      DrawMirrored(rec->work, f, flags);
+      DrawMirrored(rec->work, f, 0, 0, flags);
       draw_trans_sprite(buffer, rec->work, x, y);
     }
   } else {
-    DrawMirroredAt(f, x, y, flags);
+    DrawMirrored(buffer, f, x, y, flags);
   }
 }
 
@@ -141,7 +124,7 @@ void DrawSimpleOptions(BITMAP* bmp, int x, int y, int flags, int angle) {
   } else if (angle != 0) {
     rotate_sprite(buffer, bmp, x, y, itofix(angle));
   } else {
-    DrawMirroredAt(bmp, x, y, flags);
+    DrawMirrored(buffer, bmp, x, y, flags);
   }
 }
 
