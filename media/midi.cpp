@@ -867,7 +867,11 @@ int MidiAllocateVoice(int min, int max) {
   return voice + Output->basevoice;
 }
 
-int PlayMidi(MidiSong* song, int loop) {
+namespace {
+
+// Starts the song, or stops the player when there is none. The loop points
+// are in place before the timer thread can run the player.
+int StartMidi(MidiSong* song, int loop, int loopStart, int loopEnd) {
   RemovePeriodic(MidiPlayer);
   AllChannelsOff();
   if (song != nullptr) {
@@ -875,8 +879,8 @@ int PlayMidi(MidiSong* song, int loop) {
       return -1;
     }
     LoopFlag = loop;
-    LoopStart = -1;
-    LoopEnd = -1;
+    LoopStart = loopStart;
+    LoopEnd = loopEnd;
     PrepareSong(song);
     InstallPeriodic(MidiPlayer, MsToTimer(20));
   } else {
@@ -891,13 +895,14 @@ int PlayMidi(MidiSong* song, int loop) {
   return 0;
 }
 
+}  // namespace
+
+int PlayMidi(MidiSong* song, int loop) {
+  return StartMidi(song, loop, -1, -1);
+}
+
 int PlayLoopedMidi(MidiSong* song, int loopStart, int loopEnd) {
-  if (PlayMidi(song, -1) != 0) {
-    return -1;
-  }
-  LoopStart = loopStart;
-  LoopEnd = loopEnd;
-  return 0;
+  return StartMidi(song, -1, loopStart, loopEnd);
 }
 
 void StopMidi() {
