@@ -98,8 +98,7 @@ void ReleaseSlot(SampleSlot* slot) {
   slot->loaded = 0;
 }
 
-SAMPLE* LoadVoiceSample(int id, char* name, size_t nameSize, bool* fromArchive) {
-  *fromArchive = ArchiveMode != 0;
+SAMPLE* LoadVoiceSample(int id, char* name, size_t nameSize) {
   if (ArchiveMode) {
     snprintf(name, nameSize, "VOICE%03d", id);
     return LoadGlobWav(GetPosForName(name));
@@ -177,8 +176,7 @@ void StopVoice(uint8_t id) {
 
 void LoadVoice(uint8_t id) {
   char name[32];
-  bool fromArchive;
-  SAMPLE* s = LoadVoiceSample(id, name, sizeof name, &fromArchive);
+  SAMPLE* s = LoadVoiceSample(id, name, sizeof name);
   if (s == nullptr) {
     char text[64];
     snprintf(text, sizeof text, "Load failed: %s", name);
