@@ -339,14 +339,20 @@ void DrawSpriteHalf(int id) {
     return;
   }
   BITMAP* f = rec->frames[rec->frame].bitmap;
-  BITMAP* half = create_bitmap(rec->w, rec->h);
-  if (half == nullptr) {
-    return;
+  // Kept between calls: the automap draws many cells of one sheet per frame.
+  static BITMAP* half = nullptr;
+  if (half == nullptr || half->w != rec->w || half->h != rec->h) {
+    if (half != nullptr) {
+      destroy_bitmap(half);
+    }
+    half = create_bitmap(rec->w, rec->h);
+    if (half == nullptr) {
+      return;
+    }
   }
   clear_bitmap(half);
   stretch_blit(f, half, 0, 0, f->w, f->h, 0, 0, rec->w / 2, rec->h / 2);
   DrawSimpleOptions(half, rec->x, rec->y, rec->drawFlags, rec->angle);
-  destroy_bitmap(half);
 }
 
 void DrawComposedSprite(int top) {
