@@ -5,3 +5,15 @@
 extern uint8_t LookMode;   // 0 none, 1 up, 2 down, 3 returning
 extern int8_t LookOffset;  // -52..47, positive while looking up
 extern int8_t FootOffset;  // how far this frame's look and sway moved the player
+
+// Raised by objects that need the view centred; cleared by the play loop each
+// frame before the object update.
+extern uint8_t LookReset;
+// After the motion of every frame: bound the horizontal travel, clamp the
+// camera for drawing (remembering the overrun) and clear PlayerSupported.
+void CameraAfterMotion();
+// After the background is drawn: how far this frame's look and sway moved the
+// player on the screen.
+void UpdateFootOffset();
+// The play loop's look request: up or down held while standing still.
+void LookRequest();

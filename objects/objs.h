@@ -87,3 +87,9 @@ extern int32_t ObjectPassActive;
 // Set by an object that ends the level (after storing the next level); the
 // level reset clears it.
 extern int32_t LeaveLevelFlag;
+
+// The object update pass: every slot's behaviour in slot order, the visible
+// list and the contact flags. Once per frame, after the background.
+void ObjUpdateAll();
+// The draw passes: -1 before the player, 0 after the player and the shots.
+void ObjDrawAll(int32_t pass);

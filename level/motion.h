@@ -1,0 +1,12 @@
+// The player step: gravity, jumping, walking, landing, swimming, dying and the
+// death fade; what the play loop runs first in every frame.
+#pragma once
+#include <stdint.h>
+
+// Frame step 1 of the play loop: the debug scroll, the launch flight, the
+// frozen player of a talk sequence, or the player step.
+void PlayerMotion();
+// 1 when a solid tile blocks the player dx pixels to the side, else 0.
+int32_t IsWallAhead(int32_t dx);
+// Takes the last of the player's health (unless already down or invincible).
+void KillPlayer();
