@@ -18,3 +18,11 @@ void SpawnProjectile(int32_t x, int32_t y, int32_t type, int32_t vx, int32_t vy,
     }
   }
 }
+
+ExplosionEntry ExplosionQueue[kExplosionQueueSize];
+uint8_t ExplosionCount = 0;
+
+// Stand-in: no projectile does damage until the projectile code lands.
+int32_t ProjectileDamage(int32_t) {
+  return 0;
+}

@@ -23,3 +23,13 @@ extern int32_t ShotHitPlayerType;
 
 // A new projectile in the first free slot; nothing when all 40 are in use.
 void SpawnProjectile(int32_t x, int32_t y, int32_t type, int32_t vx, int32_t vy, int32_t mode);
+
+// Explosions of the frame, read by the next object update pass.
+struct ExplosionEntry {
+  int32_t type, x, y;  // sprite id (0 none) and world position
+};
+constexpr int kExplosionQueueSize = 15;
+extern ExplosionEntry ExplosionQueue[kExplosionQueueSize];
+extern uint8_t ExplosionCount;
+// Damage points of a projectile type, for the player and for objects.
+int32_t ProjectileDamage(int32_t type);

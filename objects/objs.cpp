@@ -18,7 +18,7 @@ int32_t ObjectCount = 0;
 int32_t ReuseSlots = 0;
 int32_t OBJ_OPENSLOTS[kOpenSlotCount] = {-1};
 uint8_t NextSlot = 0;
-int32_t CurrentObject = 0;
+int32_t CurrentObject = -1;
 
 int PlayerFrozen = 0;
 int32_t ObjectPassActive = 0;
@@ -128,9 +128,6 @@ void ObjInstallBehaviours() {
     }
   }
 }
-
-// Stand-in until the contact and damage routines land: leaves the palette as it is.
-void BuildGamePalette() {}
 
 int32_t FindLevel(int32_t mapId) {
   int zone = mapId / 100;

@@ -18,7 +18,7 @@ struct ObjectRecord {
   uint8_t state;
   int32_t frame;
   uint8_t overrideWidth, overrideHeight;  // piece drawn by a partial draw
-  uint8_t savedWidth, savedHeight;        // the sprite's own size during one
+  uint16_t savedWidth, savedHeight;       // the sprite's own size during one (sheets reach 640)
   uint8_t tick;
   int32_t work0, work1, work2, work3, work4, work5;
   uint8_t param1;     // as a rule the trigger tag
@@ -41,7 +41,8 @@ extern int32_t ReuseSlots;
 // unless full; NextSlot entries.
 extern int32_t OBJ_OPENSLOTS[kOpenSlotCount];
 extern uint8_t NextSlot;
-// The slot whose behaviour runs; set by the update passes.
+// The slot whose behaviour runs; set by the update passes, -1 while no
+// behaviour runs (triggers read that as "fired by no object").
 extern int32_t CurrentObject;
 
 // Start hit points and armour of the damageable types.
@@ -69,10 +70,6 @@ void ObjNoBehaviour();
 // its sprite record.
 void ObjInstallBehaviours();
 
-// The player colours with the level's colour offsets into UnderwaterPalette;
-// the level loader calls it once the objects are set up.
-void BuildGamePalette();
-
 // Turns a map id (zone * 100 + act) into a level index: the first entry of
 // the level table with that zone and act; 0 when there is none or its zone is
 // locked.
@@ -88,8 +85,64 @@ extern int32_t ObjectPassActive;
 // level reset clears it.
 extern int32_t LeaveLevelFlag;
 
+// Cleared by the update pass before any behaviour runs; raised by behaviours
+// for the player step (0 or -1).
+extern int32_t StandingOnObject;     // the player stands on an object
+extern int32_t PlayerHeldByObject;   // an object places the player itself this frame
+extern int32_t WaterSurfaceTouched;  // the player is at the water line
+extern int32_t SlopeChainHead;       // slope segment under the player, -1 none
+extern int32_t SlopeContact;         // a slope segment was touched
+extern int32_t PlayerPushing;        // the player pushes something (pushing pose)
+// Counts 0..9, one step per update pass, for behaviours that act every tenth frame.
+extern uint8_t ObjectFrameCycle;
+
+// Level-wide flags objects raise (not reset per frame).
+extern int32_t ScriptCue, ScriptCue2;  // a scripted move ended; scenes lower them
+extern int32_t ObjectHitFlag;          // DamageObject took hit points; bosses clear it
+// A held switch block stands the player this pass; cleared at the end of a
+// pass in which no block set SwitchBlockHeldNow.
+extern int32_t SwitchBlockHeld, SwitchBlockHeldNow;
+
+constexpr int kVisibleListSize = 64;
+// Slots to draw this frame in slot order, ended by -1 unless full.
+extern int32_t VisibleList[kVisibleListSize];
+extern uint8_t VisibleCount;
+// The player's hot spot in screen coordinates (the middle of the feet, or of
+// the head with reversed gravity), set by each draw pass.
+extern int32_t PlayerHotX, PlayerHotY;
+
 // The object update pass: every slot's behaviour in slot order, the visible
 // list and the contact flags. Once per frame, after the background.
 void ObjUpdateAll();
+// Lists the slot for drawing and marks it on screen; nothing once 64 are listed.
+void AddVisibleObject(int32_t slot);
 // The draw passes: -1 before the player, 0 after the player and the shots.
+// Each also tests every listed object's box against the player's hot spot.
 void ObjDrawAll(int32_t pass);
+
+// Contact with the player; these act on CurrentObject.
+// Puts the player's feet on the object's top + offset (with reversed gravity
+// the head under its bottom - offset) by moving the camera; the camera change.
+int32_t StandOnObject(int16_t offset);
+// Stops a player walking into the object towards its middle (halfWidth from
+// its x) at the box edge. 0 no push, 1 pushed out to the left, 2 to the right.
+int32_t PushOutSides(int16_t halfWidth);
+// A one-sided wall offset pixels in from the object's left edge (side 1, not
+// passable going right) or its right edge (any other side, going left).
+void PushOutOneSide(uint8_t side, int16_t offset);
+// A hit by a shot or explosion of kind shotKind (0 none) and, with
+// allowAttack, by the player's attack or invincible touch. 1 destroyed, 0 not
+// destroyed or not hit, -1 ignored (during the death fade).
+int32_t DamageObject(int32_t slot, int32_t shotKind, int32_t allowAttack);
+// A velocity of about speed pixels per frame from the object's point
+// (x + offsetX, y + offsetY) towards the player sprite's top-left corner.
+void AimAtPlayer(int16_t* outVx, int16_t* outVy, int16_t offsetX, int16_t offsetY, uint16_t speed);
+
+// The first waypoint marker (type 242) after afterSlot with param1 key; -1 none.
+int32_t FindNextMarker(int32_t afterSlot, int32_t key);
+// The access-card line of doors and elevators on the HUD; levels above 3
+// stand for the card level plus 3 without the word REQUIRED.
+void ShowCardRequired(uint8_t level, const char* suffix);
+// The player colours with the level's colour offsets into UnderwaterPalette;
+// the level loader calls it once the objects are set up.
+void BuildGamePalette();

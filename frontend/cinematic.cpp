@@ -1,0 +1,7 @@
+// The cinematic engine (stand-in until the scenes land).
+#include "frontend/cinematic.h"
+
+// Stand-in: draws nothing until the cinematic engine lands.
+void AnimateNpcState(int32_t) {}
+// Stand-in: draws nothing until the cinematic engine lands.
+void AnimateNpcFrames(int32_t) {}
