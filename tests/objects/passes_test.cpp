@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "level/jga.h"
@@ -369,6 +370,80 @@ TEST_F(PassesTest, PartnerObjectShowsTheOtherCharacter) {
   ObjDrawAll(-1);
   EXPECT_EQ(getpixel(buffer, 104, 24), 100);
   EXPECT_EQ(getpixel(buffer, 204, 124), 110);
+}
+
+TEST_F(PassesTest, ChainPlatformHangsFromItsAnchorAndTouchesByThePlayerSprite) {
+  MakeSprite(34, 64, 16, 2, 70);
+  MakeSprite(35, 8, 8, 2, 80);
+  int32_t slot = CreateObject(100, 100, 35, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  o.work1 = 20;  // the anchor's world y
+  SpriteRecords[0].w = 80;
+  SpriteRecords[0].h = 82;
+  SpriteRecords[0].x = 100;
+  SpriteRecords[0].y = 60;
+  ObjUpdateAll();
+  ObjDrawAll(-1);
+  EXPECT_EQ(getpixel(buffer, 110, 112), 70);  // the platform, 10 lower
+  EXPECT_EQ(getpixel(buffer, 130, 78), 81);   // a link, 23 above the next
+  EXPECT_EQ(getpixel(buffer, 130, 33), 81);
+  EXPECT_EQ(getpixel(buffer, 130, 21), 80);  // the anchor
+  EXPECT_EQ(getpixel(buffer, 130, 10), 0);   // nothing above it
+  EXPECT_EQ(o.touching, -1);
+  EXPECT_EQ(o.work4, 100);
+  EXPECT_EQ(o.work5, 100);
+  SpriteRecords[0].x = 250;
+  ObjDrawAll(0);
+  EXPECT_EQ(o.touching, 0);
+}
+
+TEST_F(PassesTest, BossHitsReadTheColoursUnderThePlayer) {
+  // The triad boss reads the colour under the hot spot (160, 141) after its jaw.
+  MakeSprite(258, 16, 16, 1, 50);
+  MakeSprite(259, 40, 40, 1, 161);
+  int32_t triad = CreateObject(180, 160, 258, 0, 0);
+  // The other boss scans the player's column for its arm's colours.
+  MakeSprite(452, 16, 16, 1, 50);
+  MakeSprite(455, 20, 20, 1, 99);
+  int32_t arm = CreateObject(10, 60, 452, 0, 0);
+  ObjUpdateAll();
+  ObjDrawAll(-1);
+  EXPECT_EQ(ObjectSlots[triad].work3, 161);
+  EXPECT_EQ(ObjectSlots[arm].work3, 1);
+  // Out of the player's column: no hit.
+  ObjectSlots[arm].work3 = 0;
+  ObjectSlots[arm].x = 40;
+  clear_bitmap(buffer);
+  ObjUpdateAll();
+  ObjDrawAll(-1);
+  EXPECT_EQ(ObjectSlots[arm].work3, 0);
+  EXPECT_EQ(ObjectSlots[triad].work3, 161);
+}
+
+TEST_F(PassesTest, EditorShowsParametrisedObjectsInsteadOfRunningThem) {
+  InstallBehaviour(kLogger, LogRun);
+  Place(kLogger, 0, 0);
+  struct Case {
+    int type;
+    uint8_t p1, p2;
+  } cases[] = {{17, 0, 2}, {35, 3, 2}, {111, 0, 3}, {218, 0, 2}, {330, 0, 5}};
+  int32_t slots[std::size(cases)];
+  for (size_t i = 0; i < std::size(cases); i++) {
+    slots[i] = CreateObject(0, 0, static_cast<uint16_t>(cases[i].type), cases[i].p1, cases[i].p2);
+  }
+  EditorMode = -1;
+  ObjUpdateAll();
+  ObjUpdateAll();
+  EditorMode = 0;
+  EXPECT_TRUE(RunLog.empty());
+  EXPECT_EQ(ObjectSlots[slots[0]].angle, 128);
+  EXPECT_EQ(ObjectSlots[slots[1]].extRight, 96);
+  EXPECT_EQ(ObjectSlots[slots[1]].extBottom, 64);
+  EXPECT_EQ(ObjectSlots[slots[2]].frame, 3);
+  EXPECT_EQ(ObjectSlots[slots[2]].drawFlags, 0);
+  EXPECT_EQ(ObjectSlots[slots[3]].frame, 1);  // toggles every p2 frames
+  EXPECT_EQ(ObjectSlots[slots[4]].drawFlags, 1);
+  EXPECT_EQ(ObjectSlots[slots[4]].work0, 1);
 }
 
 }  // namespace
