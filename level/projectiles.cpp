@@ -18,3 +18,10 @@ void SpawnProjectile(int32_t x, int32_t y, int32_t type, int32_t vx, int32_t vy,
     }
   }
 }
+
+// Stand-in: projectile movement.
+void UpdateProjectiles() {}
+// Stand-in: projectile drawing.
+void DrawProjectiles() {}
+// Stand-in: the explosion queue.
+void ClearExplosionQueue() {}

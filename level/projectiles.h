@@ -23,3 +23,10 @@ extern int32_t ShotHitPlayerType;
 
 // A new projectile in the first free slot; nothing when all 40 are in use.
 void SpawnProjectile(int32_t x, int32_t y, int32_t type, int32_t vx, int32_t vy, int32_t mode);
+
+// Stand-in: moves every projectile.
+void UpdateProjectiles();
+// Stand-in: draws every projectile into the back buffer.
+void DrawProjectiles();
+// Stand-in: empties the explosion queue.
+void ClearExplosionQueue();

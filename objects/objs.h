@@ -93,3 +93,6 @@ extern int32_t LeaveLevelFlag;
 void ObjUpdateAll();
 // The draw passes: -1 before the player, 0 after the player and the shots.
 void ObjDrawAll(int32_t pass);
+
+// Stand-in: raised while the player pushes against something this frame.
+extern int32_t PlayerPushing;
