@@ -397,6 +397,7 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   for (SpriteRecord& rec : SpriteRecords) {
     rec.frame = 0;
   }
+  ReleaseScriptedKeys();
   LoadKeyScript({});
 
   bool playing = StartLevelPlay(options.seed);
@@ -416,6 +417,7 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   }
   result.levelEnded = !playing;
   result.nextCommand = OS_command;
+  ReleaseScriptedKeys();
   LoadKeyScript({});
   return result;
 }
