@@ -309,7 +309,8 @@ bool PlayRunInit(std::string* error) {
   if (done) {
     return true;
   }
-  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+  // A benchmark run may have started the library already.
+  if (system_driver == nullptr && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
     *error = std::string("the library did not start: ") + allegro_error;
     return false;
   }
