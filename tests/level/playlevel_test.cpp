@@ -319,6 +319,60 @@ TEST_F(PlayLevelTest, CountersStopAtZeroAndRainCycles) {
   EXPECT_EQ(HurtFlash, 0);
 }
 
+TEST_F(PlayLevelTest, DebugKeysActOnlyInDebugMode) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    std::function<void()> arrange;
+    std::function<bool()> acted;
+  } cases[] = {
+      {"F3 turns gravity over", {SCAN_F3}, [] {}, [] { return PlayerBlock.ReversedGravity == -1; }},
+      {"E drops health to a quarter minus 1",
+       {SCAN_E},
+       [] { PlayerBlock.Health[0] = 25, PlayerBlock.MaxHealth[0] = 25; },
+       [] { return PlayerBlock.Health[0] == 5; }},
+      {"J sways", {SCAN_J}, [] {}, [] { return PlayerBlock.SwayAmplitude == 2; }},
+      {"L refills health",
+       {SCAN_L},
+       [] { PlayerBlock.Health[0] = 1, PlayerBlock.MaxHealth[0] = 25; },
+       [] { return PlayerBlock.Health[0] == 25 && strcmp(HudMessageText, "LIFE") == 0; }},
+      {"W drops the companion",
+       {SCAN_W},
+       [] {},
+       [] { return PlayerBlock.LevelFlagNoCompanion == -1 && PlayerBlock.LevelByteCopy == 0x20; }},
+      {"F9 starts the death fade", {SCAN_F9}, [] {}, [] { return DeathFadeActive != 0; }},
+      {"I, L and M together",
+       {SCAN_I, SCAN_L, SCAN_M},
+       [] {},
+       [] {
+         const PlayerBlockRecord& p = PlayerBlock;
+         bool stored = true;
+         for (int i = 0; i < 8; i++) {
+           stored = stored && p.StoredItems[i] == (i == 3 ? 0 : 3);  // not the nuclear shield
+         }
+         return stored && p.EquippedWeapon == 4 && p.ItemCounts[0] == 99 && p.ItemCounts[1] == 15 &&
+                p.Ammo[0] == 1 && p.Ammo[1] == 25 && p.Ammo[2] == 100 && p.Ammo[3] == 2000 &&
+                strcmp(HudMessageText, "BIG CHEAT") == 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int debug : {0, -1}) {
+      SCOPED_TRACE(std::string(c.what) + (debug ? " (debug)" : ""));
+      ASSERT_TRUE(Start(kFixtureLevel));
+      HudMessageText[0] = '\0';
+      c.arrange();
+      DebugMode = debug;
+      for (int k : c.keys) {
+        SetScriptedKey(k, true);
+      }
+      ASSERT_FALSE(PlayLevelFrame());
+      EXPECT_EQ(c.acted(), debug != 0);
+      ReleaseScriptedKeys();
+      DebugMode = 0;
+    }
+  }
+}
+
 TEST(LowHealthAlarm, SwitchesOnBelowAQuarterAndOffAgain) {
   struct Case {
     const char* what;
