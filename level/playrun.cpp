@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "level/hud.h"
 #include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
@@ -21,6 +22,7 @@
 #include "level/progress.h"
 #include "level/tilemap.h"
 #include "media/jexglob.h"
+#include "media/midi.h"
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
@@ -324,6 +326,8 @@ bool PlayRunInit(std::string* error) {
   SetSteppedClock(true);
   InstallGameTimers();
   UseScriptedKeys(true);
+  // Silent music whose song position still runs.
+  MidiInit();
   int midiIndex = 0;
   int digitalIndex = 0;
   // No config.cfg: the action keys keep their start values.
@@ -392,7 +396,16 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   LastLevelIndex = 0xFFFF;
   ContinueFlag = 0;
   ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(options.level);
-  // Two runs in one process start alike.
+  // Two runs in one process start alike: no song, every timer counting
+  // from now, the clocks at 0.
+  StopMidi();
+  RemoveGameTimers();
+  RemovePeriodic(FailSafeTimerTick);
+  InstallGameTimers();
+  TickFlag = 0;
+  SecondsCounter = 0;
+  FrameCount = 0;
+  MillisecondClock = 0;
   PaletteCycleCounter = 0;
   PaletteBlink = 0;
   for (SpriteRecord& rec : SpriteRecords) {
