@@ -27,6 +27,7 @@
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
+#include "platform/timer.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 #include "shell/random.h"
@@ -317,6 +318,34 @@ TEST_F(PlayLevelTest, CountersStopAtZeroAndRainCycles) {
   EXPECT_EQ(PlayerBlock.LevelFlagRain, 1);
   EXPECT_EQ(BlinkCounter, 0);
   EXPECT_EQ(HurtFlash, 0);
+}
+
+int32_t SteppedMs = 0;
+void CountSteppedMs() {
+  SteppedMs++;
+}
+
+TEST_F(PlayLevelTest, FirstFrameOfEachLevelFadesIn) {
+  InstallPeriodic(CountSteppedMs, MsToTimer(1));
+  for (int level = 0; level < 2; level++) {
+    SCOPED_TRACE(level);
+    ASSERT_TRUE(Start(kFixtureLevel));
+    PALETTE before;
+    memcpy(before, InstalledPalette, sizeof before);
+    for (int frame = 0; frame < 3; frame++) {
+      SteppedMs = 0;
+      ASSERT_FALSE(PlayLevelFrame());
+      // The fade from black takes 32 steps of 14 ms; other frames one tick.
+      if (frame == 0) {
+        EXPECT_GE(SteppedMs, 32 * 14);
+      } else {
+        EXPECT_LE(SteppedMs, 15);
+      }
+    }
+    // The fade ends on the colours it started from (the fixture cycles none below 192).
+    EXPECT_EQ(memcmp(before, InstalledPalette, 192 * sizeof(RGB)), 0);
+  }
+  RemovePeriodic(CountSteppedMs);
 }
 
 TEST_F(PlayLevelTest, DebugKeysActOnlyInDebugMode) {
