@@ -20,6 +20,7 @@
 #include "level/playrun.h"
 #include "level/progress.h"
 #include "level/tilemap.h"
+#include "level/twoplayer.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -318,6 +319,27 @@ TEST_F(PlayLevelTest, CountersStopAtZeroAndRainCycles) {
   EXPECT_EQ(PlayerBlock.LevelFlagRain, 1);
   EXPECT_EQ(BlinkCounter, 0);
   EXPECT_EQ(HurtFlash, 0);
+}
+
+// The swap itself is not in yet: the test sets the pass marker it would set.
+TEST_F(PlayLevelTest, TwoPlayersPresentEverySecondPass) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  ASSERT_FALSE(PlayLevelFrame());  // the faded first frame
+  TwoPlayerMode = -1;
+  LeaveLevelFlag = -1;
+  OS_command = 6;
+  // The first player's pass: nothing is presented and no exit is taken.
+  ObjectsEnabled = 0;
+  int presented = KeyScriptFrame();
+  EXPECT_FALSE(PlayLevelFrame());
+  EXPECT_EQ(KeyScriptFrame(), presented);
+  // The second player's pass presents both halves and takes the exit.
+  ObjectsEnabled = 1;
+  EXPECT_TRUE(PlayLevelFrame());
+  EXPECT_EQ(KeyScriptFrame(), presented + 1);
+  EXPECT_EQ(OS_command, 6);
+  EXPECT_EQ(TwoPlayerMode, 0);
+  ObjectsEnabled = -1;
 }
 
 int32_t SteppedMs = 0;
