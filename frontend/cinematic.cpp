@@ -1,6 +1,8 @@
 // The cinematic engine (stand-in until the scenes land).
 #include "frontend/cinematic.h"
 
+int32_t SceneResumeX = 0, SceneResumeY = 0;
+
 // Stand-in: draws nothing until the cinematic engine lands.
 void AnimateNpcState(int32_t) {}
 // Stand-in: draws nothing until the cinematic engine lands.

@@ -1,5 +1,5 @@
-// The cinematic engine (stand-in: only the actor animators the object draw
-// pass calls).
+// The cinematic engine (stand-in: the actor animators the object draw pass
+// calls and the hand-back position of the scenes that return to play).
 #pragma once
 #include <stdint.h>
 
@@ -7,3 +7,5 @@
 void AnimateNpcState(int32_t code);
 // Animates and draws sprite 140 for the action code (0xFFFF resets its counters).
 void AnimateNpcFrames(int32_t code);
+// Where a scene that hands back to level play left the player's object.
+extern int32_t SceneResumeX, SceneResumeY;

@@ -8,3 +8,6 @@ EffectSlot EffectSlots[kEffectSlotCount];
 void ClearEffects() {
   memset(EffectSlots, 0, sizeof EffectSlots);
 }
+
+// Stand-in: effects are not drawn yet.
+void UpdateEffects() {}

@@ -14,3 +14,6 @@ extern EffectSlot EffectSlots[kEffectSlotCount];
 
 // Zeroes all slots.
 void ClearEffects();
+
+// Stand-in: draws and advances every live effect.
+void UpdateEffects();

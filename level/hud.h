@@ -12,3 +12,13 @@ extern int32_t BossBarMode;
 
 // Called by the frame end every third second: the underwater air count-down.
 void UnderwaterAirTick();
+
+// Stand-in: the HUD.
+void DrawHud();
+// Stand-in: the area results panel, once per frame.
+void DrawAreaResults();
+// Stand-in: points for the active character.
+void AddScore(int32_t points);
+// Stand-in: opens the area results panel.
+void StartAreaResults(int32_t kind, int32_t item1, int32_t value1, int32_t item2, int32_t value2,
+                      int32_t item3, int32_t value3);

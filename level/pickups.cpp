@@ -25,3 +25,11 @@ void ShowHudMessage(const char* text) {
     HudMessageCentred = 0;
   }
 }
+
+int32_t PowerRingRequest = 0;
+// Stand-in: the ring power sequence.
+void ShowRingPowerSequence() {}
+// Stand-in: pickups.
+void GivePickup(uint8_t, uint8_t, uint8_t) {}
+// Stand-in: damage.
+void HurtPlayer(uint16_t) {}

@@ -19,3 +19,13 @@ extern int32_t HudMessageCentred;  // set by a caller just before ShowHudMessage
 
 // Shows text on the HUD message line for 340 frames (at most 63 characters).
 void ShowHudMessage(const char* text);
+
+// Raised with the power-ring pickup; the play loop shows the ring power
+// sequence after the frame's drawing, then lowers it and shows the player.
+extern int32_t PowerRingRequest;
+// Stand-in: the ring power sequence.
+void ShowRingPowerSequence();
+// Stand-in: a pickup of the given kind reaches the player.
+void GivePickup(uint8_t kind, uint8_t sub, uint8_t amount);
+// Stand-in: the player takes damage.
+void HurtPlayer(uint16_t damage);

@@ -26,3 +26,9 @@ uint8_t ExplosionCount = 0;
 int32_t ProjectileDamage(int32_t) {
   return 0;
 }
+// Stand-in: projectile movement.
+void UpdateProjectiles() {}
+// Stand-in: projectile drawing.
+void DrawProjectiles() {}
+// Stand-in: the explosion queue.
+void ClearExplosionQueue() {}

@@ -33,3 +33,9 @@ extern ExplosionEntry ExplosionQueue[kExplosionQueueSize];
 extern uint8_t ExplosionCount;
 // Damage points of a projectile type, for the player and for objects.
 int32_t ProjectileDamage(int32_t type);
+// Stand-in: moves every projectile.
+void UpdateProjectiles();
+// Stand-in: draws every projectile into the back buffer.
+void DrawProjectiles();
+// Stand-in: empties the explosion queue.
+void ClearExplosionQueue();

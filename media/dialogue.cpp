@@ -2,3 +2,6 @@
 #include "media/dialogue.h"
 
 void ResetDialogue() {}
+
+// Stand-in: the box is never visible yet.
+void DrawDialogueBox() {}

@@ -3,3 +3,5 @@
 
 // Hides the box and makes the next dialogue start a new message.
 void ResetDialogue();
+// Stand-in: draws the box into the back buffer when it is visible.
+void DrawDialogueBox();

@@ -11,3 +11,6 @@ struct CheckpointClockRecord {
 extern CheckpointClockRecord CheckpointClock;
 // 1 once CheckpointClock holds a value; cleared with it by a new level.
 extern uint8_t CheckpointClockSaved;
+
+// The level's power mode (0 none ... 5 dimmed); the level reset clears it.
+extern uint8_t PowerState;

@@ -11,6 +11,7 @@
 
 #include "frontend/title.h"
 #include "level/levelstate.h"
+#include "level/playlevel.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -338,7 +339,7 @@ void (*ScreenRoutines[13])() = {
     PlaceholderScreen,  // 0 title menu
     PlaceholderScreen,  // 1 stage select and sound test
     nullptr,            // 2 quit
-    PlaceholderScreen,  // 3 level play
+    PlayLevel,          // 3 level play
     PlaceholderScreen,  // 4 cinematic
     ShowEndingPictures,  // 5 ending pictures
     PlaceholderScreen,  // 6 world map

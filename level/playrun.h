@@ -1,0 +1,50 @@
+// The headless runner: plays a level of the level table on the stepped clock
+// with scripted keys, through the real play loop, and hashes the game state
+// after every frame. The playrun program and the tests share it.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/input.h"
+
+struct PlayRunOptions {
+  int level = -1;       // level-table index
+  int frames = -1;      // frames to play
+  uint32_t seed = 1;    // the generator's seed
+  std::string input;    // key script file, empty for none
+  int pcxFrame = -1;    // frame to save as a picture, -1 none
+  std::string pcxPath;  // where
+};
+
+// The text of --help.
+extern const char* const PlayRunHelp;
+
+// False with a reason for bad arguments; *help when --help was given.
+bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help, std::string* error);
+// A key script: one line per held key, "KEY FIRST-LAST" (frames inclusive),
+// keys left right up down jump item recenter equip enter esc; '#' starts a
+// comment. The action keys are those of config.cfg, so read it first.
+bool ParseKeyScript(const std::string& text, std::vector<KeyScriptEvent>* events, std::string* error);
+
+// Once per process, in the data directory: the library without a display,
+// the stepped clock, scripted keys, config.cfg, the archive and the start-up
+// loads level play needs. False with a reason.
+bool PlayRunInit(std::string* error);
+// A hash of the game state: object slots, the used part of the tile map,
+// the player, camera and speeds, the generator and the installed palette.
+uint64_t GameStateHash();
+
+struct PlayRunResult {
+  std::vector<uint64_t> hashes;  // one per frame played
+  bool levelEnded = false;       // an exit was taken before the last frame
+  int nextCommand = 0;           // OS_command after the level
+  bool pictureWritten = false;
+};
+// Plays the level from a new game: a fresh level load, then the frames. The
+// key script's frame 0 is the level's first frame.
+PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScriptEvent>& keys);
+
+// The program: arguments to exit code; hash lines on stdout.
+int PlayRunMain(int argc, char** argv);

@@ -1,0 +1,664 @@
+// The play loop: every exit, the lost life, the scene hand-back, the
+// low-health alarm, the per-frame counters, and the headless runner.
+#include "level/playlevel.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <functional>
+
+#include "frontend/cinematic.h"
+#include "frontend/title.h"
+#include "level/demo.h"
+#include "level/jga.h"
+#include "level/levelfixture.h"
+#include "level/levelstate.h"
+#include "level/loadlevel.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/playrun.h"
+#include "level/progress.h"
+#include "level/tilemap.h"
+#include "level/twoplayer.h"
+#include "media/jexglob.h"
+#include "media/midi.h"
+#include "media/music.h"
+#include "media/palette.h"
+#include "media/sprite_fixture.h"
+#include "media/sprites.h"
+#include "objects/objs.h"
+#include "platform/timer.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "shell/random.h"
+#include "shell/startup.h"
+#include "support/headless.h"
+#include "tools/dataset.h"
+#include "tools/levelsource.h"
+
+namespace {
+
+constexpr uint8_t kFixtureLevel = 0;    // zone 0: no loading screen
+constexpr uint8_t kCinematicLevel = 1;  // holds the cinematic fixture
+constexpr uint8_t kMap801Level = 26;    // zone 8 act 1
+
+// Writes a fixture level of data/levels/fixtures as the level file of index.
+void InstallFixture(int index, const char* name) {
+  JgaLevel level;
+  std::string error;
+  std::string path = std::string(MIREL_DATA_SOURCE_DIR) + "/levels/fixtures/" + name;
+  ASSERT_TRUE(LoadLevelSource(path, &level, &error)) << error;
+  ASSERT_TRUE(WriteBytes("jga/" + LevelFileName(index), EncodeJga(level)));
+}
+
+class PlayLevelTest : public testing::Test {
+ protected:
+  ScratchDir* dir = nullptr;
+  void SetUp() override {
+    ResetShellState();
+    ClearSpriteRecords();
+    ObjInstallBehaviours();
+    UseStandInArchive();
+    MusicBase = GetPosForName("MUZIC00");
+    ResetLevelFixture(10, 10);
+    PlayerBlock = PlayerBlockRecord{};
+    NewGameReset = -1;
+    SlotLoaded = 0;
+    MapCharacterChosen = 0;
+    CompanionActive = 0;
+    ClearPersistentList();
+    CheckpointX = CheckpointY = 0;
+    LastLevelIndex = 0xFFFF;
+    ContinueFlag = 0;
+    GameOverPending = 0;
+    OS_command = 3;
+    GameCompleted = 0;
+    DemoNumber = 0;
+    DemoLength = 0;
+    TitleEnterLatch = 0;
+    ReleaseScriptedKeys();
+    LoadKeyScript({});
+    dir = new ScratchDir;
+    InstallFixture(kFixtureLevel, "run.lvl");
+    InstallFixture(kCinematicLevel, "cinematic.lvl");
+  }
+  void TearDown() override {
+    delete dir;
+    ReleaseScriptedKeys();
+    LoadKeyScript({});
+    free(DemoBuffer);
+    ResetShellState();
+    ResetLevelFixture(10, 10);
+    ClearSpriteRecords();
+    ObjInstallBehaviours();
+    CheckpointX = CheckpointY = 0;
+    ClearPersistentList();
+    LastLevelIndex = 0xFFFF;
+    GameCompleted = 0;
+  }
+  bool Start(uint8_t index) {
+    ProgressRecord.CurrentLevelIndex = index;
+    return StartLevelPlay(77);
+  }
+  // Frames until the loop ends (at most limit); -1 when it did not end.
+  int FramesUntilEnd(int limit) {
+    for (int n = 1; n <= limit; n++) {
+      if (PlayLevelFrame()) {
+        return n;
+      }
+    }
+    return -1;
+  }
+};
+
+TEST_F(PlayLevelTest, CinematicMapHandsOverAtOnce) {
+  ProgressRecord.CurrentLevelIndex = kCinematicLevel;
+  PlayLevel();
+  EXPECT_EQ(OS_command, 4);
+  EXPECT_EQ(QuitRequested, 0);
+
+  // The screen loop's state 3 is the play loop.
+  ProgressRecord.CurrentLevelIndex = kCinematicLevel;
+  OS_command = 3;
+  RunScreenState();
+  EXPECT_EQ(OS_command, 4);
+}
+
+TEST_F(PlayLevelTest, EveryExitOfAFrame) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    int command;  // OS_command afterwards
+    int quit;
+  } cases[] = {
+      {"an object leaves the level",
+       [] {
+         LeaveLevelFlag = -1;
+         OS_command = 6;
+       },
+       6, 0},
+      {"last life, player hidden", [] { PlayerBlock.Lives = 0, PlayerBlock.Hidden = -1; }, 0, 0},
+      {"last life, hero's dying sprite past frame 2",
+       [] { PlayerBlock.Lives = 0, SpriteRecords[50].frame = 3; }, 0, 0},
+      {"last life, princess's dying sprite past frame 2",
+       [] {
+         PlayerBlock.Lives = 0;
+         PlayerBlock.ActiveCharacter = 1;
+         SpriteRecords[49].frame = 3;
+       },
+       0, 0},
+      {"the death fade ended on the last life", [] { GameOverPending = -1; }, 0, 0},
+      {"Z after the game is completed",
+       [] {
+         GameCompleted = -1;
+         SetScriptedKey(SCAN_Z, true);
+       },
+       1, 0},
+      {"Escape in debug mode",
+       [] {
+         DebugMode = -1;
+         SetScriptedKey(SCAN_ESC, true);
+       },
+       3, -1},
+      {"Y in debug mode",
+       [] {
+         DebugMode = -1;
+         SetScriptedKey(SCAN_Y, true);
+       },
+       10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OS_command = 3;
+    QuitRequested = 0;
+    DebugMode = 0;
+    ASSERT_TRUE(Start(kFixtureLevel));
+    c.arrange();
+    EXPECT_EQ(FramesUntilEnd(1), 1);
+    EXPECT_EQ(OS_command, c.command);
+    EXPECT_EQ(QuitRequested, c.quit);
+    EXPECT_EQ(ReuseSlots, 0);  // the common clean-up ran
+    if (c.command == 0) {
+      EXPECT_EQ(CurrentMusic, 68);
+    }
+    ReleaseScriptedKeys();
+    DebugMode = 0;
+    SpriteRecords[49].frame = SpriteRecords[50].frame = 0;
+  }
+}
+
+TEST_F(PlayLevelTest, NoExitWithoutACause) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  // Z without a completed game, Y and Escape-to-quit outside debug mode.
+  SetScriptedKey(SCAN_Z, true);
+  SetScriptedKey(SCAN_Y, true);
+  EXPECT_EQ(FramesUntilEnd(30), -1);
+  EXPECT_EQ(OS_command, 3);
+  EXPECT_EQ(QuitRequested, 0);
+}
+
+TEST_F(PlayLevelTest, DemoEndsOnItsLastFrameOrOnAnActionKey) {
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "by key" : "by length");
+    DemoPlayback = -1;
+    DemoNumber = 3;
+    DemoBuffer = static_cast<uint8_t*>(calloc(1000, 1));
+    DemoBufferLength = 1000;
+    DemoLength = 1000;
+    ASSERT_TRUE(Start(kFixtureLevel));
+    // The loading presents frames of its own; the demo counts them too.
+    DemoLength = DemoFrameCounter + 4;
+    if (byKey) {
+      SetScriptedKey(KeyJump, true);
+    }
+    EXPECT_EQ(FramesUntilEnd(10), byKey ? 1 : 4);
+    EXPECT_EQ(OS_command, 0);
+    EXPECT_EQ(TitleEnterLatch, -1);
+    EXPECT_EQ(DemoFrameCounter, 0);
+    EXPECT_EQ(DemoInputByte, 0);
+    EXPECT_EQ(DemoPlayback, 0);
+    EXPECT_EQ(DemoBuffer, nullptr);
+    EXPECT_EQ(DemoNumber, 0);  // 3 wraps to 0: DEMO1.DMO plays next
+    EXPECT_EQ(QuitRequested, 0);
+    ReleaseScriptedKeys();
+    TitleEnterLatch = 0;
+  }
+}
+
+TEST_F(PlayLevelTest, EscapeWhileRecordingEndsTheProgram) {
+  DemoRecord = -1;
+  DemoBuffer = static_cast<uint8_t*>(calloc(16, 1));
+  ASSERT_TRUE(Start(kFixtureLevel));
+  SetScriptedKey(SCAN_ESC, true);
+  EXPECT_EQ(FramesUntilEnd(3), 1);
+  EXPECT_EQ(QuitRequested, -1);
+  EXPECT_EQ(DemoBuffer, nullptr);
+  EXPECT_EQ(DemoNumber, 1);
+}
+
+TEST_F(PlayLevelTest, LostLifeReloadsTheLevelAtTheCheckpointIfAny) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  ASSERT_EQ(PlayerBlock.Lives, 3);
+  const int startX = CameraX, startY = CameraY;
+  EXPECT_EQ(FramesUntilEnd(5), -1);
+
+  // No checkpoint: back to the level's start.
+  CameraX = 900;
+  DeathKeyLatch = -1;
+  LoseLife();
+  EXPECT_EQ(PlayerBlock.Lives, 2);
+  EXPECT_EQ(CameraX, startX);
+  EXPECT_EQ(CameraY, startY);
+  EXPECT_EQ(DeathKeyLatch, 0);
+  EXPECT_EQ(SameLevel, -1);
+
+  // A touched checkpoint survives the reload.
+  CheckpointX = 640;
+  CheckpointY = 100;
+  LoseLife();
+  EXPECT_EQ(PlayerBlock.Lives, 1);
+  EXPECT_EQ(CameraX, 640);
+  EXPECT_EQ(CameraY, 100);
+  // Play goes on in the same loop.
+  EXPECT_EQ(FramesUntilEnd(5), -1);
+  EXPECT_EQ(OS_command, 3);
+}
+
+TEST_F(PlayLevelTest, SceneHandBackOnMap801) {
+  ASSERT_EQ(ProgressRecord.LevelTable[kMap801Level].zone * 100 + ProgressRecord.LevelTable[kMap801Level].act,
+            801);
+  SceneResumeX = 300;
+  SceneResumeY = 40;
+  CameraLimits.maxY = 500;
+
+  ProgressRecord.CurrentLevelIndex = kFixtureLevel;
+  ContinueLevelSetup();  // any other map: nothing
+  EXPECT_EQ(ObjectSlots[0].type, 0);
+  EXPECT_EQ(CameraLimits.maxY, 500);
+
+  ProgressRecord.CurrentLevelIndex = kMap801Level;
+  ContinueLevelSetup();
+  EXPECT_EQ(ObjectSlots[0].type, 143);
+  EXPECT_EQ(ObjectSlots[0].x, 0);
+  EXPECT_EQ(ObjectSlots[0].y, 0);
+  EXPECT_EQ(ObjectSlots[1].type, 74);
+  EXPECT_EQ(ObjectSlots[1].x, 300);
+  EXPECT_EQ(ObjectSlots[1].y, 40);
+  EXPECT_EQ(SpriteRecords[74].loaded, -1);
+  EXPECT_EQ(CameraLimits.maxY, 0);
+}
+
+TEST_F(PlayLevelTest, ContinueFlagHoldsOnlyOnTheSameLevel) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  ASSERT_EQ(LastLevelIndex, kFixtureLevel);
+  int32_t count = ObjectCount;
+  ASSERT_GT(count, 0);
+  // A scene handed back: the level is not loaded again.
+  ObjectSlots[0].work5 = 1234;
+  ContinueFlag = -1;
+  ASSERT_TRUE(Start(kFixtureLevel));
+  EXPECT_EQ(ContinueFlag, -1);
+  EXPECT_EQ(ObjectSlots[0].work5, 1234);
+  // On another level the flag is dropped and the level loads.
+  ASSERT_FALSE(Start(kCinematicLevel));
+  EXPECT_EQ(ContinueFlag, 0);
+}
+
+TEST_F(PlayLevelTest, CountersStopAtZeroAndRainCycles) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  BlinkCounter = 2;
+  HurtFlash = 1;
+  PlayerBlock.LevelFlagRain = -1;
+  RainPhase = 0;
+  const uint8_t phases[] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2};
+  for (uint8_t want : phases) {
+    ASSERT_FALSE(PlayLevelFrame());
+    EXPECT_EQ(RainPhase, want);
+  }
+  EXPECT_EQ(PlayerBlock.LevelFlagRain, 1);
+  EXPECT_EQ(BlinkCounter, 0);
+  EXPECT_EQ(HurtFlash, 0);
+}
+
+// The swap itself is not in yet: the test sets the pass marker it would set.
+TEST_F(PlayLevelTest, TwoPlayersPresentEverySecondPass) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  ASSERT_FALSE(PlayLevelFrame());  // the faded first frame
+  TwoPlayerMode = -1;
+  LeaveLevelFlag = -1;
+  OS_command = 6;
+  // The first player's pass: nothing is presented and no exit is taken.
+  ObjectsEnabled = 0;
+  int presented = KeyScriptFrame();
+  EXPECT_FALSE(PlayLevelFrame());
+  EXPECT_EQ(KeyScriptFrame(), presented);
+  // The second player's pass presents both halves and takes the exit.
+  ObjectsEnabled = 1;
+  EXPECT_TRUE(PlayLevelFrame());
+  EXPECT_EQ(KeyScriptFrame(), presented + 1);
+  EXPECT_EQ(OS_command, 6);
+  EXPECT_EQ(TwoPlayerMode, 0);
+  ObjectsEnabled = -1;
+}
+
+int32_t SteppedMs = 0;
+void CountSteppedMs() {
+  SteppedMs++;
+}
+
+TEST_F(PlayLevelTest, FirstFrameOfEachLevelFadesIn) {
+  InstallPeriodic(CountSteppedMs, MsToTimer(1));
+  for (int level = 0; level < 2; level++) {
+    SCOPED_TRACE(level);
+    ASSERT_TRUE(Start(kFixtureLevel));
+    PALETTE before;
+    memcpy(before, InstalledPalette, sizeof before);
+    for (int frame = 0; frame < 3; frame++) {
+      SteppedMs = 0;
+      ASSERT_FALSE(PlayLevelFrame());
+      // The fade from black takes 32 steps of 14 ms; other frames one tick.
+      if (frame == 0) {
+        EXPECT_GE(SteppedMs, 32 * 14);
+      } else {
+        EXPECT_LE(SteppedMs, 15);
+      }
+    }
+    // The fade ends on the colours it started from (the fixture cycles none below 192).
+    EXPECT_EQ(memcmp(before, InstalledPalette, 192 * sizeof(RGB)), 0);
+  }
+  RemovePeriodic(CountSteppedMs);
+}
+
+TEST_F(PlayLevelTest, DebugKeysActOnlyInDebugMode) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    std::function<void()> arrange;
+    std::function<bool()> acted;
+  } cases[] = {
+      {"F3 turns gravity over", {SCAN_F3}, [] {}, [] { return PlayerBlock.ReversedGravity == -1; }},
+      {"E drops health to a quarter minus 1",
+       {SCAN_E},
+       [] { PlayerBlock.Health[0] = 25, PlayerBlock.MaxHealth[0] = 25; },
+       [] { return PlayerBlock.Health[0] == 5; }},
+      {"J sways", {SCAN_J}, [] {}, [] { return PlayerBlock.SwayAmplitude == 2; }},
+      {"L refills health",
+       {SCAN_L},
+       [] { PlayerBlock.Health[0] = 1, PlayerBlock.MaxHealth[0] = 25; },
+       [] { return PlayerBlock.Health[0] == 25 && strcmp(HudMessageText, "LIFE") == 0; }},
+      {"W drops the companion",
+       {SCAN_W},
+       [] {},
+       [] { return PlayerBlock.LevelFlagNoCompanion == -1 && PlayerBlock.LevelByteCopy == 0x20; }},
+      {"F9 starts the death fade", {SCAN_F9}, [] {}, [] { return DeathFadeActive != 0; }},
+      {"I, L and M together",
+       {SCAN_I, SCAN_L, SCAN_M},
+       [] {},
+       [] {
+         const PlayerBlockRecord& p = PlayerBlock;
+         bool stored = true;
+         for (int i = 0; i < 8; i++) {
+           stored = stored && p.StoredItems[i] == (i == 3 ? 0 : 3);  // not the nuclear shield
+         }
+         return stored && p.EquippedWeapon == 4 && p.ItemCounts[0] == 99 && p.ItemCounts[1] == 15 &&
+                p.Ammo[0] == 1 && p.Ammo[1] == 25 && p.Ammo[2] == 100 && p.Ammo[3] == 2000 &&
+                strcmp(HudMessageText, "BIG CHEAT") == 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int debug : {0, -1}) {
+      SCOPED_TRACE(std::string(c.what) + (debug ? " (debug)" : ""));
+      ASSERT_TRUE(Start(kFixtureLevel));
+      HudMessageText[0] = '\0';
+      c.arrange();
+      DebugMode = debug;
+      for (int k : c.keys) {
+        SetScriptedKey(k, true);
+      }
+      ASSERT_FALSE(PlayLevelFrame());
+      EXPECT_EQ(c.acted(), debug != 0);
+      ReleaseScriptedKeys();
+      DebugMode = 0;
+    }
+  }
+}
+
+TEST(LowHealthAlarm, SwitchesOnBelowAQuarterAndOffAgain) {
+  struct Case {
+    const char* what;
+    int character;
+    uint16_t health, max;
+    int16_t invincible;
+    uint8_t alarm, music;
+    int8_t transpose;
+    int pos;
+    uint8_t wantAlarm;
+    int8_t wantTranspose;
+    int wantSlowdown;  // 1: left as it was
+  } cases[] = {
+      {"below a quarter", 0, 5, 25, 0, 0, 12, 0, 10, 12, -6, -1},
+      {"a quarter exactly", 0, 6, 25, 0, 12, 12, -6, 10, 0, 0, 0},
+      {"health 0", 0, 0, 25, 0, 12, 12, -6, 10, 0, 0, 0},
+      {"invincible", 0, 2, 25, 30, 12, 12, -6, 10, 0, 0, 0},
+      {"off and nothing held", 0, 20, 25, 0, 0, 12, 0, 10, 0, 0, 1},
+      {"already holds this song", 0, 2, 25, 0, 12, 12, -6, 10, 12, -6, 1},
+      {"holds it, song not started", 0, 2, 25, 0, 12, 12, 0, 0, 12, 0, 1},
+      {"held song restarted untransposed", 0, 2, 25, 0, 12, 12, 0, 10, 12, -6, -1},
+      {"another song came", 0, 2, 25, 0, 12, 14, -6, 10, 14, -6, -1},
+      {"the princess's health counts", 1, 11, 45, 0, 0, 12, 0, 10, 0, 0, 1},
+      {"the princess low", 1, 10, 45, 0, 0, 12, 0, 10, 12, -6, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerBlock = PlayerBlockRecord{};
+    PlayerBlock.ActiveCharacter = c.character;
+    PlayerBlock.Health[c.character] = c.health;
+    PlayerBlock.MaxHealth[c.character] = c.max;
+    PlayerBlock.Health[1 - c.character] = 1;  // the other one is low: must not count
+    PlayerBlock.MaxHealth[1 - c.character] = 100;
+    PlayerBlock.InvincibleTimer = c.invincible;
+    AlarmMusic = c.alarm;
+    CurrentMusic = c.music;
+    MidiTranspose = c.transpose;
+    MidiPos = c.pos;
+    MusicSlowdown = 1;
+    LowHealthAlarm();
+    EXPECT_EQ(AlarmMusic, c.wantAlarm);
+    EXPECT_EQ(MidiTranspose, c.wantTranspose);
+    EXPECT_EQ(MusicSlowdown, c.wantSlowdown);
+  }
+  PlayerBlock = PlayerBlockRecord{};
+  AlarmMusic = 0;
+  MidiTranspose = 0;
+  MusicSlowdown = 0;
+  MidiPos = -1;
+}
+
+// The runner.
+
+TEST(PlayRunArgs, OptionsAndMistakes) {
+  struct Case {
+    std::vector<const char*> args;
+    bool ok, help;
+    int level, frames;
+    uint32_t seed;
+    int pcxFrame;
+    const char* pcxPath;
+  } cases[] = {
+      {{"--level", "3", "--frames", "100"}, true, false, 3, 100, 1, -1, ""},
+      {{"--level", "0", "--frames", "5", "--seed", "0xFFFFFFFF", "--pcx", "4:a:b.pcx"},
+       true,
+       false,
+       0,
+       5,
+       0xFFFFFFFFu,
+       4,
+       "a:b.pcx"},
+      {{"--help"}, true, true, -1, -1, 1, -1, ""},
+      {{"--level", "106", "--frames", "1"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1", "--frames"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1", "--frames", "x"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1", "--frames", "1", "--pcx", "4"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1", "--frames", "1", "--pcx", "4:"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1", "--frames", "1", "--fast"}, false, false, 0, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv{const_cast<char*>("playrun")};
+    for (const char* a : c.args) {
+      argv.push_back(const_cast<char*>(a));
+    }
+    PlayRunOptions o;
+    bool help = false;
+    std::string error;
+    bool ok = ParsePlayRunArgs(static_cast<int>(argv.size()), argv.data(), &o, &help, &error);
+    SCOPED_TRACE(c.args.back());
+    ASSERT_EQ(ok, c.ok) << error;
+    EXPECT_EQ(ok, error.empty());
+    if (!ok) {
+      continue;
+    }
+    EXPECT_EQ(help, c.help);
+    if (c.help) {
+      continue;
+    }
+    EXPECT_EQ(o.level, c.level);
+    EXPECT_EQ(o.frames, c.frames);
+    EXPECT_EQ(o.seed, c.seed);
+    EXPECT_EQ(o.pcxFrame, c.pcxFrame);
+    EXPECT_EQ(o.pcxPath, c.pcxPath);
+  }
+  for (const char* option : {"--level", "--frames", "--seed", "--input", "--pcx", "--help"}) {
+    EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
+  }
+}
+
+TEST(PlayRunKeys, ScriptLinesBecomeKeyChanges) {
+  ResetShellState();
+  std::vector<KeyScriptEvent> events;
+  std::string error;
+  // Overlapping ranges of one key hold it throughout; comments and blank
+  // lines are skipped; the action keys are the configured ones.
+  ASSERT_TRUE(
+      ParseKeyScript("# run, then jump twice\n"
+                     "right 0-9   # hold\n"
+                     "\n"
+                     "jump 3-4\n"
+                     "jump 4-6\n"
+                     "esc 9-9\n",
+                     &events, &error))
+      << error;
+  std::vector<KeyScriptEvent> want = {
+      {0, SCAN_RIGHT, true}, {3, KeyJump, true},    {7, KeyJump, false},
+      {9, SCAN_ESC, true},   {10, SCAN_ESC, false}, {10, SCAN_RIGHT, false},
+  };
+  ASSERT_EQ(events.size(), want.size());
+  for (size_t i = 0; i < want.size(); i++) {
+    bool found = false;
+    for (const KeyScriptEvent& e : events) {
+      found = found || (e.frame == want[i].frame && e.scancode == want[i].scancode && e.down == want[i].down);
+    }
+    EXPECT_TRUE(found) << i;
+  }
+  for (size_t i = 1; i < events.size(); i++) {
+    EXPECT_LE(events[i - 1].frame, events[i].frame);
+  }
+  for (const char* bad : {"fly 1-2\n", "left 5\n", "left 5-2\n", "left 1-2 3\n", "left -1-2\n"}) {
+    EXPECT_FALSE(ParseKeyScript(bad, &events, &error)) << bad;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << bad;
+  }
+}
+
+TEST_F(PlayLevelTest, StateHashSeesEveryPartOfTheState) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  ASSERT_GT(ObjectCount, 0);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"an object's work word", [] { ObjectSlots[0].work3 += 1; }},
+      {"a tile", [] { TileMap[2][3] ^= 1; }},
+      {"the player", [] { PlayerBlock.Rings += 1; }},
+      {"the camera", [] { CameraY += 1; }},
+      {"a speed", [] { PlayerSpeedX += 1; }},
+      {"the generator", [] { Rand(); }},
+      {"the palette",
+       [] {
+         RGB c = InstalledPalette[200];
+         c.g ^= 1;
+         InstallColour(200, c);
+       }},
+  };
+  for (const Change& c : changes) {
+    uint64_t before = GameStateHash();
+    EXPECT_EQ(GameStateHash(), before);
+    c.apply();
+    EXPECT_NE(GameStateHash(), before) << c.what;
+  }
+}
+
+TEST_F(PlayLevelTest, RunnerReplaysAFixtureLevelExactly) {
+  const char* script =
+      "right 0-300\n"
+      "jump 40-45\n"
+      "jump 120-135\n"
+      "left 320-700\n"
+      "down 710-760\n"
+      "jump 500-510\n"
+      "up 800-850\n"
+      "right 900-1999\n"
+      "jump 950-960\n"
+      "jump 1200-1230\n"
+      "item 1300-1305\n"
+      "recenter 1400-1401\n";
+  std::vector<KeyScriptEvent> keys;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+  PlayRunOptions options;
+  options.level = kFixtureLevel;
+  options.frames = 2000;
+  options.seed = 12345;
+  PlayRunResult first = PlayRun(options, keys);
+  PlayRunResult second = PlayRun(options, keys);
+  ASSERT_EQ(first.hashes.size(), second.hashes.size());
+  EXPECT_FALSE(first.levelEnded && first.hashes.size() < 100) << "ended after " << first.hashes.size();
+  for (size_t i = 0; i < first.hashes.size(); i++) {
+    ASSERT_EQ(first.hashes[i], second.hashes[i]) << "first difference at frame " << i;
+  }
+  if (!first.levelEnded) {
+    EXPECT_EQ(first.hashes.size(), 2000u);
+  }
+  // Another seed is another game.
+  options.seed = 54321;
+  options.frames = 1;
+  EXPECT_NE(PlayRun(options, keys).hashes.at(0), first.hashes.at(0));
+}
+
+TEST_F(PlayLevelTest, RunnerWritesThePictureOfAFrame) {
+  PlayRunOptions options;
+  options.level = kFixtureLevel;
+  options.frames = 3;
+  options.pcxFrame = 1;
+  options.pcxPath = "frame.pcx";
+  PlayRunResult r = PlayRun(options, {});
+  EXPECT_TRUE(r.pictureWritten);
+  PALETTE pal;
+  BITMAP* picture = load_pcx("frame.pcx", pal);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 320);
+  EXPECT_EQ(picture->h, 200);
+  // The ground tiles are in it.
+  int ground = 0;
+  for (int x = 0; x < 320; x++) {
+    ground += getpixel(picture, x, 199) != getpixel(picture, x, 0);
+  }
+  EXPECT_GT(ground, 0);
+  destroy_bitmap(picture);
+
+  options.pcxFrame = 5;  // never played
+  options.pcxPath = "late.pcx";
+  EXPECT_FALSE(PlayRun(options, {}).pictureWritten);
+}
+
+}  // namespace
