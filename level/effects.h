@@ -14,3 +14,6 @@ extern EffectSlot EffectSlots[kEffectSlotCount];
 
 // Zeroes all slots.
 void ClearEffects();
+
+// Starts an effect near (x, y).
+void SpawnEffect(int32_t x, int32_t y, int32_t type, int32_t xRange, int32_t yRange);

@@ -25,3 +25,6 @@ void ShowHudMessage(const char* text) {
     HudMessageCentred = 0;
   }
 }
+
+// Stand-in: the damage code is not in yet.
+void HurtPlayer(uint16_t) {}

@@ -19,3 +19,6 @@ extern int32_t HudMessageCentred;  // set by a caller just before ShowHudMessage
 
 // Shows text on the HUD message line for 340 frames (at most 63 characters).
 void ShowHudMessage(const char* text);
+
+// Damage with blink frames and knock-back.
+void HurtPlayer(uint16_t damage);

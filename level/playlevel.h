@@ -16,3 +16,8 @@ void ContinueLevelSetup();
 // A life is lost: one life less, fade out, and the same level again (with
 // its checkpoint). Called from the dying state and the death fade.
 void LoseLife();
+
+// A pending object pose request for state 48 (0 none).
+extern int32_t PoseRequest48;
+// Words for the debug overlay that objects and the launch flight write.
+extern int32_t Debug0, Debug1;

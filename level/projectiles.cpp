@@ -18,3 +18,8 @@ void SpawnProjectile(int32_t x, int32_t y, int32_t type, int32_t vx, int32_t vy,
     }
   }
 }
+
+// Stand-in: no type does damage yet.
+int32_t ProjectileDamage(int32_t) {
+  return 0;
+}

@@ -93,3 +93,9 @@ extern int32_t LeaveLevelFlag;
 void ObjUpdateAll();
 // The draw passes: -1 before the player, 0 after the player and the shots.
 void ObjDrawAll(int32_t pass);
+
+// Per-frame flags objects raise for the player; the update pass clears them.
+extern int32_t StandingOnObject;    // the player stands on an object
+extern int32_t PlayerHeldByObject;  // an object places the player itself
+extern int32_t WaterSurfaceTouched; // the player is at the water line
+extern int32_t SlopeChainHead;      // slope segment under the player, -1 none

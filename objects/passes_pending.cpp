@@ -3,3 +3,9 @@
 
 void ObjUpdateAll() {}
 void ObjDrawAll(int32_t) {}
+
+// Stand-in: the per-frame player flags, until the update pass owns them.
+int32_t StandingOnObject = 0;
+int32_t PlayerHeldByObject = 0;
+int32_t WaterSurfaceTouched = 0;
+int32_t SlopeChainHead = -1;
