@@ -349,6 +349,35 @@ TEST_F(MotionTest, FeetInsideTheGroundAreLiftedUnlessTooDeep) {
   }
 }
 
+TEST_F(MotionTest, ReversedGravityFallsUpAndLandsOnTheCeiling) {
+  Floor(5, 0, 199);  // world rows 160..191; the hero's feet are the sprite's top
+  Stand(CHAR_ZOVAK);
+  PlayerBlock.ReversedGravity = ReversedGravityCopy = 1;
+  CameraY = 300;
+  for (int f = 0; f < 60 && !(PlayerSpeedY == 0 && CameraY < 300); f++) {
+    Frame();
+  }
+  EXPECT_EQ(CameraY + 59, 191);
+  EXPECT_EQ(PlayerSpeedY, 0);
+  // A jump goes down the screen.
+  SetScriptedKey(KeyJump, true);
+  Frame();
+  EXPECT_EQ(PlayerSpeedY, -15);
+  EXPECT_EQ(CameraY + 59, 191 + 15);
+}
+
+TEST_F(MotionTest, ReversedGravityLiftAddsTheShortenedSpeedAsItComes) {
+  // Feet 5 pixels inside the ceiling: the lift's speed is added unmirrored,
+  // so the player goes 5 deeper instead of out.
+  Floor(5, 0, 199);
+  Stand(CHAR_ZOVAK);
+  PlayerBlock.ReversedGravity = ReversedGravityCopy = 1;
+  CameraY = 186 - 59;
+  PlayerMotion();
+  EXPECT_EQ(CameraY, 186 - 59 - 5);
+  EXPECT_EQ(PlayerSpeedY, 0);
+}
+
 TEST_F(MotionTest, HeadBumpTurnsTheRiseIntoAFall) {
   Stand(CHAR_ZOVAK);
   Floor(kFloorRow - 5, 0, 199);  // a ceiling 160 pixels above the floor
