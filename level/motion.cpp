@@ -537,7 +537,10 @@ void Invincibility() {
     if (t == INT16_MAX) {
       // One health point every 96 frames.
       PlaySound(SND_HEALTH_TICK);
-      Health()--;
+      // A shot this frame may already have taken the last point: no wrap.
+      if (Health() > 0) {
+        Health()--;
+      }
       t = kPermanentInvincible + 1;
     }
     ends = Health() == 0;

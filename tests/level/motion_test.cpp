@@ -206,6 +206,46 @@ TEST_F(MotionTest, HeroJumpRisesTwoHundredFortyAndLandsOnTheFloor) {
   EXPECT_EQ(PlayerSpeedY, -15);
 }
 
+TEST_F(MotionTest, JumpApexAndLandingByCharacter) {
+  const struct {
+    const char* name;
+    int character;
+    int16_t invincible;
+    int rise;
+    int apexFrame;
+  } cases[] = {
+      {"hero", CHAR_ZOVAK, 0, 240, 30},
+      {"princess", CHAR_LIRAE, 0, 110, 20},
+      {"invincible princess", CHAR_LIRAE, 100, 420, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Stand(c.character);
+    int ground = CameraY;
+    PlayerBlock.InvincibleTimer = c.invincible;
+    MidiPos = 100;
+    SetScriptedKey(KeyJump, true);
+    int top = CameraY, topFrame = 0;
+    // The speed is 0 only once the player stands again.
+    for (int f = 1; f <= 200; f++) {
+      Frame();
+      if (CameraY < top) {
+        top = CameraY;
+        topFrame = f;
+      }
+      if (PlayerSpeedY == 0) {
+        break;
+      }
+    }
+    EXPECT_EQ(ground - top, c.rise);
+    EXPECT_EQ(topFrame, c.apexFrame);
+    EXPECT_EQ(CameraY, ground);
+    EXPECT_EQ(PlayerBlock.PlayerState, 0);
+    MidiPos = -1;
+  }
+}
+
 TEST_F(MotionTest, JumpSpeedsByCharacterWaterAndInvincibility) {
   const struct {
     const char* name;
