@@ -456,6 +456,29 @@ TEST_F(MotionTest, WallStopsAndSnapsTheCamera) {
   }
 }
 
+TEST_F(MotionTest, LookAheadTakesTheSpeedAsPixels) {
+  // A wall 34 pixels ahead of the centre column: beyond the wall test's 31,
+  // but within a look-ahead of the speed in fifths read as whole pixels.
+  const struct {
+    int speed;
+    int cameraAfter;
+    int speedAfter;
+  } cases[] = {{40, 990 + 8, 0}, {20, 990 + 21 / 5, 21}, {-40, 990 - 8, -40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    SetUp();
+    Stand(CHAR_ZOVAK, 990);  // centre column at world x 1150
+    SetTileAtCell(kFloorRow - 1, 1184 / 32, 1);
+    PlayerSpeedX = c.speed;
+    PlayerBlock.Facing = c.speed > 0 ? 1 : 0;
+    SetScriptedKey(c.speed > 0 ? SCAN_RIGHT : SCAN_LEFT, true);
+    PlayerMotion();
+    EXPECT_EQ(BlockedByWall, 0);
+    EXPECT_EQ(CameraX, c.cameraAfter);
+    EXPECT_EQ(PlayerSpeedX, c.speedAfter);
+  }
+}
+
 TEST_F(MotionTest, IsWallAheadProbesByMotionAndGroundClass) {
   // Probe rows above the feet: 16/48/80 standing, 16/48 low, 16/40/64 in the air.
   const struct {
