@@ -95,7 +95,7 @@ void ObjUpdateAll();
 void ObjDrawAll(int32_t pass);
 
 // Per-frame flags objects raise for the player; the update pass clears them.
-extern int32_t StandingOnObject;    // the player stands on an object
-extern int32_t PlayerHeldByObject;  // an object places the player itself
-extern int32_t WaterSurfaceTouched; // the player is at the water line
-extern int32_t SlopeChainHead;      // slope segment under the player, -1 none
+extern int32_t StandingOnObject;     // the player stands on an object
+extern int32_t PlayerHeldByObject;   // an object places the player itself
+extern int32_t WaterSurfaceTouched;  // the player is at the water line
+extern int32_t SlopeChainHead;       // slope segment under the player, -1 none
