@@ -11,3 +11,5 @@ void ClearEffects() {
 
 // Stand-in: effects are not drawn yet.
 void UpdateEffects() {}
+// Stand-in: effects do not run yet.
+void SpawnEffect(int32_t, int32_t, int32_t, int32_t, int32_t) {}

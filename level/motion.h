@@ -3,6 +3,9 @@
 #pragma once
 #include <stdint.h>
 
+// Three HUD messages for a hard landing, one picked at random.
+extern const char* const FallTexts[3];
+
 // Frame step 1 of the play loop: the debug scroll, the launch flight, the
 // frozen player of a talk sequence, or the player step.
 void PlayerMotion();
@@ -10,3 +13,5 @@ void PlayerMotion();
 int32_t IsWallAhead(int32_t dx);
 // Takes the last of the player's health (unless already down or invincible).
 void KillPlayer();
+// The jump key on the ground; the shields' air moves call it in the air too.
+void PlayerJump();

@@ -2,3 +2,6 @@
 #include "objects/movementaids.h"
 
 uint8_t LoopLayer = 0;
+
+// Stand-in: no slope segment registers itself yet.
+void ApplySlopeGround() {}
