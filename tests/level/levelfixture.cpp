@@ -5,6 +5,9 @@
 #include <string.h>
 
 #include <set>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "level/jga.h"
 #include "level/loadlevel.h"
@@ -12,6 +15,9 @@
 #include "level/tilemap.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
+#include "support/headless.h"
+#include "tools/dataset.h"
+#include "tools/levelsource.h"
 
 namespace {
 
@@ -109,4 +115,12 @@ void ResetLevelFixture(uint16_t w, uint16_t h) {
   ObjectPassActive = 0;
   SameLevel = 0;
   LastLevelIndex = 0xFFFF;
+}
+
+void InstallFixtureLevel(int index, const char* name) {
+  JgaLevel level;
+  std::string error;
+  std::string path = std::string(MIREL_DATA_SOURCE_DIR) + "/levels/fixtures/" + name;
+  ASSERT_TRUE(LoadLevelSource(path, &level, &error)) << error;
+  ASSERT_TRUE(WriteBytes("jga/" + LevelFileName(index), EncodeJga(level)));
 }

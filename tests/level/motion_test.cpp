@@ -15,10 +15,12 @@
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playlevel.h"
+#include "level/progress.h"
 #include "level/tilemap.h"
 #include "media/midi.h"
 #include "media/music.h"
 #include "media/palette.h"
+#include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
@@ -543,6 +545,8 @@ TEST_F(MotionTest, ConveyorsAndHazardsByCellset) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    // The last life: dying ends in the game over, not a reload under the test.
+    PlayerBlock.Lives = 1;
     Cellset = c.cellset;
     Floor(kFloorRow, 0, 199, c.tile);
     Stand(CHAR_ZOVAK);
@@ -577,6 +581,7 @@ TEST_F(MotionTest, FallingOutOfTheLevel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    PlayerBlock.Lives = 1;  // no reload under the test
     Stand(CHAR_ZOVAK);
     CameraY = CameraLimits.maxY + 100;
     PlayerBlock.InvincibleTimer = c.invincible;
@@ -622,14 +627,19 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
     uint8_t livesAfter;
   } cases[] = {
       {"song plays, no key", 3, 50, false, 0, -1, 3},
-      {"key pressed after the death", 3, 50, true, 0, 0, 3},
+      {"key pressed after the death", 3, 50, true, 0, 0, 2},
       {"key still held from the death", 3, 50, true, 1, -1, 3},
-      {"song ended", 3, -1, false, 0, 0, 3},
+      {"song ended", 3, -1, false, 0, 0, 2},
       {"last life", 1, 50, false, 0, -1, 0},
   };
+  // A lost life reloads the level: the stand-in archive and a fixture level.
+  UseStandInArchive();
+  ScratchDir dir;
+  InstallFixtureLevel(0, "run.lvl");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    ProgressRecord.CurrentLevelIndex = 0;
     Stand(CHAR_ZOVAK);
     PlayerBlock.Lives = c.lives;
     PlayerBlock.Health[0] = 0;
@@ -638,7 +648,9 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
     CurrentMusic = 40;  // the dying song plays
     SetScriptedKey(KeyItemUse, c.key);
     PlayerMotion();
-    EXPECT_EQ(PlayerBlock.PlayerState, 7);
+    if (c.livesAfter == c.lives) {
+      EXPECT_EQ(PlayerBlock.PlayerState, 7);  // still dying; a reload starts afresh
+    }
     EXPECT_EQ(InputLockAll, c.lockAfter);
     EXPECT_EQ(PlayerBlock.Lives, c.livesAfter);
     MidiPos = -1;

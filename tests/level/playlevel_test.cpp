@@ -43,15 +43,6 @@ constexpr uint8_t kFixtureLevel = 0;    // zone 0: no loading screen
 constexpr uint8_t kCinematicLevel = 1;  // holds the cinematic fixture
 constexpr uint8_t kMap801Level = 26;    // zone 8 act 1
 
-// Writes a fixture level of data/levels/fixtures as the level file of index.
-void InstallFixture(int index, const char* name) {
-  JgaLevel level;
-  std::string error;
-  std::string path = std::string(MIREL_DATA_SOURCE_DIR) + "/levels/fixtures/" + name;
-  ASSERT_TRUE(LoadLevelSource(path, &level, &error)) << error;
-  ASSERT_TRUE(WriteBytes("jga/" + LevelFileName(index), EncodeJga(level)));
-}
-
 class PlayLevelTest : public testing::Test {
  protected:
   ScratchDir* dir = nullptr;
@@ -80,8 +71,8 @@ class PlayLevelTest : public testing::Test {
     ReleaseScriptedKeys();
     LoadKeyScript({});
     dir = new ScratchDir;
-    InstallFixture(kFixtureLevel, "run.lvl");
-    InstallFixture(kCinematicLevel, "cinematic.lvl");
+    InstallFixtureLevel(kFixtureLevel, "run.lvl");
+    InstallFixtureLevel(kCinematicLevel, "cinematic.lvl");
   }
   void TearDown() override {
     delete dir;
