@@ -2,3 +2,5 @@
 #include "level/playlevel.h"
 
 int32_t ContinueFlag = 0;
+// Stand-in: the play loop resets it every frame.
+int8_t PoseRequest64 = 127;

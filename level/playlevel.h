@@ -8,6 +8,9 @@ extern int32_t ContinueFlag;
 // Raised by the death fade's end with at most one life left: the loop takes
 // the game-over exit after the player step.
 extern int32_t GameOverPending;
+// A ridden vehicle's pose request: the loop sets 127 (none) every frame and a
+// vehicle object overwrites it.
+extern int8_t PoseRequest64;
 
 // The screen of OS_command 3: plays the level until one of its exits.
 void PlayLevel();

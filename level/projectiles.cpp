@@ -18,3 +18,6 @@ void SpawnProjectile(int32_t x, int32_t y, int32_t type, int32_t vx, int32_t vy,
     }
   }
 }
+
+// Stand-in: the explosion queue arrives with the projectile code.
+void ClearExplosionQueue() {}

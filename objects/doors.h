@@ -11,3 +11,6 @@ struct CheckpointClockRecord {
 extern CheckpointClockRecord CheckpointClock;
 // 1 once CheckpointClock holds a value; cleared with it by a new level.
 extern uint8_t CheckpointClockSaved;
+// -1 after an up switch fired until the Up key is released over one; shared
+// by all up switches.
+extern int32_t UpSwitchLatch;

@@ -23,6 +23,8 @@ int32_t CurrentObject = 0;
 int PlayerFrozen = 0;
 int32_t ObjectPassActive = 0;
 int32_t LeaveLevelFlag = 0;
+// Stand-in: the contact pass sets it.
+int32_t PlayerPushing = 0;
 
 const ObjectHealth ObjectHealthTable[26] = {
     {12, 1, 0},   {22, 1, 0},   {23, 1, 0},   {94, 1, 0},   {133, 1, 0},   {184, 1, 0}, {250, 1, 0},

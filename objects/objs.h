@@ -87,6 +87,8 @@ extern int32_t ObjectPassActive;
 // Set by an object that ends the level (after storing the next level); the
 // level reset clears it.
 extern int32_t LeaveLevelFlag;
+// Non-zero while the player pushes a block (set by the contact pass).
+extern int32_t PlayerPushing;
 
 // The object update pass: every slot's behaviour in slot order, the visible
 // list and the contact flags. Once per frame, after the background.
