@@ -9,7 +9,6 @@
 #include "level/player.h"
 #include "level/playerdraw.h"
 #include "level/progress.h"
-#include "media/bytereader.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
 #include "objects/movementaids.h"
@@ -24,7 +23,6 @@ int32_t DemoFreshLoad = 0;
 
 namespace {
 
-const char kDemoMagic[7] = {'J', 'E', 'X', 'D', 'E', 'M', 'O'};
 std::vector<uint8_t> DemoBytes;
 FILE* RecordFile = nullptr;
 
@@ -40,32 +38,6 @@ void UseDemoBytes() {
 }
 
 }  // namespace
-
-DemoParseResult ParseDemo(const uint8_t* data, size_t size, DemoHeader* header, std::vector<uint8_t>* input) {
-  ByteReader r(data, size);
-  char magic[sizeof kDemoMagic];
-  if (!r.Bytes(magic, sizeof magic) || memcmp(magic, kDemoMagic, sizeof magic) != 0) {
-    return DEMO_BAD_MAGIC;
-  }
-  header->seed = r.U32LE();
-  header->level = r.U8();
-  r.U8();  // three bytes written as 0, never read
-  r.U16LE();
-  uint32_t high = r.U8();
-  uint32_t low = r.U16BE();
-  if (r.error) {
-    return DEMO_SHORT;
-  }
-  header->length = static_cast<int32_t>(high << 16 | low);
-  if (header->level >= kLevelCount) {
-    return DEMO_BAD_LEVEL;
-  }
-  // A file shorter than its header says plays the missing frames with no input.
-  input->assign(static_cast<size_t>(header->length), 0);
-  size_t have = r.Remaining() < input->size() ? r.Remaining() : input->size();
-  r.Bytes(input->data(), have);
-  return DEMO_OK;
-}
 
 void LoadDemo(const char* path, uint32_t* seed) {
   std::vector<uint8_t> file;

@@ -17,6 +17,9 @@ extern uint8_t DemoNumber;  // 0..3: the next playback is "DEMO%d.DMO" with Demo
 // one; a lost life later in the demo reloads the level as in normal play.
 extern int32_t DemoFreshLoad;
 
+// "JEXDEMO", the file's first bytes.
+extern const char kDemoMagic[7];
+
 enum DemoParseResult { DEMO_OK = 0, DEMO_SHORT, DEMO_BAD_MAGIC, DEMO_BAD_LEVEL };
 struct DemoHeader {
   uint32_t seed;
