@@ -170,6 +170,7 @@ TEST_F(DemoTest, ReaderRefusesOrPadsBadFiles) {
       {"header cut short", shortHeader, DEMO_SHORT, {}},
       {"level beyond the table", DemoFile(7, 106, 0, {}), DEMO_BAD_LEVEL, {}},
       {"level 255", DemoFile(7, 255, 0, {}), DEMO_BAD_LEVEL, {}},
+      {"no input at all", DemoFile(7, 3, 0, {}), DEMO_OK, {}},
       {"fewer bytes than N", shortInput, DEMO_OK, {0, 9, 8, 0, 0, 0, 0, 0, 0, 0}},
       {"more bytes than N", DemoFile(7, 3, 2, {0, 4, 5, 6}), DEMO_OK, {0, 4}},
   };

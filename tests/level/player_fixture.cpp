@@ -10,6 +10,7 @@
 #include "level/player.h"
 #include "level/playlevel.h"
 #include "level/progress.h"
+#include "media/midi.h"
 #include "media/music.h"
 #include "media/sound.h"
 #include "media/sprite_fixture.h"
@@ -69,7 +70,10 @@ void PlayerServicesTest::SetUp() {
   HudMessageTimer = 0;
   HudMessageCentred = 0;
   CurrentMusic = 0;
-  SongLoadedOnce = 0;  // look the songs up in this archive
+  // Songs from the stand-in archive, played to no output.
+  MidiInit();
+  SetMidiOutput(nullptr);
+  SongLoadedOnce = 0;
   UseScriptedKeys(true);
   ReleaseScriptedKeys();
   SavedOutput = SampleOut;
@@ -88,6 +92,11 @@ void PlayerServicesTest::SetUp() {
 }
 
 void PlayerServicesTest::TearDown() {
+  StopMidi();
+  DestroyMidi(CurrentSong);
+  CurrentSong = nullptr;
+  SongLoadedOnce = -1;
+  MusicBase = 0;
   SampleOut = SavedOutput;
   for (auto& [sample, name] : SampleNames) {
     destroy_sample(sample);
