@@ -4,11 +4,13 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "level/hud.h"
 #include "level/levelpalette.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playerdraw.h"
 #include "level/progress.h"
+#include "level/tilemap.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
 #include "objects/movementaids.h"
@@ -169,6 +171,12 @@ void ResetDemoCarryOver() {
   HurtKind = 0;
   JumpLatch = 0;
   SkidSoundLatch = 0;
+  GravityStep = 0;
+  DeathKeyLatch = DeathKeyHeld = 0;
+  TileCycle30 = TileCycle40 = 0;
+  MillisecondClock = 0;
+  TimerMinutes = TimerSeconds = 0;
+  LevelUpMusicPause = 0;
   ResetShieldAnimation();
   // The player's sprites keep their frame and angle between levels, and the
   // animation cycles start from them.

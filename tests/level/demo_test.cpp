@@ -9,6 +9,8 @@
 #include "level/levelpalette.h"
 #include "level/player.h"
 #include "level/progress.h"
+#include "level/tilemap.h"
+#include "media/sprites.h"
 #include "objects/doors.h"
 #include "objects/movementaids.h"
 #include "shell/frame.h"
@@ -74,6 +76,8 @@ TEST_F(DemoTest, RecordingRoundTrip) {
   LoopLayer = 1;
   UpSwitchLatch = -1;
   PaletteCycleCounter = 9;
+  TileCycle30 = 12;
+  SpriteRecords[1].frame = 40;
   uint32_t seed = 0;
   LoadDemo("demo.dmo", &seed);
   EXPECT_EQ(seed, 0x12345678u);
@@ -86,6 +90,8 @@ TEST_F(DemoTest, RecordingRoundTrip) {
   EXPECT_EQ(LoopLayer, 0);
   EXPECT_EQ(UpSwitchLatch, 0);
   EXPECT_EQ(PaletteCycleCounter, 0);
+  EXPECT_EQ(TileCycle30, 0);
+  EXPECT_EQ(SpriteRecords[1].frame, 0);
   EXPECT_EQ(DemoFreshLoad, -1);
 }
 
