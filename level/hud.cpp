@@ -72,7 +72,10 @@ void DrawTimer() {
     return;
   }
   CountdownExpired = 0;
-  uint16_t clock = MillisecondClock;
+  // The timer thread goes on adding while we draw: take away only what was
+  // counted here, so no tick is lost.
+  uint16_t read = MillisecondClock;
+  uint16_t clock = read;
   if (!countdown || clock <= 249 || (clock >= 500 && clock <= 749)) {
     PlaceSprite(kHudIcons, 1, 17, 1);
   }
@@ -110,7 +113,7 @@ void DrawTimer() {
     }
     snprintf(text, sizeof text, "%d:%02d:%02d", TimerMinutes, TimerSeconds, clock / 10);
   }
-  MillisecondClock = clock;
+  MillisecondClock -= static_cast<uint16_t>(read - clock);
   DrawHudText(65, 17, text);
   if (CountdownStop) {
     TimerMinutes = 0;
