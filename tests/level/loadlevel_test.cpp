@@ -254,7 +254,7 @@ TEST_F(LoadLevelTest, DemoLoadsAfreshWithoutHoldOrSound) {
   CheckpointY = 120;
   PaletteCycleCounter = 77;
   DemoPlayback = -1;
-  DemoFreshLoad = -1;  // the demo's start
+  DemoFreshLoad = -1;                       // the demo's start
   EXPECT_EQ(Load(kSewer0), kDemoScreenMs);  // the same level, yet a new one
   EXPECT_EQ(SameLevel, 0);
   EXPECT_EQ(CheckpointX, 0);
