@@ -121,6 +121,11 @@ void ResetLevelState() {
   CompanionPaletteSlot = 0;
   PaletteFxLock = 0;
   BossBarMode = 0;
+  ResultsKind = RESULTS_NONE;
+  ResultsStart = -1;
+  ResultsStep = 0;
+  CountdownExpired = 0;
+  CountdownStop = 0;
   OverlayX = OverlayY = 0;
   RainPhase = 0;
   ShotHitPlayerType = 0;

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "frontend/names.h"
+#include "level/demo.h"
 #include "level/jga.h"
 #include "level/levelpalette.h"
 #include "level/levelsetup.h"
@@ -262,10 +263,12 @@ void LoadLevel(uint8_t levelIndex) {
   ResetLevelState();
 
   // 2-4. Loading screen or not, and a new level or a reload after a lost
-  // life. A demo always loads afresh: a checkpoint left from earlier play
-  // would make the replay start elsewhere than the recording did.
+  // life. A demo's first load is always fresh: a checkpoint left from earlier
+  // play would make the replay start elsewhere than the recording did. A lost
+  // life inside the demo reloads with its checkpoint, as the recording did.
   LevelEntry entry = EntryOf(levelIndex);
-  bool demo = DemoPlayback || DemoRecord;
+  bool demo = (DemoPlayback || DemoRecord) && DemoFreshLoad;
+  DemoFreshLoad = 0;
   bool showScreen = LevelShowsLoadingScreen(levelIndex);
   bool newLevel = demo || LastLevelIndex != ProgressRecord.CurrentLevelIndex;
   if (!newLevel) {

@@ -108,23 +108,8 @@ void LeaveLevel() {
     TwoPlayerMode = 0;
     ReloadHeroSprites(0);
   }
-  if (DemoPlayback || DemoRecord) {
-    LogLine("Demo ended");
-    if (DemoRecord) {
-      EndDemoRecord();
-      LogLine("Logged demo");
-    }
-    free(DemoBuffer);
-    DemoBuffer = nullptr;
-    DemoBufferLength = 0;
-    LogLine("Unallocated demo memory");
-    if (DemoRecord) {
-      // Recording ends the program after one level.
-      QuitRequested = -1;
-    }
-    DemoNumber = static_cast<uint8_t>((DemoNumber + 1) & 3);
-    DemoPlayback = 0;
-  }
+  // Recording ends the program after one level.
+  FinishDemo();
 }
 
 void GameOverExit() {
@@ -273,18 +258,7 @@ void PresentLevelFrame() {
 
 // Frame step 21: true when the demo has ended.
 bool DemoEnds() {
-  int saved = DemoPlayback;
-  // The keys are the real ones here, not the recorded byte.
-  DemoPlayback = 0;
-  if (JoystickPresent) {
-    PollJoystick();
-  } else {
-    JoystickBits = 0;
-  }
-  bool end = DemoFrameCounter == DemoLength || IsKeyDown(KeyJump) || IsKeyDown(KeyEquip) ||
-             IsKeyDown(KeyRecenter) || IsKeyDown(KeyItemUse);
-  DemoPlayback = saved;
-  if (!end) {
+  if (!DemoPlaybackEnds()) {
     return false;
   }
   TitleEnterLatch = -1;
@@ -350,15 +324,7 @@ void LoseLife() {
 }
 
 bool StartLevelPlay(uint32_t seed) {
-  if (DemoRecord) {
-    LogLine("Started demo capture\n");
-    BeginDemoRecord("DEMO.DMO", seed);
-  } else if (DemoPlayback) {
-    LogLine("Started demo playback (got header)\n");
-    char name[16];
-    snprintf(name, sizeof name, "DEMO%d.DMO", DemoNumber + 1);
-    LoadDemo(name, &seed);
-  }
+  seed = StartDemo(seed);
   // Replays depend on this seed.
   Srand(seed);
   if (LastLevelIndex != ProgressRecord.CurrentLevelIndex) {
@@ -514,7 +480,8 @@ bool PlayLevelFrame() {
     LeaveLevel();
     return true;
   }
-  if ((DebugMode || DemoRecord) && KeyboardState(SCAN_ESC)) {
+  // A full recording buffer ends the recording like Escape.
+  if (((DebugMode || DemoRecord) && KeyboardState(SCAN_ESC)) || DemoRecordFull()) {
     QuitRequested = -1;
     LeaveLevel();
     return true;

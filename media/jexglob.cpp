@@ -244,10 +244,11 @@ BITMAP* LoadPcxEntry(int index, RGB* palette) {
 
 void LoadRotationTable(int index) {
   std::vector<uint8_t> bytes;
-  if (ReadArchiveEntry(index, &bytes)) {
-    size_t n = bytes.size() < sizeof RotationTable ? bytes.size() : sizeof RotationTable;
-    memcpy(RotationTable, bytes.data(), n);
+  // The player drawing reads both halves for every angle: a short table is refused.
+  if (!ReadArchiveEntry(index, &bytes) || bytes.size() < sizeof RotationTable) {
+    FatalExit("FATAL ERROR: ZROTTABL is shorter than 512 bytes!\n");
   }
+  memcpy(RotationTable, bytes.data(), sizeof RotationTable);
 }
 
 void GfxEntryName(const char* path, char* out, int outSize) {

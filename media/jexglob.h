@@ -35,6 +35,7 @@ bool ReadArchiveEntry(int index, std::vector<uint8_t>* out);
 // A read stream over exactly the entry's bytes, or null.
 PACKFILE* OpenArchiveEntry(int index);
 BITMAP* LoadPcxEntry(int index, RGB* palette);
+// The 512-byte rotation table; a missing or shorter entry is fatal.
 void LoadRotationTable(int index);
 BITMAP* LoadGfx(const char* path, RGB* palette);
 // The entry name LoadGfx looks up for a path ("gfx\loading.gfx" -> "loading").

@@ -14,3 +14,6 @@ extern uint8_t CheckpointClockSaved;
 
 // The level's power mode (0 none ... 5 dimmed); the level reset clears it.
 extern uint8_t PowerState;
+// -1 after an up switch fired until the Up key is released over one; shared
+// by all up switches.
+extern int32_t UpSwitchLatch;

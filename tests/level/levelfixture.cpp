@@ -124,3 +124,14 @@ void InstallFixtureLevel(int index, const char* name) {
   ASSERT_TRUE(LoadLevelSource(path, &level, &error)) << error;
   ASSERT_TRUE(WriteBytes("jga/" + LevelFileName(index), EncodeJga(level)));
 }
+
+std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n, const std::vector<uint8_t>& input) {
+  std::vector<uint8_t> f = {'J', 'E', 'X', 'D', 'E', 'M', 'O'};
+  for (int i = 0; i < 4; i++) {
+    f.push_back(static_cast<uint8_t>(seed >> (8 * i)));
+  }
+  f.insert(f.end(), {level, 0, 0, 0});
+  f.insert(f.end(), {static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)});
+  f.insert(f.end(), input.begin(), input.end());
+  return f;
+}

@@ -142,6 +142,11 @@ void DirtyTheGame() {
   CompanionPaletteSlot = 4;
   PaletteFxLock = -1;
   BossBarMode = 1;
+  ResultsKind = RESULTS_AREA;
+  ResultsStart = 0;
+  ResultsStep = 70;
+  CountdownExpired = -1;
+  CountdownStop = -1;
   OverlayX = OverlayY = 8;
   RainPhase = 3;
   ShotHitPlayerType = 198;
@@ -208,6 +213,11 @@ void ExpectLevelStart() {
   EXPECT_EQ(HudMessageTimer, 0);
   EXPECT_EQ(PaletteFxLock, 0);
   EXPECT_EQ(BossBarMode, 0);
+  EXPECT_EQ(ResultsKind, RESULTS_NONE);
+  EXPECT_EQ(ResultsStart, -1);
+  EXPECT_EQ(ResultsStep, 0);
+  EXPECT_EQ(CountdownExpired, 0);
+  EXPECT_EQ(CountdownStop, 0);
   EXPECT_EQ(OverlayY, 0);
   EXPECT_EQ(RainPhase, 0);
   EXPECT_EQ(ShotHitPlayerType, 0);

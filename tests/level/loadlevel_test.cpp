@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "level/demo.h"
 #include "level/jga.h"
 #include "level/levelfixture.h"
 #include "level/levelpalette.h"
@@ -253,18 +254,29 @@ TEST_F(LoadLevelTest, DemoLoadsAfreshWithoutHoldOrSound) {
   CheckpointY = 120;
   PaletteCycleCounter = 77;
   DemoPlayback = -1;
+  DemoFreshLoad = -1;                       // the demo's start
   EXPECT_EQ(Load(kSewer0), kDemoScreenMs);  // the same level, yet a new one
   EXPECT_EQ(SameLevel, 0);
   EXPECT_EQ(CheckpointX, 0);
   EXPECT_NE(CameraX, 700);
   EXPECT_EQ(PaletteCycleCounter, 0);
   EXPECT_TRUE(PlayedSamples.empty());
+  // A life lost inside the demo reloads with the checkpoint the demo reached.
+  CheckpointX = 700;
+  CheckpointY = 120;
+  PaletteCycleCounter = 77;
+  EXPECT_EQ(Load(kSewer0), 0);
+  EXPECT_EQ(SameLevel, -1);
+  EXPECT_EQ(CheckpointX, 700);
+  EXPECT_EQ(PaletteCycleCounter, 77);
   // Zone 7 shows the loading screen only in demo playback.
   EXPECT_EQ(Load(20), kDemoScreenMs);
   DemoPlayback = 0;
   DemoRecord = -1;
+  DemoFreshLoad = -1;
   EXPECT_EQ(Load(20), 0);
   EXPECT_EQ(SameLevel, 0);
+  EXPECT_EQ(DemoFreshLoad, 0);
 }
 
 TEST_F(LoadLevelTest, HeaderFlagsCharacterAndIcon) {

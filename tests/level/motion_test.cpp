@@ -12,6 +12,7 @@
 #include "level/jga.h"
 #include "level/levelfixture.h"
 #include "level/levelstate.h"
+#include "level/loadlevel.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playlevel.h"
@@ -313,8 +314,11 @@ TEST_F(MotionTest, LongFallYellsHurtsAndShowsAText) {
   int maxFall = 0;
   int landFrame = 0;
   bool hurtOnLanding = false;
+  bool yelled = false;
   for (int f = 1; f <= 200 && !landFrame; f++) {
     Frame();
+    // The landing's knock-back starts a new fall, which clears the flag again.
+    yelled = yelled || PlayerBlock.FallYellDone == 1;
     if (PlayerBlock.FallDistance > maxFall) {
       maxFall = PlayerBlock.FallDistance;
     }
@@ -327,7 +331,7 @@ TEST_F(MotionTest, LongFallYellsHurtsAndShowsAText) {
   EXPECT_TRUE(hurtOnLanding);
   ASSERT_GT(landFrame, 0);
   EXPECT_GT(maxFall, 24);
-  EXPECT_EQ(PlayerBlock.FallYellDone, 1);
+  EXPECT_TRUE(yelled);
   EXPECT_EQ(CameraY, 55 * 32 - 141);
   RandState = seed;
   EXPECT_STREQ(HudMessageText, FallTexts[Rand() % 3]);
@@ -639,7 +643,10 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    // The level plays already: a lost life reloads it as the same level.
     ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
     Stand(CHAR_ZOVAK);
     PlayerBlock.Lives = c.lives;
     PlayerBlock.Health[0] = 0;

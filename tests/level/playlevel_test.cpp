@@ -78,7 +78,7 @@ class PlayLevelTest : public testing::Test {
     delete dir;
     ReleaseScriptedKeys();
     LoadKeyScript({});
-    free(DemoBuffer);
+    FreeDemoBuffer();
     ResetShellState();
     ResetLevelFixture(10, 10);
     ClearSpriteRecords();
@@ -194,9 +194,7 @@ TEST_F(PlayLevelTest, DemoEndsOnItsLastFrameOrOnAnActionKey) {
     SCOPED_TRACE(byKey ? "by key" : "by length");
     DemoPlayback = -1;
     DemoNumber = 3;
-    DemoBuffer = static_cast<uint8_t*>(calloc(1000, 1));
-    DemoBufferLength = 1000;
-    DemoLength = 1000;
+    WriteWholeFile("DEMO4.DMO", DemoFileBytes(77, kFixtureLevel, 1000, std::vector<uint8_t>(1000)));
     ASSERT_TRUE(Start(kFixtureLevel));
     // The loading presents frames of its own; the demo counts them too.
     DemoLength = DemoFrameCounter + 4;
@@ -219,7 +217,6 @@ TEST_F(PlayLevelTest, DemoEndsOnItsLastFrameOrOnAnActionKey) {
 
 TEST_F(PlayLevelTest, EscapeWhileRecordingEndsTheProgram) {
   DemoRecord = -1;
-  DemoBuffer = static_cast<uint8_t*>(calloc(16, 1));
   ASSERT_TRUE(Start(kFixtureLevel));
   SetScriptedKey(SCAN_ESC, true);
   EXPECT_EQ(FramesUntilEnd(3), 1);

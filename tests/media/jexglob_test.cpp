@@ -137,6 +137,23 @@ TEST_F(ArchiveTest, RotationTable) {
   EXPECT_EQ(RotationTable[511], 3);
 }
 
+TEST_F(ArchiveTest, ShortRotationTableIsRefused) {
+  std::vector<ArchiveEntry> entries = SmallEntries();
+  for (ArchiveEntry& e : entries) {
+    if (e.name == "ZROTTABL") {
+      e.bytes.resize(511);
+    }
+  }
+  Write(BuildArchive(entries));
+  ASSERT_EQ(LoadJexglob("mirel.jgc"), JEXGLOB_OK);
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        LoadRotationTable(GetPosForName("ZROTTABL"));
+      },
+      testing::ExitedWithCode(1), "FATAL ERROR: ZROTTABL is shorter than 512 bytes!");
+}
+
 TEST(GfxNames, PathsGiveEntryNames) {
   struct Case {
     const char* path;

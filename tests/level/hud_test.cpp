@@ -1,0 +1,329 @@
+// The HUD: score with extra lives and level-ups, the countdown and the
+// stopwatch, the bars, the item box, the air count-down and the area results.
+#include "level/hud.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "level/levelfixture.h"
+#include "level/loadlevel.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/player_fixture.h"
+#include "media/music.h"
+#include "shell/gameconfig.h"
+
+namespace {
+
+class HudTest : public PlayerServicesTest {
+ protected:
+  void SetUp() override {
+    PlayerServicesTest::SetUp();
+    PlayerBlock.NextLifeScore[0] = PlayerBlock.NextLifeScore[1] = 50000;
+    NextLevelScore[0] = NextLevelScore[1] = 1000000;
+    PlayerBlock.Lives = 3;
+    PlayerBlock.PlayerLevel[0] = PlayerBlock.PlayerLevel[1] = 1;
+    LevelUpMusicPause = 0;
+    BossBarMode = 0;
+    HudItemIcon = 0;
+    HudIconX = HudIconY = HudIconFrame = 0;
+    CountdownStop = 0;
+    CountdownExpired = 0;
+    CountdownHurryMusic = 0;
+    MillisecondClock = 0;
+    TimerMinutes = TimerSeconds = 0;
+    clear_to_color(buffer, 200);
+  }
+};
+
+TEST_F(HudTest, ExtraLifeEveryFiftyThousandOncePerCall) {
+  PlayerBlockRecord& p = PlayerBlock;
+  p.Score[0] = 49990;
+  AddScore(20);
+  EXPECT_EQ(p.Score[0], 50010);
+  EXPECT_EQ(p.NextLifeScore[0], 100000);
+  EXPECT_EQ(p.Lives, 4);
+  EXPECT_STREQ(HudMessageText, "50,000 POINT EXTRA LIFE!!");
+  EXPECT_EQ(Joined(), "s81");
+  // Past two thresholds at once: one life now, the next call gives another.
+  AddScore(120000);
+  EXPECT_EQ(p.Lives, 5);
+  EXPECT_EQ(p.NextLifeScore[0], 150000);
+  AddScore(0);
+  EXPECT_EQ(p.Lives, 6);
+  // The score stops at 99,999,999; the death fade takes nothing.
+  p.Score[0] = 99999990;
+  p.NextLifeScore[0] = 200000000;
+  AddScore(100);
+  EXPECT_EQ(p.Score[0], 99999999);
+  DeathFadeActive = 1;
+  p.Score[0] = 5;
+  AddScore(100);
+  EXPECT_EQ(p.Score[0], 5);
+  // Each character has its own score.
+  DeathFadeActive = 0;
+  p.ActiveCharacter = CHAR_LIRAE;
+  AddScore(70);
+  EXPECT_EQ(p.Score[1], 70);
+  EXPECT_EQ(p.Score[0], 5);
+}
+
+TEST_F(HudTest, LevelUps) {
+  struct Case {
+    int32_t character;
+    uint8_t level;
+    int32_t points;
+    uint8_t level2;
+    int32_t nextLevel;
+    uint8_t attack;
+  } cases[] = {
+      {CHAR_ZOVAK, 8, 5000, 9, 5000 + 1500 * 9 + 7170, 1},  // level 9: the hero strikes harder
+      {CHAR_ZOVAK, 9, 5000, 10, 5000 + 1500 * 10 + 7170, 0},
+      {CHAR_LIRAE, 8, 5000, 9, 5000 + 1500 * 9 + 7170, 0},  // not the princess
+      {CHAR_ZOVAK, 98, 5000, 99, 5000 + 1500 * 99 + 7170, 1},
+      {CHAR_ZOVAK, 99, 5000, 99, 100, 0},  // the last level
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "character " << c.character << " level " << int{c.level});
+    SetUp();
+    PlayerBlockRecord& p = PlayerBlock;
+    p.ActiveCharacter = c.character;
+    p.PlayerLevel[c.character] = c.level;
+    NextLevelScore[c.character] = 100;  // far behind: one level-up all the same
+    AddScore(c.points);
+    EXPECT_EQ(p.PlayerLevel[c.character], c.level2);
+    EXPECT_EQ(NextLevelScore[c.character], c.nextLevel);
+    EXPECT_EQ(p.AttackPower, c.attack);
+    bool up = c.level2 != c.level;
+    EXPECT_EQ(p.Health[c.character], up ? 22 : 20);
+    EXPECT_EQ(p.MaxHealth[c.character], up ? 22 : 20);
+    EXPECT_EQ(LevelUpMusicPause, up ? -1 : 0);
+    if (up) {
+      EXPECT_EQ(std::string(HudMessageText), std::string(CharacterNames[c.character]) + " LEVEL UP!!");
+    }
+    TearDown();
+  }
+}
+
+TEST_F(HudTest, LevelUpPauseLastsWhileTheMessageShows) {
+  NextLevelScore[0] = 10;
+  AddScore(10);
+  ASSERT_EQ(LevelUpMusicPause, -1);
+  for (int frame = 0; frame < 340; frame++) {
+    DrawHud();
+    ASSERT_EQ(LevelUpMusicPause, -1) << frame;
+  }
+  EXPECT_EQ(HudMessageTimer, 0);
+  DrawHud();
+  EXPECT_EQ(LevelUpMusicPause, 0);
+}
+
+// Steps the HUD as the play loop does: one 15 ms tick, one draw.
+void HudFrame() {
+  MillisecondClock = static_cast<uint16_t>(MillisecondClock + 15);
+  DrawHud();
+}
+
+TEST_F(HudTest, CountdownHurriesOnceAndExpires) {
+  StartCountdown(0, 11, -1);
+  int hurries = 0;
+  int frames = 0;
+  while (CountdownExpired == 0 && frames < 2000) {
+    HudFrame();
+    frames++;
+    if (CurrentMusic == 18) {
+      hurries++;
+      EXPECT_EQ(TimerSeconds, 10);
+      CurrentMusic = 0;
+    }
+  }
+  EXPECT_EQ(hurries, 1);
+  EXPECT_EQ(CountdownExpired, -1);
+  EXPECT_EQ(TimerMinutes, 0);
+  EXPECT_EQ(TimerSeconds, 0);
+  EXPECT_NEAR(frames, 11000 / 15, 12);
+  // Without the hurry flag no song changes.
+  StartCountdown(0, 11, 0);
+  for (int i = 0; i < 200; i++) {
+    HudFrame();
+  }
+  EXPECT_EQ(CurrentMusic, 0);
+  // A minute boundary: 1:00 steps to 0:59.
+  StartCountdown(1, 0, 0);
+  MillisecondClock = 1001;
+  DrawHud();
+  EXPECT_EQ(TimerMinutes, 0);
+  EXPECT_EQ(TimerSeconds, 59);
+  EXPECT_EQ(MillisecondClock, 1);
+}
+
+TEST_F(HudTest, StopwatchCatchUpAndStop) {
+  StartStopwatch();
+  TimerMinutes = 120;  // no limit of minutes
+  TimerSeconds = 59;
+  MillisecondClock = 1001;
+  DrawHud();
+  EXPECT_EQ(TimerMinutes, 121);
+  EXPECT_EQ(TimerSeconds, 0);
+  // A long stall counts at most two seconds: one now, one on the next frame.
+  MillisecondClock = 5500;
+  DrawHud();
+  EXPECT_EQ(TimerSeconds, 1);
+  EXPECT_EQ(MillisecondClock, 500);
+  // An object holds the timer at 0:00; a countdown held so expires next frame.
+  StartCountdown(1, 30, 0);
+  CountdownStop = -1;
+  DrawHud();
+  EXPECT_EQ(TimerMinutes, 0);
+  EXPECT_EQ(TimerSeconds, 0);
+  EXPECT_EQ(CountdownExpired, 0);
+  DrawHud();
+  EXPECT_EQ(CountdownExpired, -1);
+}
+
+TEST_F(HudTest, Bars) {
+  struct Case {
+    uint16_t value, max;
+  } cases[] = {{3, 10}, {10, 10}, {12, 10}, {0, 5}};
+  const int kRows[5] = {74, 73, 72, 73, 74};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << "/" << c.max);
+    clear_to_color(buffer, 200);
+    DrawHudBar(20, 30, c.value, c.max);
+    int end = c.value > c.max ? c.value : c.max;
+    for (int x = 20; x <= end + 21; x++) {
+      EXPECT_EQ(getpixel(buffer, x, 30), x <= 20 + c.max ? 65 : 200) << x;
+      EXPECT_EQ(getpixel(buffer, x, 36), x <= 20 + c.max ? 65 : 200) << x;
+      for (int row = 0; row < 5; row++) {
+        int want = 200;
+        if (x < 20 + c.value || (x == 20 + c.value && c.value >= c.max)) {
+          want = kRows[row];
+        } else if (x <= 20 + c.max) {
+          want = 0;
+        }
+        EXPECT_EQ(getpixel(buffer, x, 31 + row), want) << x << " row " << row;
+      }
+    }
+  }
+}
+
+TEST_F(HudTest, BossBarModes) {
+  PlayerBlock.BossBarMax = 40;
+  SetBossBar(30, 0xFFFF);
+  EXPECT_EQ(BossBarMode, 1);
+  EXPECT_EQ(PlayerBlock.BossBarValue, 30);
+  EXPECT_EQ(PlayerBlock.BossBarMax, 40);
+  SetBossBar(0xFFFE, 50);
+  EXPECT_EQ(BossBarMode, 2);
+  EXPECT_EQ(PlayerBlock.BossBarValue, 30);
+  EXPECT_EQ(PlayerBlock.BossBarMax, 50);
+  SetBossBar(0xFFFF, 0xFFFF);
+  EXPECT_EQ(BossBarMode, 0);
+}
+
+TEST_F(HudTest, ItemBoxShowsNoItemsInsteadOfTheIcon) {
+  FakeLoadSprite(14);
+  HudItemIcon = 14;  // a bitmap icon, placed half outside the box
+  HudIconX = 30;
+  HudIconFrame = 1;
+  PlayerBlock.EquippedWeapon = 1;
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  DrawHud();
+  EXPECT_EQ(getpixel(buffer, 320 - 2, 165), 2);  // frame 1 of the icon
+  clear_to_color(buffer, 200);
+  PlayerBlock.LevelFlagNoItems = -1;
+  DrawHud();
+  EXPECT_EQ(getpixel(buffer, 320 - 2, 165), 200);
+}
+
+TEST_F(HudTest, AirRunsOutUnderWater) {
+  PlayerBlockRecord& p = PlayerBlock;
+  p.Air = 5;
+  p.AirMax = 15;
+  UnderwaterAirTick();  // on dry land nothing happens
+  EXPECT_EQ(p.Air, 5);
+  UnderwaterFlag = -1;
+  UnderwaterAirTick();
+  EXPECT_EQ(p.Air, 4);
+  EXPECT_EQ(CurrentMusic, 18);
+  EXPECT_EQ(Joined(), "s61");
+  p.Air = 1;
+  Events.clear();
+  UnderwaterAirTick();
+  EXPECT_EQ(p.Air, 0);
+  EXPECT_EQ(p.Health[0], 0);
+  EXPECT_EQ(Joined(), "s61 s7");
+  // The water shield keeps the air full.
+  p.Health[0] = 20;
+  p.ShieldType = SHIELD_WATER;
+  UnderwaterAirTick();
+  EXPECT_EQ(p.Air, 15);
+  p.Air = 3;
+  RefillAir();
+  EXPECT_EQ(p.Air, 15);
+  EXPECT_NE(CurrentMusic, 18);
+}
+
+// Runs the panel until it closes; returns the frames it took.
+int RunPanel(std::vector<int>* transferFrames) {
+  int frames = 0;
+  int32_t total = ResultsTotal;
+  while (ResultsKind != RESULTS_NONE && frames < 2000) {
+    DrawAreaResults();
+    if (ResultsTotal != total && transferFrames != nullptr) {
+      transferFrames->push_back(frames);
+    }
+    total = ResultsTotal;
+    frames++;
+  }
+  return frames;
+}
+
+TEST_F(HudTest, ResultsPanelTalliesHealthIntoTheScore) {
+  PlayerBlock.InvincibleTimer = 300;
+  StartAreaResults(RESULTS_AREA, 4, 0, 0, 0, 0, 0);
+  EXPECT_EQ(ResultsValues[0], 2000);
+  EXPECT_EQ(PlayerBlock.InvincibleTimer, -1);
+  DrawAreaResults();  // the set-up frame
+  EXPECT_EQ(InputLockAll, -1);
+  EXPECT_STREQ(ResultsTitle, "ZOVAK FINISHED THIS AREA OF");
+  std::vector<int> transfers;
+  int frames = RunPanel(&transfers);
+  ASSERT_EQ(transfers.size(), 20u);
+  for (size_t i = 1; i < transfers.size(); i++) {
+    EXPECT_EQ(transfers[i] - transfers[i - 1], 3);
+  }
+  EXPECT_EQ(PlayerBlock.Score[0], 2000);
+  EXPECT_EQ(ResultsTotal, 2000);
+  EXPECT_EQ(ResultsStart, -1);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(InputLockMove, 0);
+  EXPECT_LT(frames, 2000);
+  // Rings are counted from the level's pickups, not from the caller's value.
+  PlayerBlock.RingsCollected = 7;
+  StartAreaResults(RESULTS_SECRET, 5, 999, 6, 300, 0, 0);
+  EXPECT_EQ(ResultsValues[0], 700);
+  EXPECT_EQ(ResultsValues[1], 300);
+}
+
+TEST_F(HudTest, EmptyResultsPanelHoldsAndSlidesOut) {
+  InputLockMove = -1;
+  StartAreaResults(RESULTS_LUCKY, 0, 0, 0, 0, 0, 0);
+  DrawAreaResults();
+  EXPECT_STREQ(ResultsTitle, "ZOVAK GOT LUCKY");
+  // Fifty frames of pause, then the first counting frame finds nothing to count.
+  for (int i = 0; i < 50; i++) {
+    DrawAreaResults();
+  }
+  Events.clear();
+  DrawAreaResults();
+  EXPECT_EQ(Joined(), "s67");
+  EXPECT_EQ(ResultsStep, 65);
+  // The hold to 241, then 20 frames of slide-out.
+  int frames = RunPanel(nullptr);
+  EXPECT_EQ(frames, (241 - 65) + 20);
+  EXPECT_EQ(PlayerBlock.Score[0], 0);
+  EXPECT_EQ(InputLockMove, 0);
+}
+
+}  // namespace

@@ -1,0 +1,378 @@
+// Player drawing: the frame choice of both characters as tables of
+// (state, counters) -> (sprite, frame, next state), panting and the idle
+// blink, the ledge climb, the weapon, the shields' passes, and every state
+// drawn into the buffer.
+#include "level/playerdraw.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "level/levelfixture.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/player_fixture.h"
+#include "level/playlevel.h"
+#include "media/jexglob.h"
+#include "media/sprites.h"
+#include "objects/objs.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "shell/random.h"
+
+namespace {
+
+class PlayerDrawTest : public PlayerServicesTest {
+ protected:
+  void SetUp() override {
+    PlayerServicesTest::SetUp();
+    for (int id : {0, 1, 14, 43, 44, 45, 46, 47, 48, 49, 50, 71, 236, 432, 433}) {
+      FakeLoadSprite(id);
+      SpriteRecords[id].frame = 0;
+      SpriteRecords[id].angle = 0;
+    }
+    SpriteRecords[0].x = SpriteRecords[1].x = 100;
+    SpriteRecords[0].y = SpriteRecords[1].y = 60;
+    PlayerScreenX = 100;
+    PlayerScreenY = 60;
+    ResetShieldAnimation();
+    memset(RotationTable, 0, sizeof RotationTable);
+    clear_to_color(buffer, 200);
+  }
+};
+
+struct PoseCase {
+  uint8_t state;
+  int frame;  // before
+  uint8_t counter, tick;
+  int32_t speedX;
+  uint16_t health;  // of 20
+  // expected
+  int sprite, frame2;
+  uint8_t state2;
+};
+
+void PresetPose(int body, const PoseCase& c, uint8_t* counter, uint8_t* tick) {
+  PlayerBlock.PlayerState = c.state;
+  SpriteRecords[body].frame = c.frame;
+  *counter = c.counter;
+  *tick = c.tick;
+  PlayerSpeedX = c.speedX;
+  PlayerBlock.Health[PlayerBlock.ActiveCharacter] = c.health;
+}
+
+TEST_F(PlayerDrawTest, ZovakFramesByState) {
+  const PoseCase cases[] = {
+      {0, 5, 0, 0, 0, 20, 0, 0, 0},       // standing
+      {1, 7, 0, 3, 0, 20, 0, 20, 1},      // the walk runs 7 into 20
+      {1, 23, 0, 3, 0, 20, 0, 1, 1},      // and 23 back to 1
+      {1, 4, 0, 1, 0, 20, 0, 4, 1},       // between steps
+      {1, 0, 0, 0, 40, 20, 0, 24, 1},     // running: 24..27
+      {1, 27, 0, 3, -40, 20, 0, 24, 1},   //   wrapping
+      {3, 16, 0, 3, 0, 20, 0, 17, 3},     // the jump runs 13..17
+      {3, 17, 0, 3, 0, 20, 0, 13, 3},     //   and starts again past it
+      {3, 14, 0, 3, 0, 20, 0, 15, 3},     //
+      {6, 0, 15, 0, 0, 20, 0, 10, 6},     // landing
+      {6, 0, 1, 0, 0, 20, 0, 9, 0},       //   ends in state 0
+      {7, 0, 10, 0, 0, 20, 50, 0, 7},     // dying
+      {7, 0, 59, 0, 0, 20, 50, 3, 8},     //   turns into dead
+      {8, 0, 0, 0, 0, 20, 50, 3, 8},      //
+      {9, 0, 0, 0, 0, 20, 0, 18, 9},      // knocked back
+      {11, 0, 0, 0, 0, 20, 50, 4, 11},    //
+      {20, 0, 0, 0, 0, 20, 0, 12, 4},     // climbing becomes falling
+      {21, 0, 0, 0, 0, 20, 0, 12, 4},     //
+      {30, 0, 24, 0, 0, 20, 0, 38, 30},   //
+      {30, 0, 49, 0, 0, 20, 0, 37, 30},   //
+      {43, 0, 9, 0, 0, 20, 0, 44, 43},    //
+      {43, 0, 10, 0, 0, 20, 0, 45, 43},   //
+      {47, 53, 0, 3, 0, 20, 0, 53, 47},   // stays on its last frame
+      {47, 51, 0, 3, 0, 20, 0, 52, 47},   //
+      {51, 0, 39, 0, 0, 20, 0, 61, 51},   // a frame outside 61..63 restarts it
+      {51, 62, 59, 0, 0, 20, 0, 63, 51},  //
+      {55, 0, 0, 0, 0, 20, 0, 59, 55},    //
+      {70, 17, 0, 0, 0, 20, 0, 17, 70},   // unknown states keep the frame
+  };
+  for (const PoseCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << int{c.state} << " frame " << c.frame);
+    PlayerBlock.AnimSpeed = 4;
+    PresetPose(0, c, &PlayerBlock.ZovakPoseCounter, &PlayerBlock.ZovakAnimTick);
+    int sprite = PoseZovak();
+    EXPECT_EQ(sprite, c.sprite);
+    EXPECT_EQ(SpriteRecords[sprite].frame, c.frame2);
+    EXPECT_EQ(PlayerBlock.PlayerState, c.state2);
+  }
+  // The flash, the crushing blow's alternation and the spin-charge ball.
+  HurtFlash = 5;
+  PlayerBlock.PlayerState = 0;
+  PoseZovak();
+  EXPECT_EQ(SpriteRecords[0].frame, 66);
+  HurtFlash = 0;
+  HurtKind = 4;
+  PlayerBlock.PlayerState = 9;
+  std::vector<int> frames;
+  for (int i = 0; i < 4; i++) {
+    PoseZovak();
+    frames.push_back(SpriteRecords[0].frame);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{67, 68, 68, 67}));
+  HurtKind = 0;
+  PlayerBlock.PlayerState = 13;
+  PlayerBlock.SpinCharge = 3;
+  PlayerBlock.ZovakPoseCounter = 0;
+  EXPECT_EQ(PoseZovak(), 48);
+  EXPECT_EQ(SpriteRecords[48].frame, 0);
+  for (int i = 0; i < 3; i++) {
+    PoseZovak();
+  }
+  EXPECT_EQ(SpriteRecords[48].frame, 1);
+  PlayerBlock.SpinCharge = 0;
+  EXPECT_EQ(PoseZovak(), 0);  // the character again once the charge is let go
+  EXPECT_EQ(SpriteRecords[0].frame, 41);
+}
+
+TEST_F(PlayerDrawTest, LiraeFramesByState) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  const PoseCase cases[] = {
+      {1, 11, 0, 3, 0, 20, 1, 1, 1},     // the walk wraps 11 to 1
+      {1, 0, 0, 0, 0, 20, 1, 1, 1},      // frame 0 restarts at 1
+      {3, 0, 0, 0, 0, 20, 1, 35, 4},     // a jump becomes rising
+      {5, 0, 0, 0, 0, 20, 1, 13, 5},     //
+      {7, 0, 59, 0, 0, 20, 49, 3, 8},    // dying uses her dying sprite
+      {11, 0, 0, 0, 0, 20, 49, 4, 11},   //
+      {13, 0, 0, 0, 0, 20, 47, 0, 22},   // crouching starts crawling
+      {12, 0, 0, 0, 0, 20, 1, 20, 12},   //
+      {20, 0, 9, 0, 0, 20, 1, 29, 20},   //
+      {27, 0, 9, 0, 0, 20, 1, 42, 27},   //
+      {44, 0, 0, 0, 0, 20, 47, 6, 44},   // holding still on a climb
+      {49, 0, 14, 0, 0, 20, 1, 66, 49},  //
+      {49, 0, 15, 0, 0, 20, 1, 67, 49},  //
+      {52, 0, 0, 0, 0, 20, 1, 70, 52},   //
+      {55, 0, 99, 0, 0, 20, 1, 53, 55},  //
+      {62, 0, 49, 0, 0, 20, 1, 78, 62},  //
+      {64, 81, 0, 3, 0, 20, 1, 82, 64},  //
+      {61, 0, 0, 0, 0, 20, 1, 14, 61},   //
+  };
+  for (const PoseCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << int{c.state} << " frame " << c.frame);
+    PlayerBlock.AnimSpeed = 4;
+    PresetPose(1, c, &PlayerBlock.LiraePoseCounter, &PlayerBlock.LiraeAnimTick);
+    SpriteRecords[47].frame = 0;
+    int sprite = PoseLirae();
+    EXPECT_EQ(sprite, c.sprite);
+    EXPECT_EQ(SpriteRecords[sprite].frame, c.frame2);
+    EXPECT_EQ(PlayerBlock.PlayerState, c.state2);
+  }
+  // Aiming: standing 18 (19 aiming up); walking uses the composed sprite.
+  PlayerBlock.EquippedWeapon = 2;
+  SetScriptedKey(KeyItemUse, true);
+  PlayerBlock.PlayerState = 0;
+  PoseLirae();
+  EXPECT_EQ(SpriteRecords[1].frame, 18);
+  SetScriptedKey(SCAN_UP, true);
+  PoseLirae();
+  EXPECT_EQ(SpriteRecords[1].frame, 19);
+  PlayerBlock.PlayerState = 1;
+  EXPECT_EQ(PoseLirae(), -1);
+  PlayerBlock.PlayerState = 4;
+  PlayerSpeedY = 3;
+  PoseLirae();
+  EXPECT_EQ(SpriteRecords[1].frame, 34);
+}
+
+TEST_F(PlayerDrawTest, PantingAtLowHealth) {
+  struct Case {
+    int32_t character;
+    uint8_t state;
+    int32_t underwater;
+    int voice;  // restarted at counter 50; 0 none
+    int frame;  // at counter 50
+  } cases[] = {
+      {CHAR_ZOVAK, 0, 0, 92, 54}, {CHAR_LIRAE, 0, 0, 91, 49},
+      {CHAR_ZOVAK, 45, 0, 0, 54},  // the pose without its voice
+      {CHAR_ZOVAK, 0, -1, 0, 55},  // no panting under water
+      {CHAR_LIRAE, 0, -1, 0, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "character " << c.character << " state " << int{c.state});
+    Events.clear();
+    PlayerBlock.ActiveCharacter = c.character;
+    PlayerBlock.Health[c.character] = 4;  // below a quarter of 20
+    PlayerBlock.PlayerState = c.state;
+    UnderwaterFlag = c.underwater;
+    uint8_t& counter =
+        c.character == CHAR_ZOVAK ? PlayerBlock.ZovakPoseCounter : PlayerBlock.LiraePoseCounter;
+    counter = 49;
+    if (c.character == CHAR_ZOVAK) {
+      PoseZovak();
+    } else {
+      PoseLirae();
+    }
+    EXPECT_EQ(SpriteRecords[c.character].frame, c.frame);
+    std::string voice = c.voice != 0 ? "-v" + std::to_string(c.voice) + " v" + std::to_string(c.voice) : "";
+    EXPECT_EQ(Joined(), voice);
+  }
+}
+
+TEST_F(PlayerDrawTest, LiraeIdleBlinkDrawsOnceAtFifty) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u}) {
+    SCOPED_TRACE(seed);
+    Srand(seed);
+    int32_t r = Rand();
+    Srand(seed);
+    PlayerBlock.PlayerState = 0;
+    PlayerBlock.LiraePoseCounter = 48;
+    PoseLirae();  // 49: no draw
+    EXPECT_EQ(RandState, static_cast<uint64_t>(seed));
+    PoseLirae();  // 50: one draw
+    EXPECT_EQ(PlayerBlock.LiraePoseCounter, r % 5 == 0 ? 50 : 0);
+    if (r % 5 == 0) {
+      std::vector<int> frames;
+      for (int i = 0; i < 20; i++) {
+        PoseLirae();
+        frames.push_back(SpriteRecords[1].frame);
+      }
+      std::vector<int> want = {14, 14, 14, 14, 15, 15, 15, 15, 15, 16, 16, 16, 16, 16, 15, 15, 15, 15, 15, 0};
+      EXPECT_EQ(frames, want);
+      EXPECT_EQ(PlayerBlock.LiraePoseCounter, 0);
+    }
+  }
+}
+
+TEST_F(PlayerDrawTest, LiraeLedgeClimbMovesTheCamera) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  for (bool invincible : {false, true}) {
+    SCOPED_TRACE(invincible);
+    PlayerBlock.InvincibleTimer = invincible ? 50 : 0;
+    PlayerBlock.PlayerState = 21;
+    PlayerBlock.LiraePoseCounter = 0;
+    PlayerBlock.Facing = 0;
+    CameraX = 500;
+    CameraY = 500;
+    std::vector<std::pair<int, int>> moves;
+    int frames = 0;
+    while (PlayerBlock.PlayerState == 21 && frames < 100) {
+      int x = CameraX, y = CameraY;
+      PoseLirae();
+      if (CameraX != x || CameraY != y) {
+        moves.push_back({frames, SpriteRecords[1].frame});
+      }
+      frames++;
+    }
+    int step = invincible ? 5 : 10;
+    std::vector<std::pair<int, int>> want = {{0, 30}, {step, 31}, {2 * step, 32}, {3 * step, 0}};
+    EXPECT_EQ(moves, want);
+    EXPECT_EQ(CameraX, 480);
+    EXPECT_EQ(CameraY, 500 - 35 - 27);
+    EXPECT_EQ(PlayerBlock.PlayerState, 0);
+  }
+}
+
+TEST_F(PlayerDrawTest, WeaponDrawnOverLirae) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  PlayerBlock.EquippedWeapon = 1;  // sprite 14, frame 1 is colour 2
+  SetScriptedKey(KeyItemUse, true);
+  PlayerBlock.PlayerState = 0;
+  AnimateLirae();
+  // Standing while aiming: the aiming-up columns and frame 1.
+  EXPECT_EQ(getpixel(buffer, 100 + 39 - 5 + 8, 60 + 56 - 10 + 8), 2);
+  EXPECT_EQ(SpriteRecords[14].frame, 0);
+  // A weapon number beyond the four draws no weapon.
+  clear_to_color(buffer, 200);
+  PlayerBlock.EquippedWeapon = 9;
+  AnimateLirae();
+  EXPECT_EQ(getpixel(buffer, 100 + 39 - 5 + 8, 60 + 56 - 10 + 8), 19);  // her own frame 18
+}
+
+TEST_F(PlayerDrawTest, FireShieldPassesBehindForFramesTenToFifteen) {
+  PlayerBlock.ShieldType = SHIELD_FIRE;
+  int behind = 0;
+  for (int call = 0; call < 32 * 5; call++) {
+    for (int32_t front : {0, -1}) {
+      clear_to_color(buffer, 200);
+      DrawShield(CHAR_ZOVAK, front);
+      int colour = getpixel(buffer, 100 - 10 + 50, 60 - 10 + 50);
+      int frame = SpriteRecords[43].frame;
+      bool back = frame >= 10 && frame <= 15;
+      EXPECT_EQ(colour, back == (front == 0) ? frame + 1 : 200) << call << " frame " << frame;
+      behind += back && front == 0;
+    }
+  }
+  EXPECT_GT(behind, 0);
+  // The fire dash runs 16..18 moving right.
+  PlayerBlock.DashUsed = -1;
+  PlayerSpeedX = 10;
+  DrawShield(CHAR_ZOVAK, -1);
+  int first = SpriteRecords[43].frame;
+  DrawShield(CHAR_ZOVAK, 0);
+  EXPECT_GE(first, 16);
+  EXPECT_LE(first, 18);
+  EXPECT_EQ(SpriteRecords[43].frame, first == 18 ? 16 : first + 1);
+}
+
+TEST_F(PlayerDrawTest, LightningAndNuclearPasses) {
+  PlayerBlock.ShieldType = SHIELD_LIGHTNING;
+  DrawShield(CHAR_LIRAE, 0);
+  EXPECT_EQ(getpixel(buffer, 100 - 15 + 50, 60 + 5 + 50), 200);  // nothing behind
+  DrawShield(CHAR_LIRAE, -1);
+  EXPECT_NE(getpixel(buffer, 100 - 15 + 50, 60 + 5 + 50), 200);
+
+  // Sparks at phases 0 and 3 are in front, 6 and 9 behind.
+  PlayerBlock.ShieldType = SHIELD_NUCLEAR;
+  auto sparkDrawn = [](int spark) {
+    uint8_t phase = NuclearPhases[spark];
+    int x = 100 + 31 + NuclearOrbits[spark][phase][0] + 3;
+    int y = 60 + 41 + NuclearOrbits[spark][phase][1] + 3;
+    return getpixel(buffer, x, y) == 1;
+  };
+  clear_to_color(buffer, 200);
+  DrawShield(CHAR_ZOVAK, 0);
+  EXPECT_FALSE(sparkDrawn(0));
+  EXPECT_TRUE(sparkDrawn(2));
+  clear_to_color(buffer, 200);
+  NuclearBlink = 1;  // the front pass flips it off: no core over the sparks
+  DrawShield(CHAR_ZOVAK, -1);
+  EXPECT_EQ(NuclearBlink, 0);
+  EXPECT_TRUE(sparkDrawn(0));
+  EXPECT_FALSE(sparkDrawn(3));
+  // Every ninth call the four phases step together.
+  for (int i = 0; i < 7; i++) {
+    DrawShield(CHAR_ZOVAK, i & 1 ? -1 : 0);
+  }
+  EXPECT_EQ(NuclearPhases[0], 1);
+  EXPECT_EQ(NuclearPhases[3], 10);
+}
+
+TEST_F(PlayerDrawTest, EveryStateAndShieldDraws) {
+  // A full turn of the sprite must not reach past the rotation table.
+  for (int angle : {0, 64, 256}) {
+    for (int character : {CHAR_ZOVAK, CHAR_LIRAE}) {
+      for (uint8_t shield = SHIELD_NONE; shield <= SHIELD_NUCLEAR; shield++) {
+        for (int state = 0; state < 70; state++) {
+          for (int weapon : {0, 1, 3, 200}) {
+            PlayerBlock.ActiveCharacter = character;
+            PlayerBlock.ShieldType = shield;
+            PlayerBlock.PlayerState = static_cast<uint8_t>(state);
+            PlayerBlock.EquippedWeapon = static_cast<uint8_t>(weapon);
+            PlayerBlock.Facing = static_cast<uint8_t>(state & 1);
+            PlayerBlock.ReversedGravity = state & 2 ? -1 : 0;
+            PlayerBlock.SpinCharge = state == 13 ? 5 : 0;
+            SetScriptedKey(KeyItemUse, (state & 4) != 0);
+            SpriteRecords[0].angle = angle;
+            SpriteRecords[0].x = SpriteRecords[1].x = 100;
+            SpriteRecords[0].y = SpriteRecords[1].y = 60;
+            DrawShield(character, 0);
+            if (character == CHAR_ZOVAK) {
+              AnimateZovak();
+            } else {
+              AnimateLirae();
+            }
+            DrawShield(character, -1);
+          }
+        }
+      }
+    }
+  }
+  SUCCEED();
+}
+
+}  // namespace
