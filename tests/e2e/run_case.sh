@@ -65,6 +65,20 @@ press() {
   xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3
 }
 
+# From the snowboard scene to the title (a key skips the scene), then the
+# title's QUIT. The waits cover the scene's opening pause and the title's
+# first fade from white, during which no key is read.
+quit_through_title() {
+  wait_for_log "CHANGING LOOP TO 008" || return 1
+  sleep 2.5
+  press Return
+  wait_for_log "CHANGING LOOP TO 000" || return 1
+  sleep 3
+  press Down
+  press Down
+  press Return
+}
+
 case "$case_name" in
   no_token)
     expect_exit_with 1 "Hey!  Please run ZOVAK.EXE!" ;;
@@ -93,30 +107,30 @@ case "$case_name" in
     expect_exit_with 1 "(5)" ZMOS ;;
   run_and_quit)
     start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    press Escape
+    quit_through_title || { stop_display; fail "title menu not reached"; }
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
     for line in "Beginning new logfile" "Loading [SFX] Prefab Music..." "Allocating FTBs..." \
                 "Initializing primary GFX..." "Finished priliminary loads!" \
                 "OS_command SENT & RECIEVED -- CHANGING LOOP TO 008" \
-                "OS_command SENT & RECIEVED -- CHANGING LOOP TO 002" \
+                "OS_command SENT & RECIEVED -- CHANGING LOOP TO 000" \
                 "Deallocating FTBs..." "* PROGRAM TERMINATION *"; do
       grep -qF -- "$line" log.txt || fail "log lacks: $line"
     done
     [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file not created at 5120 bytes"
     # Every primary sprite loaded from the stand-in archive.
-    loads=$(grep -o "SUCCESS!" log.txt | wc -l)
+    loads=$(sed "/Finished priliminary loads!/q" log.txt | grep -o "SUCCESS!" | wc -l)
     [ "$loads" = 78 ] || fail "$loads sprites loaded at start-up, wanted 78"
     ! grep -qF "FAILED!" log.txt || fail "a sprite failed to load"
     grep -qF "Thanks for playing!" out.txt || fail "no exit credits" ;;
   screenshots)
     start_game ZMOS -log
     wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5  # the scene's opening pause runs no frames
     press F12
     press F12
-    press Escape
+    quit_through_title || { stop_display; fail "title menu not reached"; }
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
@@ -138,8 +152,7 @@ PY
     mkdir home
     printf 'pcm.!default {\n type file\n slave.pcm "null"\n file "%s/out.wav"\n format "wav"\n}\n' "$work" >home/.asoundrc
     HOME="$work/home" start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    press Escape
+    quit_through_title || { stop_display; fail "title menu not reached"; }
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
