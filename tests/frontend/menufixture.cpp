@@ -46,6 +46,9 @@ void MenuTest::SetUp() {
   if (!SpriteRecords[8].loaded) {
     PreloadPrimarySprites();
   }
+  if (!Voices[0].loaded) {
+    LoadCommonVoices();
+  }
   LoadKeyScript({});
   CreditsTicker.logoState = 4;  // the white fade-in belongs to the first visit only
   TitleMenuItemCount = 3;
