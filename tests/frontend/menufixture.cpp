@@ -115,3 +115,7 @@ bool MenuTest::Played(int sound) {
   }
   return false;
 }
+
+void MenuTest::ClearPlayed() {
+  Samples.clear();
+}

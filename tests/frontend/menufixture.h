@@ -20,6 +20,7 @@ class MenuTest : public testing::Test {
   static std::vector<int> SoundsPlayed();
   static std::vector<int> VoicesPlayed();
   static bool Played(int sound);
+  static void ClearPlayed();
   ScratchDir* scratch = nullptr;
   SampleOutput saved;
 };
