@@ -22,8 +22,8 @@
 
 uint8_t OptionsTestCounters[3] = {0, 0, 0};
 const uint8_t OptionsCounterMax[3] = {138, 70, 150};
-const uint8_t DebugCombination[3] = {26, 11, 77};
-const uint8_t HeroColourCombination[3] = {3, 64, 42};
+const uint8_t DebugCombination[3] = {18, 4, 2};
+const uint8_t HeroColourCombination[3] = {5, 33, 1};
 
 namespace {
 
