@@ -66,6 +66,13 @@ press() {
   xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3
 }
 
+tap() {
+  local wid
+  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+  [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3
+}
+
 # From the snowboard scene to the title (a key skips the scene), then the
 # title's QUIT. The waits cover the scene's opening pause and the title's
 # first fade from white, during which no key is read.
@@ -264,7 +271,10 @@ PY
     wait_for_log "CHANGING LOOP TO 007" || { stop_display; fail "save slots not reached"; }
     sleep 1
     press F12
-    press Down; press Return
+    press Down
+    # NEXT STOP takes a confirm still held on arrival: a short press, as a
+    # player's, is released during the save screen's fade.
+    tap Return
     wait_for_log "CHANGING LOOP TO 011" || { stop_display; fail "NEXT STOP not reached"; }
     sleep 1
     press F12
