@@ -2,6 +2,7 @@
 #include "platform/timer.h"
 
 #include <allegro.h>
+#include <time.h>
 
 #include <iterator>
 #include <mutex>
@@ -140,4 +141,23 @@ void RestMs(int ms) {
   } else {
     rest(static_cast<unsigned>(ms));
   }
+}
+
+long long WallClockSeconds() {
+  // Noon on 1 December 1996 (UTC): the same day in every time zone of a test machine.
+  constexpr long long kSteppedMoment = 849441600;
+  return Stepped ? kSteppedMoment : static_cast<long long>(time(nullptr));
+}
+
+void WallClockDate(int* month, int* day, int* year) {
+  time_t now = static_cast<time_t>(WallClockSeconds());
+  struct tm local;
+  if (Stepped) {
+    gmtime_r(&now, &local);
+  } else {
+    localtime_r(&now, &local);
+  }
+  *month = local.tm_mon + 1;
+  *day = local.tm_mday;
+  *year = local.tm_year + 1900;
 }

@@ -25,3 +25,10 @@ void StepClock(long units);
 void RestBriefly();
 // Waits ms milliseconds; on the stepped clock the clock moves on instead.
 void RestMs(int ms);
+
+// Wall-clock time in seconds since 1970 (the C runtime's clock under DOS),
+// for the title's seed and a new save slot's date. On the stepped clock a
+// fixed moment, so headless runs repeat exactly.
+long long WallClockSeconds();
+// Today's date by the wall clock: month 1..12, day 1..31, full year.
+void WallClockDate(int* month, int* day, int* year);

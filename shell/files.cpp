@@ -41,9 +41,13 @@ bool WriteSaveFile() {
   if (SaveSlotIndex > 4) {
     return true;
   }
+  return WriteSaveImage(SaveSlots);
+}
+
+bool WriteSaveImage(const uint8_t (*slots)[1024]) {
   // Written whole under a temporary name and renamed, so a failed write never
   // costs the slots already on disk.
-  if (!WriteFileAtomic(kSaveName, SaveSlots, sizeof SaveSlots)) {
+  if (!WriteFileAtomic(kSaveName, slots, sizeof SaveSlots)) {
     LogLine("WriteSaveFile: MIREL.SAV could not be written; the old file is kept\n");
     return false;
   }

@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <stdio.h>
 
+#include <deque>
 #include <iterator>
 
 #include "level/twoplayer.h"
@@ -80,6 +81,50 @@ uint8_t ScriptKeyHeld[kScanCodeCount];
 std::vector<KeyScriptEvent> Script;
 size_t ScriptNext = 0;
 int ScriptFrame = 0;
+
+struct BufferedKey {
+  int scancode;
+  int character;
+};
+std::deque<BufferedKey> ScriptBuffer;
+
+// What an unshifted key types, for the scripted key buffer.
+int ScanCharacter(int scancode) {
+  static const char kLetters[] = "qwertyuiop";
+  static const char kHome[] = "asdfghjkl";
+  static const char kBottom[] = "zxcvbnm";
+  if (scancode >= SCAN_1 && scancode <= SCAN_9) {
+    return '1' + (scancode - SCAN_1);
+  }
+  if (scancode >= SCAN_Q && scancode <= SCAN_P) {
+    return kLetters[scancode - SCAN_Q];
+  }
+  if (scancode >= SCAN_A && scancode <= SCAN_L) {
+    return kHome[scancode - SCAN_A];
+  }
+  if (scancode >= SCAN_Z && scancode <= SCAN_M) {
+    return kBottom[scancode - SCAN_Z];
+  }
+  switch (scancode) {
+    case SCAN_0: return '0';
+    case SCAN_MINUS: return '-';
+    case SCAN_EQUALS: return '=';
+    case SCAN_BACKSPACE: return 8;
+    case SCAN_TAB: return 9;
+    case SCAN_ENTER: return 13;
+    case SCAN_ESC: return 27;
+    case SCAN_COLON: return ';';
+    case SCAN_QUOTE: return '\'';
+    case SCAN_COMMA: return ',';
+    case SCAN_STOP: return '.';
+    case SCAN_SLASH: return '/';
+    case SCAN_ASTERISK: return '*';
+    case SCAN_SPACE: return ' ';
+    case SCAN_PLUS_PAD: return '+';
+    case SCAN_MINUS_PAD: return '-';
+    default: return 0;
+  }
+}
 
 void ApplyScriptEvents() {
   while (ScriptNext < Script.size() && Script[ScriptNext].frame <= ScriptFrame) {
@@ -248,9 +293,43 @@ void CaptureDemoInput() {
   }
 }
 
+void FlushKeyboard() {
+  int scancode = 0;
+  int character = 0;
+  while (ReadBufferedKey(&scancode, &character)) {
+  }
+}
+
+bool KeyBufferHasKey() {
+  if (ScriptedKeys) {
+    return !ScriptBuffer.empty();
+  }
+  return keyboard_driver != nullptr && keypressed();
+}
+
+bool ReadBufferedKey(int* scancode, int* character) {
+  if (ScriptedKeys) {
+    if (ScriptBuffer.empty()) {
+      return false;
+    }
+    *scancode = ScriptBuffer.front().scancode;
+    *character = ScriptBuffer.front().character;
+    ScriptBuffer.pop_front();
+    return true;
+  }
+  if (keyboard_driver == nullptr || !keypressed()) {
+    return false;
+  }
+  int k = readkey();
+  *scancode = ScanForLibraryKey(k >> 8);
+  *character = k & 0xFF;
+  return true;
+}
+
 void UseScriptedKeys(bool on) {
   ScriptedKeys = on;
   ReleaseScriptedKeys();
+  ScriptBuffer.clear();
   Script.clear();
   ScriptNext = 0;
   ScriptFrame = 0;
@@ -258,6 +337,17 @@ void UseScriptedKeys(bool on) {
 
 void SetScriptedKey(int scancode, bool down) {
   if (scancode > 0 && scancode < kScanCodeCount) {
+    // Shift, control, alt, the lock keys and the Windows keys type nothing.
+    static const int kSilent[] = {SCAN_RCONTROL, SCAN_LCONTROL, SCAN_ALT,    SCAN_ALTGR,
+                                  SCAN_RSHIFT,   SCAN_LSHIFT,   SCAN_LWIN,   SCAN_RWIN,
+                                  SCAN_MENU,     SCAN_CAPSLOCK, SCAN_NUMLOCK, SCAN_SCRLOCK};
+    bool silent = false;
+    for (int k : kSilent) {
+      silent = silent || k == scancode;
+    }
+    if (down && !ScriptKeyHeld[scancode] && !silent) {
+      ScriptBuffer.push_back(BufferedKey{scancode, ScanCharacter(scancode)});
+    }
     ScriptKeyHeld[scancode] = down ? 1 : 0;
   }
 }
@@ -284,3 +374,15 @@ void AdvanceKeyScript() {
 }
 
 int KeyScriptFrame() { return ScriptFrame; }
+
+bool PressedOnce(int down, int* latch) {
+  if (!down) {
+    *latch = 0;
+    return false;
+  }
+  if (*latch) {
+    return false;
+  }
+  *latch = -1;
+  return true;
+}

@@ -53,6 +53,18 @@ int ScanForLibraryKey(int libraryKey);
 // Raw keyboard state of a scancode: -1 down, 0 up.
 int KeyboardState(int scancode);
 
+// The key buffer: keys in the order they were typed (the keyboard's queue,
+// or in scripted runs one entry per scripted key-down).
+void FlushKeyboard();
+bool KeyBufferHasKey();
+// Takes the next buffered key: its game scancode (0 when it has none) and
+// its character (0 when it types none). False when the buffer is empty.
+bool ReadBufferedKey(int* scancode, int* character);
+
+// Menu keys act once per press: true when down and the latch was clear
+// (the latch is then set; it clears when the key is up).
+bool PressedOnce(int down, int* latch);
+
 // Scripted keys for headless runs: the keyboard state comes from here.
 struct KeyScriptEvent {
   int frame;  // frame number at which the change takes effect (first frame is 0)

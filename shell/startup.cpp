@@ -9,6 +9,10 @@
 
 #include <string>
 
+#include "frontend/intros.h"
+#include "frontend/nextstop.h"
+#include "frontend/saveslots.h"
+#include "frontend/stageselect.h"
 #include "frontend/title.h"
 #include "level/levelstate.h"
 #include "level/playlevel.h"
@@ -336,19 +340,19 @@ int ShutDown() {
 }
 
 void (*ScreenRoutines[13])() = {
-    PlaceholderScreen,  // 0 title menu
-    PlaceholderScreen,  // 1 stage select and sound test
-    nullptr,            // 2 quit
-    PlayLevel,          // 3 level play
-    PlaceholderScreen,  // 4 cinematic
+    TitleMenu,           // 0 title menu
+    StageSelectScreen,   // 1 stage select and sound test
+    nullptr,             // 2 quit
+    PlayLevel,           // 3 level play
+    PlaceholderScreen,   // 4 cinematic
     ShowEndingPictures,  // 5 ending pictures
-    PlaceholderScreen,  // 6 world map
-    PlaceholderScreen,  // 7 save slots
-    PlaceholderScreen,  // 8 snowboard scene
-    PlaceholderScreen,  // 9 two-player set-up
-    nullptr,            // 10 editor stub
-    PlaceholderScreen,  // 11 NEXT STOP menu
-    PlaceholderScreen,  // 12 year-3235 intro
+    PlaceholderScreen,   // 6 world map
+    SaveSlotScreen,      // 7 save slots
+    RunSnowboard3D,      // 8 snowboard scene
+    PlaceholderScreen,   // 9 two-player set-up
+    nullptr,             // 10 editor stub
+    NextStopMenu,        // 11 NEXT STOP menu
+    RunYear3235Intro,    // 12 year-3235 intro
 };
 
 void ShellLine(const char* text) {

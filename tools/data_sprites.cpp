@@ -228,6 +228,51 @@ std::vector<uint8_t> BackgroundPicture(int number, const char* label, int w, int
   return pcx;
 }
 
+// The title picture: a banner in entries 144-176, which the title menu
+// flashes and restores, over the usual bands.
+std::vector<uint8_t> TitlePicture() {
+  BITMAP* bmp = create_bitmap(320, 200);
+  for (int y = 0; y < 200; y++) {
+    hline(bmp, 0, y, 319, 224 + 2 + (y % 50) / 8);
+  }
+  for (int y = 30; y < 118; y++) {
+    hline(bmp, 20, y, 299, 144 + (y - 30) * 32 / 88);
+  }
+  rect(bmp, 19, 29, 300, 118, 176);
+  textout_centre_ex(bmp, font, "ZOVAK MIREL", 160, 70, 160 + 15, -1);
+  PALETTE pal;
+  StandInPalette(pal, 100);
+  std::vector<uint8_t> pcx = EncodePcx(bmp, pal);
+  destroy_bitmap(bmp);
+  return pcx;
+}
+
+// The save-slot picture: the command labels in entries 198-201 and the slot
+// rows in 203-207, so that the screen shows its selection by recolouring them.
+std::vector<uint8_t> SaveScreenPicture() {
+  BITMAP* bmp = create_bitmap(320, 200);
+  for (int y = 0; y < 200; y++) {
+    hline(bmp, 0, y, 319, 224 + 2 + (y % 50) / 8);
+  }
+  const char* const commands[4] = {"COPY", "RENAME", "ERASE", "EXIT"};
+  for (int row = 0; row < 4; row++) {
+    rectfill(bmp, 4, 44 + 28 * row, 66, 60 + 28 * row, 198 + row);
+    textout_ex(bmp, font, commands[row], 8, 49 + 28 * row, 0, -1);
+  }
+  for (int slot = 0; slot < 5; slot++) {
+    rectfill(bmp, 76, 30 + 32 * slot, 316, 44 + 32 * slot, 203 + slot);
+    char text[16];
+    snprintf(text, sizeof text, "SLOT %d", slot + 1);
+    textout_ex(bmp, font, text, 80, 33 + 32 * slot, 0, -1);
+  }
+  textout_ex(bmp, font, "YES  NO", 222, 12, 255, -1);
+  PALETTE pal;
+  StandInPalette(pal, 108);
+  std::vector<uint8_t> pcx = EncodePcx(bmp, pal);
+  destroy_bitmap(bmp);
+  return pcx;
+}
+
 // Background 15's foreground layer: hills along the bottom, open above.
 std::vector<uint8_t> ForegroundLayer() {
   const int w = 2048;
@@ -326,7 +371,13 @@ void AddSpriteData(DataSet* set) {
   }
   AddEntry(set, "BACKG15B", ForegroundLayer());
   for (size_t i = 0; i < std::size(BackgroundNames); i++) {
-    AddEntry(set, EntryName(BackgroundNames[i]),
-             BackgroundPicture(static_cast<int>(100 + i), BackgroundNames[i], 320, 200));
+    std::string name = EntryName(BackgroundNames[i]);
+    if (name == "TITLE") {
+      AddEntry(set, name, TitlePicture());
+    } else if (name == "SAVESCRN") {
+      AddEntry(set, name, SaveScreenPicture());
+    } else {
+      AddEntry(set, name, BackgroundPicture(static_cast<int>(100 + i), BackgroundNames[i], 320, 200));
+    }
   }
 }

@@ -48,10 +48,11 @@ start_game() {
 
 stop_display() { kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; }
 
+# Waits until the log holds the text (at least `count` times).
 wait_for_log() {
-  local text=$1
+  local text=$1 count=${2:-1}
   for _ in $(seq 400); do
-    grep -qF -- "$text" log.txt 2>/dev/null && return 0
+    [ "$(grep -cF -- "$text" log.txt 2>/dev/null)" -ge "$count" ] 2>/dev/null && return 0
     kill -0 "$PID" 2>/dev/null || return 1
     sleep 0.1
   done
@@ -63,6 +64,27 @@ press() {
   wid=$(xdotool search --name "Zovak Mirel" | head -n1)
   [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
   xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3
+}
+
+tap() {
+  local wid
+  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+  [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3
+}
+
+# From the snowboard scene to the title (a key skips the scene), then the
+# title's QUIT. The waits cover the scene's opening pause and the title's
+# first fade from white, during which no key is read.
+quit_through_title() {
+  wait_for_log "CHANGING LOOP TO 008" || return 1
+  sleep 2.5
+  press Return
+  wait_for_log "CHANGING LOOP TO 000" || return 1
+  sleep 3
+  press Down
+  press Down
+  press Return
 }
 
 case "$case_name" in
@@ -93,30 +115,30 @@ case "$case_name" in
     expect_exit_with 1 "(5)" ZMOS ;;
   run_and_quit)
     start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    press Escape
+    quit_through_title || { stop_display; fail "title menu not reached"; }
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
     for line in "Beginning new logfile" "Loading [SFX] Prefab Music..." "Allocating FTBs..." \
                 "Initializing primary GFX..." "Finished priliminary loads!" \
                 "OS_command SENT & RECIEVED -- CHANGING LOOP TO 008" \
-                "OS_command SENT & RECIEVED -- CHANGING LOOP TO 002" \
+                "OS_command SENT & RECIEVED -- CHANGING LOOP TO 000" \
                 "Deallocating FTBs..." "* PROGRAM TERMINATION *"; do
       grep -qF -- "$line" log.txt || fail "log lacks: $line"
     done
     [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file not created at 5120 bytes"
     # Every primary sprite loaded from the stand-in archive.
-    loads=$(grep -o "SUCCESS!" log.txt | wc -l)
+    loads=$(sed "/Finished priliminary loads!/q" log.txt | grep -o "SUCCESS!" | wc -l)
     [ "$loads" = 78 ] || fail "$loads sprites loaded at start-up, wanted 78"
     ! grep -qF "FAILED!" log.txt || fail "a sprite failed to load"
     grep -qF "Thanks for playing!" out.txt || fail "no exit credits" ;;
   screenshots)
     start_game ZMOS -log
     wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5  # the scene's opening pause runs no frames
     press F12
     press F12
-    press Escape
+    quit_through_title || { stop_display; fail "title menu not reached"; }
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
@@ -138,8 +160,7 @@ PY
     mkdir home
     printf 'pcm.!default {\n type file\n slave.pcm "null"\n file "%s/out.wav"\n format "wav"\n}\n' "$work" >home/.asoundrc
     HOME="$work/home" start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    press Escape
+    quit_through_title || { stop_display; fail "title menu not reached"; }
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
@@ -177,6 +198,97 @@ PY
     grep -qF "Read 32" out.txt || fail "the bad character's code is missing" ;;
   ending_pictures)
     timeout 60 xvfb-run -a "$pictures" >out.txt 2>&1 || fail "the ending pictures test failed" ;;
+  menu_walk)
+    # A new player: the scene, the title, the options and their hidden
+    # combination, the stage select, then START and a new game into the intro.
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press F12
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    sleep 3
+    press F12
+    press Down; press Return  # OPTIONS
+    sleep 1
+    press F12
+    # SFX 18, BGM 4, VOC 2, then EXIT AND NO SAVE: debug mode and the fourth item.
+    press Down; press Down; press Next; press Right; press Right
+    press Down; for _ in 1 2 3 4; do press Right; done
+    press Down; press Right; press Right
+    press F12
+    for _ in 1 2 3 4; do press Down; done
+    press Return
+    sleep 1
+    press F12
+    press Up; press Return  # STAGE SELECT
+    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
+    sleep 1
+    press F12
+    press z
+    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
+    sleep 1
+    press Return  # START
+    wait_for_log "CHANGING LOOP TO 007" || { stop_display; fail "save slots not reached"; }
+    sleep 1
+    press F12
+    press Return  # an empty slot: name entry
+    press F12
+    press Return  # the new game
+    wait_for_log "CHANGING LOOP TO 012" || { stop_display; fail "intro not reached"; }
+    sleep 8
+    press F12
+    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
+    # Level play is not in this build yet: its stand-in ends the program.
+    press Return
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    shots=$(ls screen*.pcx 2>/dev/null | wc -l)
+    [ "$shots" = 9 ] || fail "$shots screenshots, wanted 9"
+    # The new game stays out of the save file until its first level save.
+    python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if len(d)==5120 and d[0]==0 else 1)' ||
+      fail "the new game reached the save file" ;;
+  used_slot)
+    # A saved game in the second slot: continue it to the NEXT STOP menu, then
+    # save and quit to the title and QUIT.
+    python3 - <<'PY'
+d = bytearray(5120)
+s = 1024
+d[s:s + 6] = b"TESTER"
+d[s + 10:s + 13] = bytes([5, 19, 17])
+d[s + 215] = 2
+d[s + 1023] = 1
+open("mirel.sav", "wb").write(bytes(d))
+PY
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    sleep 3
+    press Return  # START
+    wait_for_log "CHANGING LOOP TO 007" || { stop_display; fail "save slots not reached"; }
+    sleep 1
+    press F12
+    press Down
+    # NEXT STOP takes a confirm still held on arrival: a short press, as a
+    # player's, is released during the save screen's fade.
+    tap Return
+    wait_for_log "CHANGING LOOP TO 011" || { stop_display; fail "NEXT STOP not reached"; }
+    sleep 1
+    press F12
+    press Down; press Down; press Return  # SAVE AND QUIT
+    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
+    sleep 1
+    press Down; press Down; press Return  # QUIT
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing"
+    # The slot was saved on leaving NEXT STOP: still used, still named.
+    python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if d[1024:1030]==b"TESTER" and d[2047]==1 else 1)' ||
+      fail "the slot was not saved" ;;
   *)
     fail "unknown case" ;;
 esac

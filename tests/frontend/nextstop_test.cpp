@@ -1,0 +1,93 @@
+// NEXT STOP menu: rows in and out of the base, the cursor, and the level
+// remembered across a visit to the base.
+#include "frontend/nextstop.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "frontend/menufixture.h"
+#include "level/loadlevel.h"
+#include "level/progress.h"
+#include "media/music.h"
+#include "shell/gameconfig.h"
+
+namespace {
+
+TEST(NextStopRows, TheBaseZonesSkipGoToBase) {
+  struct Case {
+    int row, delta;
+    bool inBase;
+    int want;
+  } cases[] = {{0, 1, false, 1}, {1, 1, false, 2}, {2, 1, false, 2}, {2, -1, false, 1}, {0, -1, false, 0},
+               {0, 1, true, 2},  {2, -1, true, 0}, {2, 1, true, 2},  {0, -1, true, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextStopRowStep(c.row, c.delta, c.inBase), c.want)
+        << c.row << " " << c.delta << " " << c.inBase;
+  }
+}
+
+TEST(NextStopCursor, HeroSkipsToTwentyAndPrincessRunsTwelve) {
+  struct Case {
+    int character, frame, next;
+  } cases[] = {{0, 1, 2}, {0, 8, 20}, {0, 20, 21}, {0, 23, 1}, {1, 1, 2}, {1, 11, 12}, {1, 12, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextStopCursorFrame(c.character, c.frame), c.next) << c.character << " " << c.frame;
+  }
+}
+
+class NextStopTest : public MenuTest {
+ protected:
+  void Run(const std::vector<int>& keys) {
+    ReleaseScriptedKeys();
+    LoadKeyScript(Taps(keys));
+    NextStopMenu();
+  }
+};
+
+TEST_F(NextStopTest, TheBaseVisitRemembersTheLevelThroughTheSave) {
+  const int level = 2;
+  const LevelEntry& entry = ProgressRecord.LevelTable[level];
+  SaveSlotIndex = 0;
+  BaseReturnLevel = 0;
+  MapCharacterChosen = 0;
+  ProgressRecord.CurrentLevelIndex = level;
+  Run({SCAN_DOWN, SCAN_ENTER});
+  EXPECT_EQ(OS_command, 3);
+  EXPECT_EQ(BaseReturnLevel, level);
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 32);
+  EXPECT_EQ(MapCharacterChosen, -1);
+  EXPECT_EQ(SaveSlots[0][SLOT_BASE_RETURN], entry.zone);
+  EXPECT_EQ(SaveSlots[0][SLOT_BASE_RETURN + 1], entry.act);
+
+  // Back from the base: the remembered level, which is then cleared; SAVE AND
+  // QUIT stores it as the level to resume.
+  memset(SaveSlots[0], 0, SLOT_SIZE);
+  Run({SCAN_DOWN, SCAN_DOWN, SCAN_ENTER});
+  EXPECT_EQ(OS_command, 0);
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, level);
+  EXPECT_EQ(BaseReturnLevel, 0);
+  EXPECT_EQ(SaveSlots[0][SLOT_BASE_RETURN], entry.zone);
+  EXPECT_EQ(SaveSlots[0][SLOT_BASE_RETURN + 1], entry.act);
+  std::vector<uint8_t> file = ReadWholeFile("mirel.sav");
+  ASSERT_EQ(file.size(), 5120u);
+  EXPECT_EQ(memcmp(file.data(), SaveSlots[0], SLOT_SIZE), 0);
+  EXPECT_EQ(CurrentMusic, 22);
+}
+
+TEST_F(NextStopTest, InTheBaseOneDownReachesSaveAndQuit) {
+  int baseLevel = -1;
+  for (int i = 0; i < kLevelCount && baseLevel < 0; i++) {
+    if (ProgressRecord.LevelTable[i].zone == 8) {
+      baseLevel = i;
+    }
+  }
+  ASSERT_GE(baseLevel, 0);
+  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(baseLevel);
+  MapCharacterChosen = 0;
+  Run({SCAN_DOWN, SCAN_ENTER});
+  EXPECT_EQ(OS_command, 0);
+  EXPECT_EQ(MapCharacterChosen, 0);
+  EXPECT_EQ(BaseReturnLevel, 0);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Save-slot screen: slot commands on an in-memory image, name entry, a new
+// game, and what reaches the save file.
+#include "frontend/saveslots.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/menufixture.h"
+#include "level/progress.h"
+#include "media/sprites.h"
+#include "shell/files.h"
+#include "shell/gameconfig.h"
+
+namespace {
+
+class SaveSlotTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    Fill(0, "ALDA", 0x11);
+    Fill(2, "BRAM", 0x22);
+    WriteSaveImage(SaveSlots);
+    memcpy(start, SaveSlots, sizeof start);
+  }
+  static void Fill(int slot, const char* name, uint8_t body) {
+    memset(SaveSlots[slot], body, SLOT_SIZE);
+    memset(SaveSlots[slot], 0, 10);
+    memcpy(SaveSlots[slot], name, strlen(name));
+    SaveSlots[slot][SLOT_IN_USE] = 1;
+  }
+  void Run(const std::vector<int>& keys) {
+    ReleaseScriptedKeys();
+    LoadKeyScript(Taps(keys));
+    SaveSlotScreen();
+  }
+  static std::string Name(int slot) {
+    return std::string(reinterpret_cast<const char*>(SaveSlots[slot]), 10);
+  }
+  static bool SameSlot(const uint8_t* a, const uint8_t* b) { return memcmp(a, b, SLOT_SIZE) == 0; }
+  static std::vector<uint8_t> FileSlot(int slot) {
+    std::vector<uint8_t> file = ReadWholeFile("mirel.sav");
+    EXPECT_EQ(file.size(), 5120u);
+    return std::vector<uint8_t>(file.begin() + slot * SLOT_SIZE, file.begin() + (slot + 1) * SLOT_SIZE);
+  }
+  uint8_t start[5][1024];
+};
+
+constexpr int L = SCAN_LEFT, U = SCAN_UP, D = SCAN_DOWN, E = SCAN_ENTER, B = SCAN_BACKSPACE;
+
+TEST_F(SaveSlotTest, SlotCommands) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    std::vector<int> changed;  // slots that differ afterwards
+    int copyOf[5];             // slot whose starting bytes each slot holds, -1 zeroed
+    bool sound50;
+  } cases[] = {
+      {"copy 0 to 3", {L, E, E, D, D, D, E, D, D, D, E}, {3}, {0, 1, 2, 0, 4}, false},
+      {"copy onto itself, then to 1", {L, E, E, E, D, E, D, D, D, E}, {1}, {0, 0, 2, 3, 4}, true},
+      {"copy from an empty slot", {L, E, D, E, D, D, D, E}, {}, {0, 1, 2, 3, 4}, true},
+      {"erase, NO", {L, D, D, E, E, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
+      // The slot lit at the confirm is the one erased.
+      {"erase, moved to 2, YES", {L, D, D, E, E, D, D, L, E, D, E}, {2}, {0, 1, -1, 3, 4}, false},
+      {"erase an empty slot", {L, D, D, E, D, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
+      {"rename an empty slot", {L, D, E, D, E, D, D, E}, {}, {0, 1, 2, 3, 4}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    memcpy(SaveSlots, start, sizeof start);
+    WriteSaveImage(SaveSlots);
+    ClearPlayed();
+    Run(c.keys);
+    EXPECT_EQ(OS_command, 0);
+    for (int i = 0; i < 5; i++) {
+      if (c.copyOf[i] >= 0) {
+        EXPECT_TRUE(SameSlot(SaveSlots[i], start[c.copyOf[i]])) << "slot " << i;
+      } else {
+        EXPECT_EQ(SaveSlots[i][0] + SaveSlots[i][500] + SaveSlots[i][SLOT_IN_USE], 0) << "slot " << i;
+      }
+      // EXIT writes the file whatever slot is chosen.
+      EXPECT_TRUE(SameSlot(FileSlot(i).data(), SaveSlots[i])) << "file slot " << i;
+    }
+    EXPECT_EQ(Played(50), c.sound50);
+    EXPECT_EQ(SpriteRecords[192].frame, 0);
+  }
+}
+
+TEST_F(SaveSlotTest, RenameKeepsTheRestOfTheSlot) {
+  Run({L, D, E, E, B, SCAN_X, E, D, D, E});
+  EXPECT_EQ(Name(0), std::string("ALDX\0\0\0\0\0\0", 10));
+  EXPECT_EQ(memcmp(SaveSlots[0] + 10, start[0] + 10, SLOT_SIZE - 10), 0);
+}
+
+TEST_F(SaveSlotTest, AConfirmHeldOnArrivalDoesNothing) {
+  ReleaseScriptedKeys();
+  std::vector<KeyScriptEvent> keys = {{0, E, true}, {3, E, false}};
+  for (const KeyScriptEvent& k : Taps({L, D, D, D, E}, 4)) {
+    keys.push_back(k);
+  }
+  LoadKeyScript(keys);
+  SaveSlotScreen();
+  EXPECT_EQ(OS_command, 0);
+}
+
+TEST_F(SaveSlotTest, NewGameTakesTheTypedNameAndStaysOffDisk) {
+  // An old game's leftovers in a slot that looks empty.
+  memset(SaveSlots[1], 0xEE, SLOT_SIZE);
+  SaveSlots[1][0] = 0;
+  SaveSlots[1][SLOT_IN_USE] = 0;
+  WriteSaveImage(SaveSlots);
+  std::vector<uint8_t> onDisk = ReadWholeFile("mirel.sav");
+  ProgressRecord.EventFlags[7] = 1;
+  CompanionActive = 1;
+  // "PLAYER 2", nine backspaces (one on the empty name), then typed keys:
+  // the tab is refused, letters go upper case, the eleventh character is dropped.
+  std::vector<int> keys = {D, E};
+  for (int i = 0; i < 9; i++) {
+    keys.push_back(B);
+  }
+  for (int k : {SCAN_A, SCAN_TAB, SCAN_B, SCAN_MINUS, SCAN_COLON, SCAN_1, SCAN_2, SCAN_3, SCAN_4, SCAN_5,
+                SCAN_6, SCAN_7}) {
+    keys.push_back(k);
+  }
+  keys.push_back(E);
+  Run(keys);
+  EXPECT_EQ(OS_command, 12);
+  EXPECT_EQ(SaveSlotIndex, 1);
+  EXPECT_EQ(Name(1), "AB-;123456");
+  // 1 December 1996 on the test clock.
+  EXPECT_EQ(SaveSlots[1][SLOT_DATE], 11);
+  EXPECT_EQ(SaveSlots[1][SLOT_DATE + 1], 0);
+  EXPECT_EQ(SaveSlots[1][SLOT_DATE + 2], 16);
+  for (int i = SLOT_DATE + 3; i < SLOT_SIZE; i++) {
+    ASSERT_EQ(SaveSlots[1][i], 0) << "byte " << i;
+  }
+  EXPECT_EQ(ProgressRecord.EventFlags[7], 0);
+  EXPECT_EQ(CompanionActive, 0);
+  EXPECT_EQ(SpecialNameMode, 0);
+  EXPECT_EQ(VoicesPlayed(), std::vector<int>{3});
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), onDisk);
+
+  // A later visit that writes the file keeps the pending slot's file bytes.
+  Run({L, E, E, D, D, D, E, D, D, D, E});
+  EXPECT_EQ(OS_command, 0);
+  EXPECT_EQ(Name(1), "AB-;123456");
+  std::vector<uint8_t> fileSlot1 = FileSlot(1);
+  EXPECT_TRUE(std::equal(fileSlot1.begin(), fileSlot1.end(), onDisk.begin() + SLOT_SIZE));
+  EXPECT_TRUE(SameSlot(FileSlot(3).data(), start[0]));
+}
+
+TEST_F(SaveSlotTest, AnEmptyNameIsRefusedAndTheSpecialNameIsSeen) {
+  std::vector<int> keys = {D, E};
+  for (int i = 0; i < 8; i++) {
+    keys.push_back(B);
+  }
+  keys.push_back(E);  // refused: the entry goes on
+  for (int k : {SCAN_N, SCAN_I, SCAN_G, SCAN_H, SCAN_T, SCAN_O, SCAN_W, SCAN_L}) {
+    keys.push_back(k);
+  }
+  keys.push_back(E);
+  Run(keys);
+  EXPECT_EQ(OS_command, 12);
+  EXPECT_TRUE(Played(50));
+  EXPECT_EQ(Name(1), std::string("NIGHTOWL\0\0", 10));
+  EXPECT_EQ(SpecialNameMode, 1);
+  EXPECT_TRUE(Played(0));
+  SpecialNameMode = 0;
+}
+
+}  // namespace
