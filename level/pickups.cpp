@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include "level/player.h"
+
 std::atomic<int> ClockPaused{0};
 int32_t HurtKind = 0;
 uint8_t HurtFlash = 0;
@@ -24,4 +26,25 @@ void ShowHudMessage(const char* text) {
     HudMessageX = static_cast<int16_t>(160 - 4 * static_cast<int>(strlen(HudMessageText)));
     HudMessageCentred = 0;
   }
+}
+
+// Stand-in: takes no health until the damage code lands.
+void HurtPlayer(uint16_t) {}
+// Stand-in: takes no health until the damage code lands.
+void HurtPlayerNoKnockback(uint16_t) {}
+// Stand-in: reads the card flags the pickups set.
+int32_t HasAccessCard(uint8_t colour) {
+  return colour < 3 ? PlayerBlock.AccessCards[colour] : 0;
+}
+// Stand-in: the counting-up timer mode only.
+void StartStopwatch() {
+  PlayerBlock.TimerMode = 2;
+}
+// Stand-in: the facing only.
+void SetPlayerFacing(uint8_t dir) {
+  PlayerBlock.Facing = dir;
+}
+// Stand-in: the hidden flag only.
+void SetPlayerHidden(uint8_t flag) {
+  PlayerBlock.Hidden = flag;
 }

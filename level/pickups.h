@@ -17,5 +17,15 @@ extern uint16_t HudMessageTimer;
 extern int16_t HudMessageX;        // 0: bottom left, else (x, 96)
 extern int32_t HudMessageCentred;  // set by a caller just before ShowHudMessage
 
+// Damage with blink frames and knock-back, and with a short flash only.
+void HurtPlayer(uint16_t damage);
+void HurtPlayerNoKnockback(uint16_t damage);
+// -1 once the card of that colour (0..2) is picked up in this level, else 0.
+int32_t HasAccessCard(uint8_t colour);
+// The HUD timer counts up from 0.
+void StartStopwatch();
+void SetPlayerFacing(uint8_t dir);
+// A hidden player is neither drawn nor in play.
+void SetPlayerHidden(uint8_t flag);
 // Shows text on the HUD message line for 340 frames (at most 63 characters).
 void ShowHudMessage(const char* text);

@@ -9,6 +9,9 @@ extern int32_t ContinueFlag;
 // the game-over exit after the player step.
 extern int32_t GameOverPending;
 
+// Pose requests of objects for this frame: the riding pose (48) and the
+// floating pose (64); the loop resets them to 0 and 127 every frame.
+extern int32_t PoseRequest48, PoseRequest64;
 // The screen of OS_command 3: plays the level until one of its exits.
 void PlayLevel();
 // Instead of LoadLevel when ContinueFlag is set.
