@@ -33,8 +33,6 @@ uint8_t LookDisabled = 0;
 namespace {
 
 constexpr uint16_t kMarkerType = 242;
-constexpr int kKeyUp = 72;
-constexpr int kKeyDown = 80;
 constexpr uint8_t kStopped = 255;
 
 ObjectRecord& Self() {
@@ -196,8 +194,8 @@ void ObjElevatorRun() {
   if (o.param2 == 5 && (o.state == 1 || o.state == 33)) {
     SfxFrequency = 1500;
   }
-  bool up = IsKeyDown(kKeyUp) != 0;
-  bool down = IsKeyDown(kKeyDown) != 0;
+  bool up = IsKeyDown(SCAN_UP) != 0;
+  bool down = IsKeyDown(SCAN_DOWN) != 0;
   if (o.state <= 31 || o.touching) {
     if (o.touching) {
       LookDisabled = 1;
@@ -269,7 +267,7 @@ void ObjTransferDoorRun() {
     return;
   }
   o.extTop = o.extBottom = 96;
-  if (!o.touching || !IsKeyDown(kKeyUp)) {
+  if (!o.touching || !IsKeyDown(SCAN_UP)) {
     return;
   }
   const ObjectRecord* exit = StoredObject(o.work2, 33);

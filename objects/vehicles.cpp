@@ -33,8 +33,6 @@ uint8_t PlayerMucked = 0;
 namespace {
 
 constexpr uint16_t kMarkerType = 242;
-constexpr int kKeyUp = 72;
-constexpr int kKeyDown = 80;
 
 ObjectRecord& Self() {
   return ObjectSlots[CurrentObject];
@@ -316,10 +314,10 @@ void ObjHoverColumnRun() {
     } else if (v > 0) {
       v--;
     }
-    if (IsKeyDown(kKeyUp) && (PlayerScreenY + CameraY > o.y || o.param2 == 1) && v > -6) {
+    if (IsKeyDown(SCAN_UP) && (PlayerScreenY + CameraY > o.y || o.param2 == 1) && v > -6) {
       v -= 2;
     }
-    if (IsKeyDown(kKeyDown) && v <= 5) {
+    if (IsKeyDown(SCAN_DOWN) && v <= 5) {
       v += 2;
     }
     CameraY += v >> 1;
