@@ -99,6 +99,8 @@ void MoverFixture::TearDown() {
 int32_t MoverFixture::Place(uint16_t type, int32_t x, int32_t y, uint8_t p1, uint8_t p2) {
   SpriteRecords[type].w = SpriteDefs[type].w;
   SpriteRecords[type].h = SpriteDefs[type].h;
+  SpriteRecords[type].leftLimit = -SpriteDefs[type].w;
+  SpriteRecords[type].topLimit = -SpriteDefs[type].h;
   return CreateObject(x, y, type, p1, p2);
 }
 
