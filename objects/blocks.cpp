@@ -410,7 +410,7 @@ void ObjCrumbleFloorRun() {
     }
     StandOnObject(0);
     o.tick++;
-    if (o.tick > 10) {
+    if (o.tick >= 10) {
       o.frame = 1;
       o.state = 1;
       PlaySound(23);

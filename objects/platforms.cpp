@@ -429,7 +429,8 @@ void ObjCrusherLiftRun() {
   }
   if (o.state == 0) {
     o.state = 1;
-  } else if (o.state == 1) {
+  }
+  if (o.state == 1) {
     if (o.work0 == 0) {
       o.x -= 4;
       o.drawFlags = 1;
