@@ -171,6 +171,33 @@ TEST_F(TerrainTest, LavaPillarCarriesOnlyAProtectedPlayer) {
   PlayerShieldCopy = 0;
 }
 
+TEST_F(TerrainTest, LavaPillarRisesLaysLavaSinksAndRisesAgain) {
+  int32_t p = Place(174, 100, 300, 0, 2);
+  ObjectRecord& o = ObjectSlots[p];
+  o.work2 = 64;
+  for (int i = 0; i < 16; i++) {
+    Run(p);
+  }
+  EXPECT_EQ(o.y, 236);
+  EXPECT_EQ(o.work0, 1);
+  EXPECT_EQ(GetTile(131, 268), 18);
+  EXPECT_EQ(GetTile(163, 268), 19);
+  for (int i = 0; i < 16; i++) {
+    Run(p);
+  }
+  EXPECT_EQ(o.y, 300);
+  EXPECT_EQ(o.type, 173);
+  EXPECT_EQ(GetTile(131, 268), 0);
+  // Sunk, it shrinks back, wakes when seen and rises once more.
+  o.onScreen = -1;
+  for (int i = 0; i < 60 && o.type == 173; i++) {
+    Run(p);
+  }
+  ASSERT_EQ(o.type, 174);
+  Run(p);
+  EXPECT_EQ(o.y, 296);
+}
+
 TEST_F(TerrainTest, ScrollBoundRisesToTheTopWithoutItsMarker) {
   CameraLimits.maxY = 260;
   CameraY = 260;
