@@ -12,6 +12,8 @@ struct EffectSlot {
 };
 extern EffectSlot EffectSlots[kEffectSlotCount];
 
+// Starts an effect of sprite type near (x, y) within the ranges.
+void SpawnEffect(int32_t x, int32_t y, int32_t type, int32_t xRange, int32_t yRange);
 // Zeroes all slots.
 void ClearEffects();
 

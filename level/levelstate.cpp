@@ -22,7 +22,11 @@
 #include "media/palette.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
+#include "objects/movementaids.h"
 #include "objects/objs.h"
+#include "objects/platforms.h"
+#include "objects/terrain.h"
+#include "objects/vehicles.h"
 #include "shell/gameconfig.h"
 
 CameraOverrunRecord CameraOverrun = {0, 0};
@@ -135,6 +139,11 @@ void ResetLevelState() {
   PowerState = 0;
   GameOverPending = 0;
   Debug0 = Debug1 = 0;
+  BottomLimitOverride = 0;
+  SpringDirection = 0;
+  ShuttleActiveType = 0;
+  PlayerMucked = 0;
+  NextFTB = 0;
 
   // 4-5. A scene's hand-back survives only on the same level; one level
   // starts with its switch-controlled machinery stopped.
@@ -146,6 +155,11 @@ void ResetLevelState() {
   // 6. A new game (a demo always starts one).
   if (DemoPlayback) {
     NewGameReset = -1;
+  }
+  // The loop layer outlives level loads; a demo must start from a known one
+  // to replay as recorded.
+  if (DemoPlayback || DemoRecord) {
+    LoopLayer = 0;
   }
   if (NewGameReset) {
     memcpy(LevelBasePalette, InstalledPalette, sizeof LevelBasePalette);

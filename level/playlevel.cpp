@@ -38,6 +38,7 @@
 #include "objects/doors.h"
 #include "objects/movementaids.h"
 #include "objects/objs.h"
+#include "objects/platforms.h"
 #include "platform/dpmi.h"
 #include "platform/timer.h"
 #include "shell/files.h"
@@ -418,8 +419,14 @@ bool PlayLevelFrame() {
   DrawAreaResults();
   DrawDialogueBox();
 
-  // 11-12. Look, and the ring power sequence.
-  if (PlayerSpeedX == 0 && PlayerSpeedY == 0 && LookMode != 3 && p.SpinCharge == 0) {
+  // 11-12. Look, and the ring power sequence. An object the player is using
+  // (a lift, a vehicle) cancels looking for this frame.
+  if (LookDisabled) {
+    LookDisabled = 0;
+    if (LookMode == 1 || LookMode == 2) {
+      LookMode = 3;
+    }
+  } else if (PlayerSpeedX == 0 && PlayerSpeedY == 0 && LookMode != 3 && p.SpinCharge == 0) {
     LookRequest();
   }
   if (PowerRingRequest) {

@@ -369,7 +369,7 @@ const SpriteDef SpriteDefs[kSpriteCount] = {
     // sheet (start-up)
     {0, 0, 66, 93, 3, 3, SPRITE_BITMAP},
     // 256 ride cart 41 x 41, turned by angle; palette 108-112 from the sheet
-    {108, 108, 41, 41, 1, 1, SPRITE_BITMAP},
+    {108, 112, 41, 41, 1, 1, SPRITE_BITMAP},
     {112, 112, 138, 64, 1, 1, SPRITE_RLE},    // 257 warning at screen (91, 68), translucent (start-up)
     {144, 144, 158, 109, 1, 1, SPRITE_RLE},   // 258 triad boss: contact box 158 x 109; palette 144-190
     {160, 160, 64, 64, 1, 1, SPRITE_BITMAP},  // 259 triad jaw, turned; must show colours 160-168

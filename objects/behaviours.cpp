@@ -5,13 +5,18 @@
 // each will install is named in the comment).
 #include "objects/behaviours.h"
 
+#include "objects/blocks.h"
+#include "objects/movementaids.h"
 #include "objects/objs.h"
+#include "objects/platforms.h"
+#include "objects/terrain.h"
+#include "objects/vehicles.h"
 
 const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {1, nullptr},  // 1 ally (ObjAllyRun, scene actor family)
     {2, nullptr},  // 2 blinking beam (ObjBlinkRun, decoration family)
-    {3, nullptr},  // 3 launcher (ObjLauncherRun, movement aid family)
-    {4, nullptr},  // 4 breakable tile (ObjBreakTileRun, block family)
+    {3, ObjLauncherRun},  // 3 launcher
+    {4, ObjBreakTileRun},  // 4 breakable tile
     {5, ObjNoBehaviour},  // 5 HUD icons
     {6, ObjNoBehaviour},  // 6 no behaviour
     {7, ObjNoBehaviour},  // 7 no behaviour
@@ -19,13 +24,13 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {9, ObjNoBehaviour},  // 9 sprite font, highlighted
     {10, ObjNoBehaviour},  // 10 half-size font
     {11, ObjNoBehaviour},  // 11 half-size font, highlighted
-    {12, nullptr},  // 12 crate (ObjCrateRun, block family)
+    {12, ObjCrateRun},  // 12 crate
     {13, nullptr},  // 13 teleporter pad (ObjTeleporterRun, door, switch and exit family)
     {14, nullptr},  // 14 tutorial weapon (ObjTutorialItemRun, pickup family)
-    {15, nullptr},  // 15 elevator (ObjElevatorRun, platform family)
+    {15, ObjElevatorRun},  // 15 elevator
     {16, ObjNoBehaviour},  // 16 tiles of cellset 0
-    {17, nullptr},  // 17 spring (ObjSpringRun, movement aid family)
-    {18, nullptr},  // 18 slope segment (ObjSlopeSegmentRun, movement aid family)
+    {17, ObjSpringRun},  // 17 spring
+    {18, ObjSlopeSegmentRun},  // 18 slope segment
     {19, nullptr},  // 19 liquid strip (ObjLiquidStripRun, hazard family)
     {20, ObjNoBehaviour},  // 20 no behaviour
     {21, ObjNoBehaviour},  // 21 no behaviour
@@ -39,15 +44,15 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {29, ObjNoBehaviour},  // 29 no behaviour
     {30, ObjNoBehaviour},  // 30 no behaviour
     {31, nullptr},  // 31 power door (ObjPowerDoorRun, door, switch and exit family)
-    {32, nullptr},  // 32 transfer door (ObjTransferDoorRun, platform family)
-    {33, nullptr},  // 33 transfer exit (ObjTransferExitRun, platform family)
+    {32, ObjTransferDoorRun},  // 32 transfer door
+    {33, ObjTransferExitRun},  // 33 transfer exit
     {34, ObjNoBehaviour},  // 34 crane platform
-    {35, nullptr},  // 35 crane claw (ObjCraneClawRun, platform family)
-    {36, nullptr},  // 36 conveyor (ObjConveyorRun, movement aid family)
-    {37, nullptr},  // 37 conveyor, second kind (ObjConveyor2Run, movement aid family)
+    {35, ObjCraneClawRun},  // 35 crane claw
+    {36, ObjConveyorRun},  // 36 conveyor
+    {37, ObjConveyor2Run},  // 37 conveyor, second kind
     {38, ObjNoBehaviour},  // 38 tiles of cellset 1
     {39, ObjNoBehaviour},  // 39 no behaviour
-    {40, nullptr},  // 40 moving platform (ObjMovingPlatformRun, platform family)
+    {40, ObjMovingPlatformRun},  // 40 moving platform
     {41, nullptr},  // 41 dropping turret (ObjTurretRun, hazard family)
     {42, ObjNoBehaviour},  // 42 no behaviour
     {43, ObjNoBehaviour},  // 43 fire shield
@@ -95,11 +100,11 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {85, ObjNoBehaviour},  // 85 no behaviour
     {86, ObjNoBehaviour},  // 86 no behaviour
     {87, ObjNoBehaviour},  // 87 no behaviour
-    {88, nullptr},  // 88 sinking column (ObjSinkingColumnRun, block family)
+    {88, ObjSinkingColumnRun},  // 88 sinking column
     {89, nullptr},  // 89 music zone (ObjMusicZoneRun, environment family)
     {90, nullptr},  // 90 up-key switch (ObjUpSwitchRun, door, switch and exit family)
     {91, nullptr},  // 91 power switch (ObjPowerSwitchRun, door, switch and exit family)
-    {92, nullptr},  // 92 crusher (ObjCrusherRun, platform family)
+    {92, ObjCrusherRun},  // 92 crusher
     {93, nullptr},  // 93 touch trigger (ObjTouchTriggerRun, door, switch and exit family)
     {94, nullptr},  // 94 standing shooter (ObjShooterEnemyRun, flying and shooting enemy family)
     {95, ObjNoBehaviour},  // 95 title font
@@ -135,20 +140,20 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {125, nullptr},  // 125 item box contents (ObjItemBoxRun, pickup family)
     {126, ObjNoBehaviour},  // 126 no behaviour
     {127, ObjNoBehaviour},  // 127 no behaviour
-    {128, nullptr},  // 128 push crate (ObjPushCrateRun, block family)
+    {128, ObjPushCrateRun},  // 128 push crate
     {129, nullptr},  // 129 framed prop (ObjState129Run, decoration family)
-    {130, nullptr},  // 130 switch block (ObjSwitchBlockRun, block family)
+    {130, ObjSwitchBlockRun},  // 130 switch block
     {131, ObjNoBehaviour},  // 131 no behaviour
     {132, ObjNoBehaviour},  // 132 no behaviour
-    {133, nullptr},  // 133 glass (ObjGlassRun, block family)
-    {134, nullptr},  // 134 tile bridge (ObjTileBridgeRun, bridge and terrain family)
+    {133, ObjGlassRun},  // 133 glass
+    {134, ObjTileBridgeRun},  // 134 tile bridge
     {135, nullptr},  // 135 hint sign (ObjHintRun, environment family)
     {136, ObjNoBehaviour},  // 136 no behaviour
     {137, ObjNoBehaviour},  // 137 no behaviour
     {138, nullptr},  // 138 cinematic trigger (ObjCinematicTriggerRun, story exit family)
     {139, nullptr},  // 139 announcer (ObjScriptedBlastRun, talk and story family)
     {140, nullptr},  // 140 sidekick's trap (ObjSidekickSceneRun, story exit family)
-    {141, nullptr},  // 141 ramp (ObjRampRun, movement aid family)
+    {141, ObjRampRun},  // 141 ramp
     {142, nullptr},  // 142 row of rings (ObjCollectibleRun, pickup family)
     {143, ObjNoBehaviour},  // 143 no behaviour
     {144, ObjNoBehaviour},  // 144 no behaviour
@@ -158,7 +163,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {148, nullptr},  // 148 landing capsule (ObjScene148Run, story exit family)
     {149, ObjNoBehaviour},  // 149 no behaviour
     {150, ObjNoBehaviour},  // 150 tiles of cellset 5
-    {151, nullptr},  // 151 floor limit (ObjFloorLimitRun, bridge and terrain family)
+    {151, ObjFloorLimitRun},  // 151 floor limit
     {152, nullptr},  // 152 spawner (ObjSpawnerRun, door, switch and exit family)
     {153, ObjNoBehaviour},  // 153 no behaviour
     {154, ObjNoBehaviour},  // 154 no behaviour
@@ -180,8 +185,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {170, nullptr},  // 170 spitter (ObjSpitterRun, hazard family)
     {171, ObjNoBehaviour},  // 171 no behaviour
     {172, nullptr},  // 172 spreading fire (ObjHazardSpawnerRun, hazard family)
-    {173, nullptr},  // 173 lava pillar (ObjLavaPillarRun, bridge and terrain family)
-    {174, nullptr},  // 174 lava pillar (ObjLavaPillarRun, bridge and terrain family)
+    {173, ObjLavaPillarRun},  // 173 lava pillar
+    {174, ObjLavaPillarRun},  // 174 lava pillar
     {175, ObjNoBehaviour},  // 175 world-map start object
     {176, ObjNoBehaviour},  // 176 princess map marker
     {177, ObjNoBehaviour},  // 177 tiles of cellset 8
@@ -200,18 +205,18 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {190, ObjNoBehaviour},  // 190 no behaviour
     {191, ObjNoBehaviour},  // 191 path builder (world-map pass)
     {192, ObjNoBehaviour},  // 192 no behaviour
-    {193, nullptr},  // 193 solid top (ObjSolidTopRun, platform family)
-    {194, nullptr},  // 194 ledge (ObjLedgeRun, platform family)
-    {195, nullptr},  // 195 seesaw catapult (ObjPlatform195Run, platform family)
+    {193, ObjSolidTopRun},  // 193 solid top
+    {194, ObjLedgeRun},  // 194 ledge
+    {195, ObjPlatform195Run},  // 195 seesaw catapult
     {196, nullptr},  // 196 sound emitter (ObjSoundEmitterRun, environment family)
     {197, nullptr},  // 197 explosive (ObjExplosiveRun, pickup family)
     {198, ObjNoBehaviour},  // 198 no behaviour
     {199, nullptr},  // 199 shoot switch (ObjShootSwitchRun, door, switch and exit family)
-    {200, nullptr},  // 200 slow strip (ObjSlowStripRun, movement aid family)
+    {200, ObjSlowStripRun},  // 200 slow strip
     {201, ObjNoBehaviour},  // 201 no behaviour
     {202, ObjNoBehaviour},  // 202 no behaviour
-    {203, nullptr},  // 203 loop segment (ObjLoopSegmentRun, movement aid family)
-    {204, nullptr},  // 204 loop layer switch (ObjLoopLayerSwitchRun, movement aid family)
+    {203, ObjLoopSegmentRun},  // 203 loop segment
+    {204, ObjLoopLayerSwitchRun},  // 204 loop layer switch
     {205, ObjNoBehaviour},  // 205 no behaviour
     {206, nullptr},  // 206 spike strip (ObjSpikeStripRun, enemy on foot family)
     {207, nullptr},  // 207 counting prop (ObjState207Run, decoration family)
@@ -223,22 +228,22 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {213, ObjNoBehaviour},  // 213 no behaviour
     {214, nullptr},  // 214 crusher block (ObjCrusherBlockRun, hazard family)
     {215, ObjNoBehaviour},  // 215 no behaviour
-    {216, nullptr},  // 216 crumbling floor (ObjCrumbleFloorRun, block family)
-    {217, nullptr},  // 217 sinking block (ObjSinkingBlockRun, block family)
+    {216, ObjCrumbleFloorRun},  // 216 crumbling floor
+    {217, ObjSinkingBlockRun},  // 217 sinking block
     {218, nullptr},  // 218 timer trigger (ObjTimerTriggerRun, door, switch and exit family)
     {219, nullptr},  // 219 descender (ObjDescenderRun, scene actor family)
     {220, nullptr},  // 220 scene prop (ObjCutsceneProp220Run, scene actor family)
     {221, ObjNoBehaviour},  // 221 no behaviour
     {222, ObjNoBehaviour},  // 222 tiles of cellset 9
     {223, ObjNoBehaviour},  // 223 no behaviour
-    {224, nullptr},  // 224 push block (ObjPushBlockRun, block family)
-    {225, nullptr},  // 225 push block (ObjPushBlockRun, block family)
-    {226, nullptr},  // 226 push block (ObjPushBlockRun, block family)
+    {224, ObjPushBlockRun},  // 224 push block
+    {225, ObjPushBlockRun},  // 225 push block
+    {226, ObjPushBlockRun},  // 226 push block
     {227, ObjNoBehaviour},  // 227 no behaviour
     {228, ObjNoBehaviour},  // 228 no behaviour
     {229, nullptr},  // 229 piston (ObjPistonRun, hazard family)
     {230, ObjNoBehaviour},  // 230 no behaviour
-    {231, nullptr},  // 231 push block (ObjPushBlockRun, block family)
+    {231, ObjPushBlockRun},  // 231 push block
     {232, ObjNoBehaviour},  // 232 no behaviour
     {233, nullptr},  // 233 flame (ObjFlameRun, hazard family)
     {234, nullptr},  // 234 explosive barrel (ObjExplosiveObjectRun, hazard family)
@@ -248,31 +253,31 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {238, ObjNoBehaviour},  // 238 no behaviour
     {239, ObjNoBehaviour},  // 239 no behaviour
     {240, ObjNoBehaviour},  // 240 no behaviour
-    {241, nullptr},  // 241 launch stop (ObjLaunchStopRun, movement aid family)
+    {241, ObjLaunchStopRun},  // 241 launch stop
     {242, ObjNoBehaviour},  // 242 waypoint marker
     {243, nullptr},  // 243 reflector boss (ObjBossShotReflectRun, boss family)
     {244, ObjNoBehaviour},  // 244 no behaviour
-    {245, nullptr},  // 245 scroll bound (ObjScrollBoundRun, bridge and terrain family)
+    {245, ObjScrollBoundRun},  // 245 scroll bound
     {246, ObjNoBehaviour},  // 246 no behaviour
     {247, ObjNoBehaviour},  // 247 tiles of cellset 10
     {248, nullptr},  // 248 backdrop switch (ObjBackdropSwitchRun, environment family)
-    {249, nullptr},  // 249 lamp post (ObjTileSwitchRun, bridge and terrain family)
+    {249, ObjTileSwitchRun},  // 249 lamp post
     {250, nullptr},  // 250 chaser (ObjChaserEnemyRun, flying and shooting enemy family)
     {251, ObjNoBehaviour},  // 251 no behaviour
     {252, ObjNoBehaviour},  // 252 no behaviour
     {253, ObjNoBehaviour},  // 253 no behaviour
     {254, nullptr},  // 254 companion (ObjCompanionRun, environment family)
     {255, nullptr},  // 255 companion (ObjCompanionRun, environment family)
-    {256, nullptr},  // 256 ride cart (ObjRideCartRun, vehicle family)
+    {256, ObjRideCartRun},  // 256 ride cart
     {257, nullptr},  // 257 warning (ObjWarningSignRun, talk and story family)
     {258, nullptr},  // 258 triad boss (ObjBossTriadRun, story boss family)
     {259, ObjNoBehaviour},  // 259 no behaviour
     {260, ObjNoBehaviour},  // 260 gate part
     {261, ObjNoBehaviour},  // 261 gate part
-    {262, nullptr},  // 262 swinging gate (ObjSwingingGateRun, bridge and terrain family)
-    {263, nullptr},  // 263 shuttle platform (ObjShuttlePlatformRun, platform family)
-    {264, nullptr},  // 264 bumper (ObjBumperRun, movement aid family)
-    {265, nullptr},  // 265 tile copier (ObjTileCopierRun, bridge and terrain family)
+    {262, ObjSwingingGateRun},  // 262 swinging gate
+    {263, ObjShuttlePlatformRun},  // 263 shuttle platform
+    {264, ObjBumperRun},  // 264 bumper
+    {265, ObjTileCopierRun},  // 265 tile copier
     {266, ObjNoBehaviour},  // 266 no behaviour
     {267, ObjNoBehaviour},  // 267 no behaviour
     {268, nullptr},  // 268 power door (ObjPowerDoorRun, door, switch and exit family)
@@ -296,7 +301,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {286, ObjNoBehaviour},  // 286 no behaviour
     {287, ObjNoBehaviour},  // 287 no behaviour
     {288, ObjNoBehaviour},  // 288 no behaviour
-    {289, nullptr},  // 289 step (ObjStepRun, platform family)
+    {289, ObjStepRun},  // 289 step
     {290, ObjNoBehaviour},  // 290 no behaviour
     {291, nullptr},  // 291 partner switch (ObjTalkSequenceRun, talk and story family)
     {292, ObjNoBehaviour},  // 292 rain
@@ -312,7 +317,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {302, nullptr},  // 302 flickering prop (ObjToggle302Run, decoration family)
     {303, ObjNoBehaviour},  // 303 no behaviour
     {304, ObjNoBehaviour},  // 304 no behaviour
-    {305, nullptr},  // 305 cable car (ObjCableCarRun, vehicle family)
+    {305, ObjCableCarRun},  // 305 cable car
     {306, ObjNoBehaviour},  // 306 no behaviour
     {307, nullptr},  // 307 scripted mover (ObjScriptMover307Run, scene actor family)
     {308, ObjNoBehaviour},  // 308 no behaviour
@@ -322,9 +327,9 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {312, ObjNoBehaviour},  // 312 no behaviour
     {313, nullptr},  // 313 flyer (ObjFlyerRun, flying and shooting enemy family)
     {314, nullptr},  // 314 swooper (ObjSwooperEnemyRun, flying and shooting enemy family)
-    {315, nullptr},  // 315 ramp (ObjRampRun, movement aid family)
-    {316, nullptr},  // 316 one-way platform (ObjOneWayPlatformRun, platform family)
-    {317, nullptr},  // 317 one-way platform (ObjOneWayPlatformRun, platform family)
+    {315, ObjRampRun},  // 315 ramp
+    {316, ObjOneWayPlatformRun},  // 316 one-way platform
+    {317, ObjOneWayPlatformRun},  // 317 one-way platform
     {318, nullptr},  // 318 short animation (ObjShortAnimRun, decoration family)
     {319, nullptr},  // 319 looping row (ObjAnimLoop319Run, decoration family)
     {320, ObjNoBehaviour},  // 320 no behaviour
@@ -362,28 +367,28 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {352, nullptr},  // 352 door (ObjDoorRun, door, switch and exit family)
     {353, ObjNoBehaviour},  // 353 no behaviour
     {354, ObjNoBehaviour},  // 354 no behaviour
-    {355, nullptr},  // 355 muck patch (ObjMuckPatchRun, vehicle family)
-    {356, nullptr},  // 356 slow strip (ObjSlowStripRun, movement aid family)
+    {355, ObjMuckPatchRun},  // 355 muck patch
+    {356, ObjSlowStripRun},  // 356 slow strip
     {357, ObjNoBehaviour},  // 357 tiles of cellset 15
     {358, ObjNoBehaviour},  // 358 tiles of cellset 16
     {359, nullptr},  // 359 turning wheel (ObjAngleTurnRun, decoration family)
-    {360, nullptr},  // 360 crystal (ObjShotCrateRun, block family)
+    {360, ObjShotCrateRun},  // 360 crystal
     {361, ObjNoBehaviour},  // 361 tiles of cellset 17
     {362, ObjNoBehaviour},  // 362 tiles of cellset 18
-    {363, nullptr},  // 363 hover column (ObjHoverColumnRun, vehicle family)
+    {363, ObjHoverColumnRun},  // 363 hover column
     {364, ObjNoBehaviour},  // 364 no behaviour
     {365, ObjNoBehaviour},  // 365 tiles of cellset 19
     {366, nullptr},  // 366 clock hand (ObjClockHandRun, decoration family)
     {367, ObjNoBehaviour},  // 367 no behaviour
-    {368, nullptr},  // 368 swinging platform (ObjSwingPlatformRun, platform family)
-    {369, nullptr},  // 369 sagging bridge segment (ObjSagBridgeRun, bridge and terrain family)
+    {368, ObjSwingPlatformRun},  // 368 swinging platform
+    {369, ObjSagBridgeRun},  // 369 sagging bridge segment
     {370, ObjNoBehaviour},  // 370 tiles of cellset 20
     {371, nullptr},  // 371 alarm core (ObjAlarmCoreRun, door, switch and exit family)
     {372, ObjNoBehaviour},  // 372 tiles of cellset 21
     {373, ObjNoBehaviour},  // 373 tiles of cellset 22
     {374, nullptr},  // 374 power door (ObjPowerDoorRun, door, switch and exit family)
     {375, ObjNoBehaviour},  // 375 tiles of cellset 23
-    {376, nullptr},  // 376 deep solid top (ObjSolidTopDeepRun, platform family)
+    {376, ObjSolidTopDeepRun},  // 376 deep solid top
     {377, ObjNoBehaviour},  // 377 tiles of cellset 24
     {378, ObjNoBehaviour},  // 378 tiles of cellset 25
     {379, ObjNoBehaviour},  // 379 no behaviour
@@ -392,7 +397,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {382, ObjNoBehaviour},  // 382 tiles of cellset 26
     {383, ObjNoBehaviour},  // 383 no behaviour
     {384, nullptr},  // 384 falling rock (ObjFallingRockRun, hazard family)
-    {385, nullptr},  // 385 sinking block (ObjSinkingBlockRun, block family)
+    {385, ObjSinkingBlockRun},  // 385 sinking block
     {386, nullptr},  // 386 bouncing bomb (ObjBouncingBombRun, hazard family)
     {387, nullptr},  // 387 claw pedestal (ObjClawControlRun, hazard family)
     {388, nullptr},  // 388 grabbing claw (ObjClawRun, hazard family)
@@ -401,8 +406,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {391, ObjNoBehaviour},  // 391 tiles of cellset 28
     {392, nullptr},  // 392 rail saw (ObjRailSawRun, hazard family)
     {393, nullptr},  // 393 steam jet (ObjSteamJetRun, hazard family)
-    {394, nullptr},  // 394 updraft (ObjUpdraftRun, movement aid family)
-    {395, nullptr},  // 395 moving platform (ObjMovingPlatformRun, platform family)
+    {394, ObjUpdraftRun},  // 394 updraft
+    {395, ObjMovingPlatformRun},  // 395 moving platform
     {396, ObjNoBehaviour},  // 396 tiles of cellset 29
     {397, ObjNoBehaviour},  // 397 no behaviour
     {398, ObjNoBehaviour},  // 398 no behaviour
@@ -414,13 +419,13 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {404, ObjNoBehaviour},  // 404 no behaviour
     {405, nullptr},  // 405 scene actor (ObjCutsceneActor405Run, scene actor family)
     {406, ObjNoBehaviour},  // 406 no behaviour
-    {407, nullptr},  // 407 bounce pad (ObjBouncePadRun, movement aid family)
+    {407, ObjBouncePadRun},  // 407 bounce pad
     {408, ObjNoBehaviour},  // 408 tiles of cellset 31
     {409, ObjNoBehaviour},  // 409 no behaviour
     {410, nullptr},  // 410 riser (ObjRiserRun, door, switch and exit family)
     {411, ObjNoBehaviour},  // 411 no behaviour
-    {412, nullptr},  // 412 elevator (ObjElevatorRun, platform family)
-    {413, nullptr},  // 413 crusher lift (ObjCrusherLiftRun, platform family)
+    {412, ObjElevatorRun},  // 412 elevator
+    {413, ObjCrusherLiftRun},  // 413 crusher lift
     {414, nullptr},  // 414 burning figure (ObjCameraHoldRun, scene effect actor family)
     {415, nullptr},  // 415 burning figure (ObjCameraHoldRun, scene effect actor family)
     {416, nullptr},  // 416 up-key switch (ObjUpSwitchRun, door, switch and exit family)
@@ -435,7 +440,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {425, nullptr},  // 425 pop-out spikes (ObjPopSpikeRun, hazard family)
     {426, nullptr},  // 426 fast turner (ObjFastTurnRun, decoration family)
     {427, ObjNoBehaviour},  // 427 no behaviour
-    {428, nullptr},  // 428 cannon platform (ObjCannonPlatformRun, platform family)
+    {428, ObjCannonPlatformRun},  // 428 cannon platform
     {429, nullptr},  // 429 level exit (ObjLevelExitRun, door, switch and exit family)
     {430, nullptr},  // 430 crash lander (ObjCrashLanderRun, scene effect actor family)
     {431, nullptr},  // 431 ammunition pack (ObjAmmoPickupRun, pickup family)

@@ -173,6 +173,13 @@ void AimAtPlayer(int16_t* outVx, int16_t* outVy, int16_t offsetX, int16_t offset
   *outVy = static_cast<int16_t>(fixtoi(SaturatedFtofix(0.5 + speed * dy / d)));
 }
 
+ObjectRecord* StoredObject(int32_t slot, uint16_t type) {
+  if (slot < 0 || slot >= kObjectSlotCount || ObjectSlots[slot].type == 0 || ObjectSlots[slot].type != type) {
+    return nullptr;
+  }
+  return &ObjectSlots[slot];
+}
+
 int32_t FindNextMarker(int32_t afterSlot, int32_t key) {
   int32_t first = afterSlot < 0 ? 0 : afterSlot + 1;
   for (int32_t s = first; s < ObjectCount && s < kObjectSlotCount; s++) {

@@ -138,6 +138,10 @@ int32_t DamageObject(int32_t slot, int32_t shotKind, int32_t allowAttack);
 // (x + offsetX, y + offsetY) towards the player sprite's top-left corner.
 void AimAtPlayer(int16_t* outVx, int16_t* outVy, int16_t offsetX, int16_t offsetY, uint16_t speed);
 
+// The object a stored slot number names (a partner, marker, segment or new
+// object): null for -1, a number outside the array, a free slot or a slot now
+// holding another type.
+ObjectRecord* StoredObject(int32_t slot, uint16_t type);
 // The first waypoint marker (type 242) after afterSlot with param1 key; -1 none.
 int32_t FindNextMarker(int32_t afterSlot, int32_t key);
 // The access-card line of doors and elevators on the HUD; levels above 3

@@ -17,6 +17,7 @@
 #include "level/progress.h"
 #include "level/tilemap.h"
 #include "media/palette.h"
+#include "media/sprite_fixture.h"
 #include "objects/objs.h"
 #include "support/headless.h"
 #include "tools/dataset.h"
@@ -160,6 +161,8 @@ TEST_F(JgaTest, SaveWritesTheLiveLevelBack) {
 
 TEST_F(JgaTest, BuilderFilesLoadAndRoundTrip) {
   std::string jgaDir = GameDataDir() + "/jga";
+  // Levels of other sprite sets than set 0 load their sheets and voices.
+  UseStandInArchive();
   for (int i = 0; i < kLevelCount; i++) {
     std::string path = jgaDir + "/" + LevelFileName(i);
     std::vector<uint8_t> bytes = ReadWholeFile(path);

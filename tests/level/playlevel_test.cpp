@@ -10,6 +10,7 @@
 
 #include "frontend/cinematic.h"
 #include "frontend/title.h"
+#include "level/camera.h"
 #include "level/demo.h"
 #include "level/jga.h"
 #include "level/levelfixture.h"
@@ -28,6 +29,7 @@
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
+#include "objects/platforms.h"
 #include "platform/timer.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -647,6 +649,20 @@ TEST_F(PlayLevelTest, RunnerWritesThePictureOfAFrame) {
   options.pcxFrame = 5;  // never played
   options.pcxPath = "late.pcx";
   EXPECT_FALSE(PlayRun(options, {}).pictureWritten);
+}
+
+}  // namespace
+
+namespace {
+
+// A lift or vehicle in use cancels a look for the frame and the flag clears.
+TEST_F(PlayLevelTest, ObjectInUseCancelsTheLook) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  LookMode = 1;
+  LookDisabled = 1;
+  ASSERT_FALSE(PlayLevelFrame());
+  EXPECT_EQ(LookMode, 3);
+  EXPECT_EQ(LookDisabled, 0);
 }
 
 }  // namespace

@@ -220,12 +220,12 @@ TEST_F(PassesTest, DrawPassesShowObjectsBehindOrInFrontOfThePlayer) {
   };
   for (const Case& c : cases) {
     ResetLevelFixture(40, 40);
+    InstallBehaviour(c.type, ObjNoBehaviour);  // the draw rules only
     int32_t slot = Place(c.type, 100, 50, c.p2);
     ObjectRecord& o = ObjectSlots[slot];
     o.state = c.state;
     o.drawFlags = c.drawFlags;
     ObjUpdateAll();
-    // Runs of real behaviours must not move it; the fixture types have none here.
     o.x = 100;
     o.y = 50;
     clear_bitmap(buffer);
@@ -375,6 +375,7 @@ TEST_F(PassesTest, PartnerObjectShowsTheOtherCharacter) {
 TEST_F(PassesTest, ChainPlatformHangsFromItsAnchorAndTouchesByThePlayerSprite) {
   MakeSprite(34, 64, 16, 2, 70);
   MakeSprite(35, 8, 8, 2, 80);
+  InstallBehaviour(35, ObjNoBehaviour);  // the drawing only, the claw stays put
   int32_t slot = CreateObject(100, 100, 35, 0, 0);
   ObjectRecord& o = ObjectSlots[slot];
   o.work1 = 20;  // the anchor's world y

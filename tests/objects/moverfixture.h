@@ -1,0 +1,28 @@
+// Fixture for the mover families: real behaviours run one at a time on
+// objects placed in an empty level, with recorded sounds and byte blocks for
+// the tile bridges.
+#pragma once
+#include <stdint.h>
+
+#include <vector>
+
+#include "objects/objfixture.h"
+#include "objects/objs.h"
+
+class MoverFixture : public ObjectFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new object of a real type with the sprite size of the table.
+  int32_t Place(uint16_t type, int32_t x, int32_t y, uint8_t p1 = 0, uint8_t p2 = 0);
+  // One run of the slot's own behaviour as the running object.
+  void Run(int32_t slot);
+  // Puts the player's hot spot at a world point (the camera stays).
+  void HotAt(int32_t x, int32_t y);
+  // Sound effect ids played since the last call.
+  std::vector<int> TakeSounds();
+
+ private:
+  std::vector<uint8_t*> blocks_;
+};

@@ -1,0 +1,188 @@
+// Vehicles: the cart's speed on slope tiles, its bounce and boarding, the
+// cable car's legs and story gate, the muck patch's timeline, the hover
+// column for each character.
+#include "objects/vehicles.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "level/levelfixture.h"
+#include "level/player.h"
+#include "level/progress.h"
+#include "level/tilemap.h"
+#include "level/triggers.h"
+#include "objects/movementaids.h"
+#include "objects/moverfixture.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+
+namespace {
+
+class VehiclesTest : public MoverFixture {
+ protected:
+  void SetUp() override {
+    MoverFixture::SetUp();
+    DemoPlayback = -1;  // keeps the music quiet
+  }
+  void TearDown() override {
+    DemoPlayback = 0;
+    ProgressRecord.StoryBytes[1] = 0;
+    MoverFixture::TearDown();
+  }
+  // A cart already ridden at (600, 100) at speed 1.
+  int32_t RiddenCart(uint8_t p2) {
+    int32_t c = Place(256, 600, 100, 0, p2);
+    ObjectSlots[c].state = 2;
+    ObjectSlots[c].work1 = 1;
+    HotAt(0, 141);  // the cart's bottom at the feet: y stays 100
+    return c;
+  }
+};
+
+TEST_F(VehiclesTest, CartSpeedBySlopeTable) {
+  struct Case {
+    uint8_t p2, tile;
+    int32_t after10, after100;
+  } cases[] = {
+      {0, 83, 2, 10}, {0, 86, 2, 10}, {0, 84, -1, -10}, {0, 88, -1, -10}, {1, 0, 2, 10}, {2, 83, 1, 1},
+  };
+  for (const Case& c : cases) {
+    ResetLevelFixture(40, 40);
+    for (int col = 0; col < 40; col++) {
+      SetTileAtCell(4, col, c.tile);
+    }
+    int32_t cart = RiddenCart(c.p2);
+    for (int i = 0; i < 100; i++) {
+      Run(cart);
+      if (i == 9) {
+        EXPECT_EQ(ObjectSlots[cart].work1, c.after10) << int(c.p2) << " " << int(c.tile);
+      }
+    }
+    EXPECT_EQ(ObjectSlots[cart].work1, c.after100) << int(c.p2) << " " << int(c.tile);
+  }
+}
+
+TEST_F(VehiclesTest, CartBouncesOffWallsAndTakesTheSpringsSpeed) {
+  int32_t cart = RiddenCart(0);
+  SetTile(600 + 1 + 40, 100, 1);
+  Run(cart);
+  EXPECT_EQ(ObjectSlots[cart].work1, -1);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{26});
+  SetTile(600 + 1 + 40, 100, 0);
+  SpringDirection = 1;
+  Run(cart);
+  EXPECT_EQ(ObjectSlots[cart].work1, 10);
+  EXPECT_EQ(SpringDirection, 0);
+  EXPECT_EQ(CameraX, ObjectSlots[cart].x - 140);
+  EXPECT_EQ(InputLockMove, -1);
+}
+
+TEST_F(VehiclesTest, BoardingOneCartFreesTheOthersOfItsTag) {
+  int32_t a = Place(256, 100, 100, 5, 0);
+  int32_t b = Place(256, 400, 100, 5, 0);
+  int32_t other = Place(256, 700, 100, 6, 0);
+  for (int32_t s : {a, b, other}) {
+    ObjectSlots[s].state = 1;
+  }
+  ObjectSlots[a].touching = -1;
+  HotAt(120, 141);
+  Run(a);
+  EXPECT_EQ(ObjectSlots[a].state, 2);
+  EXPECT_EQ(PlayerBlock.TimerMode, 2);
+  EXPECT_EQ(ObjectSlots[b].type, 0);
+  EXPECT_EQ(ObjectSlots[other].type, 256);
+}
+
+TEST_F(VehiclesTest, CableCarLegFollowsItsSlope) {
+  ProgressRecord.StoryBytes[1] = 1;
+  int32_t car = Place(305, 100, 200, 2, 0);
+  int32_t m = Place(242, 300, 236, 2, 0);
+  ObjectSlots[car].work1 = m;
+  Run(car);
+  EXPECT_EQ(CableSlope, -13107);
+  EXPECT_EQ(ObjectSlots[car].work0, 1);
+  for (int i = 0; i < 5; i++) {
+    Run(car);
+  }
+  EXPECT_EQ(ObjectSlots[car].x, 120);
+  EXPECT_EQ(ObjectSlots[car].y, 195);  // 0.8 up per frame, from the first
+}
+
+TEST_F(VehiclesTest, CableCarWaitsForItsStoryOrTriggerAndThenStopsAtTheEnd) {
+  int32_t car = Place(305, 100, 200, 2, 0);
+  int32_t m = Place(242, 100, 300, 2, 1);  // straight below: slope 0
+  ObjectSlots[car].work1 = m;
+  Run(car);
+  EXPECT_EQ(ObjectSlots[car].state, 0);
+  FireTrigger(2);
+  Run(car);
+  EXPECT_EQ(ObjectSlots[car].state, 1);
+  EXPECT_EQ(CableSlope, 0);
+  LeaveLevelFlag = 0;
+  for (int i = 0; i < 5 && ObjectSlots[car].state != 255; i++) {
+    Run(car);
+  }
+  EXPECT_EQ(ObjectSlots[car].state, 255);
+  EXPECT_EQ(ObjectSlots[car].frame, 7);
+  EXPECT_EQ(LeaveLevelFlag, 0);
+}
+
+TEST_F(VehiclesTest, MuckDissolvesUnenteredOrHoldsThePlayerUntilLeft) {
+  int32_t m = Place(355, 100, 300, 0, 0);
+  ObjectRecord& o = ObjectSlots[m];
+  int frames = 0;
+  while (o.state == 0) {
+    Run(m);
+    frames++;
+  }
+  EXPECT_EQ(frames, 10);
+  for (int i = 0; i < 500; i++) {
+    Run(m);
+  }
+  EXPECT_EQ(o.state, 2);
+  for (int i = 0; i < 10 && o.type != 0; i++) {
+    Run(m);
+  }
+  EXPECT_EQ(o.type, 0);
+
+  int32_t n = Place(355, 100, 300, 0, 1);
+  ObjectRecord& p = ObjectSlots[n];
+  p.state = 1;
+  p.touching = -1;
+  PlayerSpeedX = 20;
+  Run(n);
+  EXPECT_EQ(p.state, 3);
+  EXPECT_EQ(PlayerMucked, 1);
+  EXPECT_EQ(PlayerSpeedX, 0);
+  p.touching = 0;
+  Run(n);
+  EXPECT_EQ(PlayerMucked, 0);
+  EXPECT_EQ(p.state, 2);
+}
+
+TEST_F(VehiclesTest, HoverColumnLiftsOnlyThePrincessUpToItsTop) {
+  DemoPlayback = 0;  // the keys come from the keyboard
+  int32_t h = Place(363, 300, 200, 0, 0);
+  ObjectRecord& o = ObjectSlots[h];
+  o.touching = -1;
+  PlayerScreenY = 59;
+  CameraY = 200;
+  Run(h);
+  EXPECT_EQ(o.state, 0);
+  ActiveCharCopy = CHAR_LIRAE;
+  SetScriptedKey(SCAN_UP, true);
+  for (int i = 0; i < 100; i++) {
+    Run(h);
+  }
+  EXPECT_EQ(o.state, 1);
+  int32_t top = PlayerScreenY + CameraY;
+  EXPECT_LE(top, 200);
+  EXPECT_GE(top, 180);  // it overshoots a little and settles
+  o.param2 = 1;         // no ceiling
+  for (int i = 0; i < 20; i++) {
+    Run(h);
+  }
+  EXPECT_LT(PlayerScreenY + CameraY, top - 20);
+}
+
+}  // namespace
