@@ -8,3 +8,6 @@ EffectSlot EffectSlots[kEffectSlotCount];
 void ClearEffects() {
   memset(EffectSlots, 0, sizeof EffectSlots);
 }
+
+// Stand-in: no effects until they land.
+void SpawnEffect(int32_t, int32_t, int32_t, int32_t, int32_t) {}

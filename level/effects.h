@@ -14,3 +14,5 @@ extern EffectSlot EffectSlots[kEffectSlotCount];
 
 // Zeroes all slots.
 void ClearEffects();
+// Stand-in: starts an effect of type within the ranges around (x, y).
+void SpawnEffect(int32_t x, int32_t y, int32_t type, int32_t xRange, int32_t yRange);

@@ -21,6 +21,7 @@
 #include "level/triggers.h"
 #include "media/palette.h"
 #include "media/sprites.h"
+#include "objects/doors.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 
@@ -126,6 +127,7 @@ void ResetLevelState() {
   memset(ProjectileSlots, 0, sizeof ProjectileSlots);
   ClearEffects();
   ScrollBoundActive = 0;
+  PowerState = 0;
 
   // 4-5. A scene's hand-back survives only on the same level; one level
   // starts with its switch-controlled machinery stopped.

@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include "level/player.h"
+
 std::atomic<int> ClockPaused{0};
 int32_t HurtKind = 0;
 uint8_t HurtFlash = 0;
@@ -24,4 +26,20 @@ void ShowHudMessage(const char* text) {
     HudMessageX = static_cast<int16_t>(160 - 4 * static_cast<int>(strlen(HudMessageText)));
     HudMessageCentred = 0;
   }
+}
+
+// Stand-in: raised by the power-ring pickup for the play loop.
+int32_t PowerRingRequest = 0;
+
+// Stand-in: gives nothing until pickups land.
+void GivePickup(uint8_t, uint8_t, uint8_t) {}
+
+// Stand-in: reads the held card.
+int32_t HasAccessCard(uint8_t colour) {
+  return colour < 3 ? PlayerBlock.AccessCards[colour] : 0;
+}
+
+// Stand-in: sets the hidden flag only.
+void SetPlayerHidden(uint8_t flag) {
+  PlayerBlock.Hidden = flag;
 }

@@ -19,3 +19,11 @@ extern int32_t HudMessageCentred;  // set by a caller just before ShowHudMessage
 
 // Shows text on the HUD message line for 340 frames (at most 63 characters).
 void ShowHudMessage(const char* text);
+// Stand-in: raised by the power-ring pickup for the play loop.
+extern int32_t PowerRingRequest;
+// Stand-in: adds a pickup of kind/sub/amount to the active player.
+void GivePickup(uint8_t kind, uint8_t sub, uint8_t amount);
+// Stand-in: the access card of colour 0..2, 0 or -1.
+int32_t HasAccessCard(uint8_t colour);
+// Stand-in: a hidden player is neither drawn nor in play.
+void SetPlayerHidden(uint8_t flag);

@@ -2,3 +2,8 @@
 #include "media/dialogue.h"
 
 void ResetDialogue() {}
+
+// Stand-in: every message is over at once.
+int RunDialogue(int, int) {
+  return 0;
+}

@@ -3,3 +3,6 @@
 
 // Hides the box and makes the next dialogue start a new message.
 void ResetDialogue();
+// Stand-in: one frame of message n in a box at row y; -1 while it runs,
+// 0 on its end.
+int RunDialogue(int n, int y);
