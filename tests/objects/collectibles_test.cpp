@@ -69,9 +69,9 @@ TEST_F(PickupTest, RingRowGivesTheRingUnderTheHotSpot) {
     int32_t y;
     uint8_t left;
   } cases[] = {
-      {0, 100, 4},  {31, 100, 4}, {32, 100, 5}, {63, 100, 5},  {64, 100, 1},
-      {95, 100, 1}, {-1, 100, 5}, {256, 100, 5}, {0, 42, 5},    {0, 43, 4},  {0, 125, 4},
-      {0, 126, 5},  // the centre line below the player's feet
+      {0, 100, 4},   {31, 100, 4}, {32, 100, 5}, {63, 100, 5}, {64, 100, 1}, {95, 100, 1}, {-1, 100, 5},
+      {256, 100, 5}, {0, 42, 5},   {0, 43, 4},   {0, 125, 4},  {0, 126, 5},  // the centre line below the
+                                                                             // player's feet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
