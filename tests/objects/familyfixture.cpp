@@ -35,8 +35,11 @@ void Log(SAMPLE* s, int loop) {
 void LogPlay(SAMPLE* s, int, int, int, int loop) {
   Log(s, loop);
 }
-// Every play stops the sample first: only stops asked for by name count.
-void LogStop(SAMPLE*) {}
+void LogStop(SAMPLE* s) {
+  if (s >= FakeEffects && s < FakeEffects + 256) {
+    FamilyTest::Events.push_back({'s', static_cast<int>(s - FakeEffects)});
+  }
+}
 
 }  // namespace
 

@@ -10,7 +10,8 @@
 
 class FamilyTest : public ObjectFixture {
  public:
-  // Logged sample starts: 'p' play, 'l' loop, 's' stop, 'v' voice.
+  // Logged samples: 'p' play, 'l' loop, 's' stop (every play stops its
+  // sample first), 'v' voice.
   struct SoundEvent {
     char kind;
     int id;
