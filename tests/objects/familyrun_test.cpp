@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "level/camera.h"
+#include "level/jga.h"
 #include "level/levelfixture.h"
 #include "level/levelpalette.h"
 #include "level/levelsetup.h"
@@ -26,6 +28,8 @@
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 #include "shell/random.h"
+#include "support/headless.h"
+#include "tools/dataset.h"
 
 namespace {
 
@@ -185,6 +189,58 @@ TEST_F(FamilyRunTest, SameSeedSameStateEveryFrame) {
   EXPECT_EQ(ObjectCount, objectsAfterFirst);
   // The run did something: state changed along the way.
   EXPECT_NE(first.front(), first.back());
+}
+
+// The stand-in levels of these families load, set up and run their objects
+// along a scripted walk; the run itself is the check (the sanitizers watch it).
+TEST_F(FamilyRunTest, StandInLevelsRun) {
+  const int levels[] = {3, 19, 34, 55, 57, 58};
+  for (int index : levels) {
+    std::string path = GameDataDir() + "/jga/" + LevelFileName(index);
+    SCOPED_TRACE(path);
+    std::vector<uint8_t> bytes = ReadWholeFile(path);
+    JgaLevel level;
+    std::string why;
+    ASSERT_EQ(DecodeJga(bytes.data(), bytes.size(), &level, &why), JGA_OK) << why;
+    FakeLoadLevelSprites();
+    FakeLoadSpriteSet(level.spriteSet);
+    // As the loader does: objects land in file order.
+    ReuseSlots = 0;
+    ResetOpenSlots();
+    ASSERT_EQ(LoadJga(path.c_str()), JGA_OK);
+    for (int32_t s = 0; s < ObjectCount; s++) {
+      FakeLoadSprite(ObjectSlots[s].type);
+    }
+    InitLevelObjects();
+    ReuseSlots = -1;
+    ResetOpenSlots();
+    int32_t startY = CameraY;
+    Srand(7);
+    for (int frame = 0; frame < 900; frame++) {
+      int leg = (frame / 450) % 2;
+      PlayerSpeedX = leg == 0 ? 10 : -10;
+      PlayerSpeedY = 0;
+      if (!PlayerBlock.Hidden && !InputLockAll) {
+        CameraX += leg == 0 ? 2 : -2;
+      }
+      if (CameraX < 0 || CameraX > CameraLimits.maxX) {
+        CameraX = 0;
+      }
+      if (!PlayerBlock.Hidden) {
+        CameraY = startY;
+      }
+      HoldUp(frame % 90 < 20);
+      RunFrame();
+    }
+    int32_t alive = 0;
+    for (int32_t s = 0; s < ObjectCount; s++) {
+      alive += ObjectSlots[s].type != 0;
+    }
+    EXPECT_GT(alive, 0);
+    InputLockAll = 0;
+    PlayerBlock.Hidden = 0;
+    LeaveLevelFlag = 0;
+  }
 }
 
 }  // namespace
