@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "level/camera.h"
+#include "level/hud.h"
 #include "level/levelpalette.h"
+#include "level/levelstate.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/palette.h"
@@ -551,6 +554,163 @@ TEST_F(DoorTest, SpawnerAndLevelExitStayInTheirTables) {
     EXPECT_EQ(LeaveLevelFlag, -1);
     FreeObject(exit);
   }
+}
+
+TEST_F(DoorTest, CheckpointKeepsTheClockForAReload) {
+  ClearPersistentList();
+  CameraX = 640;
+  CameraY = 96;
+  TimerMinutes = 2;
+  TimerSeconds = 30;
+  MillisecondClock = 500;
+  int32_t cp = Make(78, 700, 100, 0, 1);
+  Run(cp);
+  EXPECT_EQ(ObjectSlots[cp].frame, 0);
+  Touch(cp);
+  Run(cp);
+  EXPECT_EQ(Played(), std::vector<int>{45});
+  EXPECT_EQ(CheckpointX, 640);
+  EXPECT_EQ(CheckpointY, 96);
+  EXPECT_EQ(ObjectSlots[cp].frame, 1);
+  EXPECT_EQ(PersistentList[0], cp);
+  Run(cp);
+  EXPECT_EQ(Played(), std::vector<int>{45});  // reached once
+  // The clock ran out after a lost life: the saved time comes back.
+  TimerMinutes = TimerSeconds = 0;
+  MillisecondClock = 0;
+  Run(cp);
+  EXPECT_EQ(TimerMinutes, 2);
+  EXPECT_EQ(TimerSeconds, 30);
+  EXPECT_EQ(MillisecondClock, 500);
+  CheckpointClockSaved = 0;
+  TimerMinutes = TimerSeconds = 0;
+  ClearPersistentList();
+}
+
+TEST_F(DoorTest, RisingGateAndTheGateActionOnAPowerDoor) {
+  int32_t gate = Make(69, 300, 400, 60, 128);
+  SetUpAll();
+  FireTrigger(60);
+  Run(gate);
+  EXPECT_EQ(Played(), std::vector<int>{110});
+  int runs = 0;
+  while (ObjectSlots[gate].state == 2 && runs < 100) {
+    Run(gate);
+    runs++;
+  }
+  EXPECT_EQ(runs, 32);
+  EXPECT_EQ(ObjectSlots[gate].y, 272);
+  Events.clear();
+  FireTrigger(60);
+  for (int i = 0; i < 4; i++) {
+    Run(gate);
+  }
+  EXPECT_EQ(ObjectSlots[gate].y, 400);
+  EXPECT_EQ(ObjectSlots[gate].state, 5);
+  EXPECT_EQ(Played(), std::vector<int>{96});
+  // A type-69 power door takes the gate's action: fired while closing it
+  // stops where it is.
+  int32_t door = Make(69, 600, 400, 61, 0);
+  SetUpAll();
+  FireTrigger(61);
+  for (int i = 0; i < 40; i++) {
+    Run(door);
+  }
+  EXPECT_EQ(ObjectSlots[door].y, 272);
+  EXPECT_EQ(ObjectSlots[door].state, 2);
+  for (int i = 0; i < 55; i++) {
+    Run(door);
+  }
+  EXPECT_EQ(ObjectSlots[door].state, 3);
+  FireTrigger(61);
+  int32_t y = ObjectSlots[door].y;
+  for (int i = 0; i < 10; i++) {
+    Run(door);
+  }
+  EXPECT_EQ(ObjectSlots[door].state, 4);
+  EXPECT_EQ(ObjectSlots[door].y, y);
+}
+
+TEST_F(DoorTest, ShotSwitchAndAlarmCore) {
+  // Fired by the princess's shot or an explosion; its own group (the tag it
+  // fires) frees it, so it works once.
+  int32_t seen = Make(kSpawner, 0, 0, 70, 23);
+  struct Case {
+    int32_t hit;
+    int fires;
+  } cases[] = {{0, 0}, {14, 0}, {25, 1}, {198, 1}};
+  for (const Case& c : cases) {
+    int32_t sw = Make(199, 100, 100, 70, 0);
+    ObjectSlots[sw].hitByShot = c.hit;
+    Run(sw);
+    EXPECT_EQ(Fired(seen), c.fires) << c.hit;
+    EXPECT_EQ(ObjectSlots[sw].type == 0, c.fires == 1) << c.hit;
+    if (c.fires == 0) {
+      EXPECT_EQ(ObjectSlots[sw].drawFlags, 4);
+      FreeObject(sw);
+    }
+  }
+
+  int32_t core = Make(371, 400, 100, 72, 0);
+  int32_t seenCore = Make(kSpawner, 0, 0, 72, 23);
+  ObjectSlots[core].onScreen = -1;
+  Run(core);
+  EXPECT_LT(InstalledPalette[91].r, 64);
+  EXPECT_EQ(InstalledPalette[91].g, 0);
+  EXPECT_EQ(Fired(seenCore), 0);
+  ObjectSlots[core].hitByShot = 25;
+  Run(core);
+  EXPECT_EQ(Fired(seenCore), 1);
+  EXPECT_EQ(ProjectileSlots[0].type, 198);
+  EXPECT_EQ(ProjectileSlots[0].x, 380);
+  EXPECT_EQ(ProjectileSlots[0].y, 114);
+  Run(core);
+  EXPECT_EQ(InstalledPalette[91].r, 16);
+  EXPECT_EQ(InstalledPalette[91].b, 16);
+  EXPECT_EQ(Fired(seenCore), 0);
+}
+
+TEST_F(DoorTest, AlarmAndLightningSwitches) {
+  for (int i = 0; i < PAL_SIZE; i++) {
+    LevelBasePalette[i] = RGB{40, 20, 10, 0};
+  }
+  LevelBasePalette[192] = RGB{50, 30, 30, 0};
+  InstallPalette(LevelBasePalette);
+  int32_t alarm = Make(91, 0, 0, 0, 7);
+  Run(alarm);
+  EXPECT_NE(TriggerToggle, 0);
+  EXPECT_EQ(InstalledPalette[208].r, 0);
+  EXPECT_EQ((Events.back()), (SoundEvent{'l', 48}));
+  // Base colours, then red for 2 frames of every 27.
+  std::vector<int> redFrames;
+  for (int f = 0; f < 54; f++) {
+    Run(alarm);
+    if (InstalledPalette[193].r == 56 && InstalledPalette[193].g == 0) {
+      redFrames.push_back(f);
+    }
+  }
+  EXPECT_EQ(redFrames, (std::vector<int>{25, 26, 52, 53}));
+  TriggerToggle = 0;
+
+  // Lightning: a flash of +24 (capped at 63) for 20 frames, the lamps kept.
+  InstallPalette(LevelBasePalette);
+  int32_t storm = Make(91, 0, 0, 0, 6);
+  int flashAt = -1;
+  for (int f = 0; f < 3000 && flashAt < 0; f++) {
+    Run(storm);
+    if (InstalledPalette[100].r == 63) {
+      flashAt = f;
+    }
+  }
+  ASSERT_GE(flashAt, 0);
+  EXPECT_EQ(InstalledPalette[100].g, 44);
+  EXPECT_EQ(InstalledPalette[70].g, 20);
+  for (int i = 0; i < 19; i++) {
+    Run(storm);
+  }
+  EXPECT_EQ(InstalledPalette[100].g, 44);
+  Run(storm);
+  EXPECT_EQ(InstalledPalette[100].g, 20);
 }
 
 }  // namespace
