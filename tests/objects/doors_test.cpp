@@ -321,6 +321,19 @@ TEST_F(DoorTest, PowerDoorRefusesOncePerApproachAndHoldsWhileEntered) {
     Run(gate);
   }
   EXPECT_EQ(ObjectSlots[gate].state, 2);
+  // A lock kind with no meaning only blocks: no message, no opening by touch.
+  int32_t odd = Make(31, 900, 400, 5, 7);
+  SetUpAll();
+  HudMessageText[0] = '\0';
+  Events.clear();
+  Touch(odd);
+  for (int i = 0; i < 60; i++) {
+    Run(odd);
+  }
+  EXPECT_EQ(ObjectSlots[odd].state, 0);
+  EXPECT_EQ(ObjectSlots[odd].y, 400);
+  EXPECT_EQ(std::string(HudMessageText), "");
+  EXPECT_TRUE(Played().empty());
 }
 
 TEST_F(DoorTest, PowerSwitchDarkensFadesAndDims) {
