@@ -19,5 +19,3 @@ void ClearEffects();
 
 // Stand-in: draws and advances every live effect.
 void UpdateEffects();
-// Starts an effect near (x, y).
-void SpawnEffect(int32_t x, int32_t y, int32_t type, int32_t xRange, int32_t yRange);

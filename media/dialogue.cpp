@@ -5,3 +5,7 @@ void ResetDialogue() {}
 
 // Stand-in: the box is never visible yet.
 void DrawDialogueBox() {}
+// Stand-in: every message is over at once.
+int RunDialogue(int, int) {
+  return 0;
+}

@@ -6,15 +6,20 @@
 #include "objects/behaviours.h"
 
 #include "objects/blocks.h"
+#include "objects/collectibles.h"
+#include "objects/decoration.h"
+#include "objects/doors.h"
+#include "objects/environment.h"
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
 #include "objects/terrain.h"
 #include "objects/vehicles.h"
+#include "objects/warpdoors.h"
 
 const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {1, nullptr},  // 1 ally (ObjAllyRun, scene actor family)
-    {2, nullptr},  // 2 blinking beam (ObjBlinkRun, decoration family)
+    {2, ObjBlinkRun},  // 2 blinking beam
     {3, ObjLauncherRun},  // 3 launcher
     {4, ObjBreakTileRun},  // 4 breakable tile
     {5, ObjNoBehaviour},  // 5 HUD icons
@@ -25,8 +30,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {10, ObjNoBehaviour},  // 10 half-size font
     {11, ObjNoBehaviour},  // 11 half-size font, highlighted
     {12, ObjCrateRun},  // 12 crate
-    {13, nullptr},  // 13 teleporter pad (ObjTeleporterRun, door, switch and exit family)
-    {14, nullptr},  // 14 tutorial weapon (ObjTutorialItemRun, pickup family)
+    {13, ObjTeleporterRun},  // 13 teleporter pad
+    {14, ObjTutorialItemRun},  // 14 tutorial weapon
     {15, ObjElevatorRun},  // 15 elevator
     {16, ObjNoBehaviour},  // 16 tiles of cellset 0
     {17, ObjSpringRun},  // 17 spring
@@ -38,12 +43,12 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {23, nullptr},  // 23 jumping patroller (ObjJumperEnemyRun, enemy on foot family)
     {24, ObjNoBehaviour},  // 24 no behaviour
     {25, ObjNoBehaviour},  // 25 no behaviour
-    {26, nullptr},  // 26 spinner (ObjSpinnerRun, decoration family)
+    {26, ObjSpinnerRun},  // 26 spinner
     {27, ObjNoBehaviour},  // 27 no behaviour
     {28, ObjNoBehaviour},  // 28 no behaviour
     {29, ObjNoBehaviour},  // 29 no behaviour
     {30, ObjNoBehaviour},  // 30 no behaviour
-    {31, nullptr},  // 31 power door (ObjPowerDoorRun, door, switch and exit family)
+    {31, ObjPowerDoorRun},  // 31 power door
     {32, ObjTransferDoorRun},  // 32 transfer door
     {33, ObjTransferExitRun},  // 33 transfer exit
     {34, ObjNoBehaviour},  // 34 crane platform
@@ -65,7 +70,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {50, ObjNoBehaviour},  // 50 Zovak dying
     {51, ObjNoBehaviour},  // 51 no behaviour
     {52, ObjNoBehaviour},  // 52 no behaviour
-    {53, nullptr},  // 53 animated decoration (ObjDecorRun, decoration family)
+    {53, ObjDecorRun},  // 53 animated decoration
     {54, nullptr},  // 54 electric strip (ObjShockHazardRun, hazard family)
     {55, ObjNoBehaviour},  // 55 no behaviour
     {56, ObjNoBehaviour},  // 56 no behaviour
@@ -79,9 +84,9 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {64, ObjNoBehaviour},  // 64 no behaviour
     {65, nullptr},  // 65 scene actor (ObjSceneActor65Run, scene actor family)
     {66, nullptr},  // 66 scene actor (ObjSceneActor66Run, scene actor family)
-    {67, nullptr},  // 67 two-frame prop (ObjState67Run, decoration family)
+    {67, ObjState67Run},  // 67 two-frame prop
     {68, ObjNoBehaviour},  // 68 tiles of cellset 2
-    {69, nullptr},  // 69 rising gate (ObjRisingGateRun, door, switch and exit family)
+    {69, ObjRisingGateRun},  // 69 rising gate
     {70, ObjNoBehaviour},  // 70 no behaviour
     {71, ObjNoBehaviour},  // 71 nuclear shield core
     {72, nullptr},  // 72 walking boss (ObjBoss72Run, boss family)
@@ -89,23 +94,23 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {74, nullptr},  // 74 gunship (ObjGunshipRun, hazard family)
     {75, ObjNoBehaviour},  // 75 no behaviour
     {76, ObjNoBehaviour},  // 76 no behaviour
-    {77, nullptr},  // 77 power ring (ObjPowerRingRun, pickup family)
-    {78, nullptr},  // 78 checkpoint (ObjCheckpointRun, door, switch and exit family)
+    {77, ObjPowerRingRun},  // 77 power ring
+    {78, ObjCheckpointRun},  // 78 checkpoint
     {79, ObjNoBehaviour},  // 79 tiles of cellset 3
     {80, nullptr},  // 80 flying boss (ObjBoss80Run, boss family)
-    {81, nullptr},  // 81 door (ObjDoorRun, door, switch and exit family)
-    {82, nullptr},  // 82 door (ObjDoorRun, door, switch and exit family)
-    {83, nullptr},  // 83 access card (ObjAccessCardRun, pickup family)
-    {84, nullptr},  // 84 up-key switch (ObjUpSwitchRun, door, switch and exit family)
+    {81, ObjDoorRun},  // 81 door
+    {82, ObjDoorRun},  // 82 door
+    {83, ObjAccessCardRun},  // 83 access card
+    {84, ObjUpSwitchRun},  // 84 up-key switch
     {85, ObjNoBehaviour},  // 85 no behaviour
     {86, ObjNoBehaviour},  // 86 no behaviour
     {87, ObjNoBehaviour},  // 87 no behaviour
     {88, ObjSinkingColumnRun},  // 88 sinking column
-    {89, nullptr},  // 89 music zone (ObjMusicZoneRun, environment family)
-    {90, nullptr},  // 90 up-key switch (ObjUpSwitchRun, door, switch and exit family)
-    {91, nullptr},  // 91 power switch (ObjPowerSwitchRun, door, switch and exit family)
+    {89, ObjMusicZoneRun},  // 89 music zone
+    {90, ObjUpSwitchRun},  // 90 up-key switch
+    {91, ObjPowerSwitchRun},  // 91 power switch
     {92, ObjCrusherRun},  // 92 crusher
-    {93, nullptr},  // 93 touch trigger (ObjTouchTriggerRun, door, switch and exit family)
+    {93, ObjTouchTriggerRun},  // 93 touch trigger
     {94, nullptr},  // 94 standing shooter (ObjShooterEnemyRun, flying and shooting enemy family)
     {95, ObjNoBehaviour},  // 95 title font
     {96, ObjNoBehaviour},  // 96 no behaviour
@@ -137,24 +142,24 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {122, ObjNoBehaviour},  // 122 no behaviour
     {123, ObjNoBehaviour},  // 123 no behaviour
     {124, ObjNoBehaviour},  // 124 no behaviour
-    {125, nullptr},  // 125 item box contents (ObjItemBoxRun, pickup family)
+    {125, ObjItemBoxRun},  // 125 item box contents
     {126, ObjNoBehaviour},  // 126 no behaviour
     {127, ObjNoBehaviour},  // 127 no behaviour
     {128, ObjPushCrateRun},  // 128 push crate
-    {129, nullptr},  // 129 framed prop (ObjState129Run, decoration family)
+    {129, ObjState129Run},  // 129 framed prop
     {130, ObjSwitchBlockRun},  // 130 switch block
     {131, ObjNoBehaviour},  // 131 no behaviour
     {132, ObjNoBehaviour},  // 132 no behaviour
     {133, ObjGlassRun},  // 133 glass
     {134, ObjTileBridgeRun},  // 134 tile bridge
-    {135, nullptr},  // 135 hint sign (ObjHintRun, environment family)
+    {135, ObjHintRun},  // 135 hint sign
     {136, ObjNoBehaviour},  // 136 no behaviour
     {137, ObjNoBehaviour},  // 137 no behaviour
     {138, nullptr},  // 138 cinematic trigger (ObjCinematicTriggerRun, story exit family)
     {139, nullptr},  // 139 announcer (ObjScriptedBlastRun, talk and story family)
     {140, nullptr},  // 140 sidekick's trap (ObjSidekickSceneRun, story exit family)
     {141, ObjRampRun},  // 141 ramp
-    {142, nullptr},  // 142 row of rings (ObjCollectibleRun, pickup family)
+    {142, ObjCollectibleRun},  // 142 row of rings
     {143, ObjNoBehaviour},  // 143 no behaviour
     {144, ObjNoBehaviour},  // 144 no behaviour
     {145, ObjNoBehaviour},  // 145 no behaviour
@@ -164,7 +169,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {149, ObjNoBehaviour},  // 149 no behaviour
     {150, ObjNoBehaviour},  // 150 tiles of cellset 5
     {151, ObjFloorLimitRun},  // 151 floor limit
-    {152, nullptr},  // 152 spawner (ObjSpawnerRun, door, switch and exit family)
+    {152, ObjSpawnerRun},  // 152 spawner
     {153, ObjNoBehaviour},  // 153 no behaviour
     {154, ObjNoBehaviour},  // 154 no behaviour
     {155, ObjNoBehaviour},  // 155 no behaviour
@@ -198,7 +203,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {183, ObjNoBehaviour},  // 183 no behaviour
     {184, nullptr},  // 184 flyer (ObjFlyerRun, flying and shooting enemy family)
     {185, ObjNoBehaviour},  // 185 no behaviour
-    {186, nullptr},  // 186 spinning ring (ObjSpin186Run, decoration family)
+    {186, ObjSpin186Run},  // 186 spinning ring
     {187, nullptr},  // 187 runner (ObjWalker187Run, enemy on foot family)
     {188, nullptr},  // 188 two-part scene actor (ObjScene188Run, scene effect actor family)
     {189, ObjNoBehaviour},  // 189 second part of the two-part actor
@@ -208,10 +213,10 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {193, ObjSolidTopRun},  // 193 solid top
     {194, ObjLedgeRun},  // 194 ledge
     {195, ObjPlatform195Run},  // 195 seesaw catapult
-    {196, nullptr},  // 196 sound emitter (ObjSoundEmitterRun, environment family)
-    {197, nullptr},  // 197 explosive (ObjExplosiveRun, pickup family)
+    {196, ObjSoundEmitterRun},  // 196 sound emitter
+    {197, ObjExplosiveRun},  // 197 explosive
     {198, ObjNoBehaviour},  // 198 no behaviour
-    {199, nullptr},  // 199 shoot switch (ObjShootSwitchRun, door, switch and exit family)
+    {199, ObjShootSwitchRun},  // 199 shoot switch
     {200, ObjSlowStripRun},  // 200 slow strip
     {201, ObjNoBehaviour},  // 201 no behaviour
     {202, ObjNoBehaviour},  // 202 no behaviour
@@ -219,10 +224,10 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {204, ObjLoopLayerSwitchRun},  // 204 loop layer switch
     {205, ObjNoBehaviour},  // 205 no behaviour
     {206, nullptr},  // 206 spike strip (ObjSpikeStripRun, enemy on foot family)
-    {207, nullptr},  // 207 counting prop (ObjState207Run, decoration family)
+    {207, ObjState207Run},  // 207 counting prop
     {208, nullptr},  // 208 actor follower (ObjSceneActor208Run, scene actor family)
-    {209, nullptr},  // 209 fly-by (ObjFlyByRun, decoration family)
-    {210, nullptr},  // 210 water line (ObjWaterSurfaceRun, environment family)
+    {209, ObjFlyByRun},  // 209 fly-by
+    {210, ObjWaterSurfaceRun},  // 210 water line
     {211, ObjNoBehaviour},  // 211 no behaviour
     {212, ObjNoBehaviour},  // 212 no behaviour
     {213, ObjNoBehaviour},  // 213 no behaviour
@@ -230,7 +235,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {215, ObjNoBehaviour},  // 215 no behaviour
     {216, ObjCrumbleFloorRun},  // 216 crumbling floor
     {217, ObjSinkingBlockRun},  // 217 sinking block
-    {218, nullptr},  // 218 timer trigger (ObjTimerTriggerRun, door, switch and exit family)
+    {218, ObjTimerTriggerRun},  // 218 timer trigger
     {219, nullptr},  // 219 descender (ObjDescenderRun, scene actor family)
     {220, nullptr},  // 220 scene prop (ObjCutsceneProp220Run, scene actor family)
     {221, ObjNoBehaviour},  // 221 no behaviour
@@ -248,7 +253,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {233, nullptr},  // 233 flame (ObjFlameRun, hazard family)
     {234, nullptr},  // 234 explosive barrel (ObjExplosiveObjectRun, hazard family)
     {235, ObjNoBehaviour},  // 235 no behaviour
-    {236, nullptr},  // 236 laser rifle (ObjLaserRiflePickupRun, pickup family)
+    {236, ObjLaserRiflePickupRun},  // 236 laser rifle
     {237, nullptr},  // 237 bursting creature (ObjWalkerEnemyRun, enemy on foot family)
     {238, ObjNoBehaviour},  // 238 no behaviour
     {239, ObjNoBehaviour},  // 239 no behaviour
@@ -260,14 +265,14 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {245, ObjScrollBoundRun},  // 245 scroll bound
     {246, ObjNoBehaviour},  // 246 no behaviour
     {247, ObjNoBehaviour},  // 247 tiles of cellset 10
-    {248, nullptr},  // 248 backdrop switch (ObjBackdropSwitchRun, environment family)
+    {248, ObjBackdropSwitchRun},  // 248 backdrop switch
     {249, ObjTileSwitchRun},  // 249 lamp post
     {250, nullptr},  // 250 chaser (ObjChaserEnemyRun, flying and shooting enemy family)
     {251, ObjNoBehaviour},  // 251 no behaviour
     {252, ObjNoBehaviour},  // 252 no behaviour
     {253, ObjNoBehaviour},  // 253 no behaviour
-    {254, nullptr},  // 254 companion (ObjCompanionRun, environment family)
-    {255, nullptr},  // 255 companion (ObjCompanionRun, environment family)
+    {254, ObjCompanionRun},  // 254 companion
+    {255, ObjCompanionRun},  // 255 companion
     {256, ObjRideCartRun},  // 256 ride cart
     {257, nullptr},  // 257 warning (ObjWarningSignRun, talk and story family)
     {258, nullptr},  // 258 triad boss (ObjBossTriadRun, story boss family)
@@ -280,11 +285,11 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {265, ObjTileCopierRun},  // 265 tile copier
     {266, ObjNoBehaviour},  // 266 no behaviour
     {267, ObjNoBehaviour},  // 267 no behaviour
-    {268, nullptr},  // 268 power door (ObjPowerDoorRun, door, switch and exit family)
-    {269, nullptr},  // 269 up-key switch (ObjUpSwitchRun, door, switch and exit family)
+    {268, ObjPowerDoorRun},  // 268 power door
+    {269, ObjUpSwitchRun},  // 269 up-key switch
     {270, nullptr},  // 270 hopper (ObjHopperEnemyRun, enemy on foot family)
     {271, ObjNoBehaviour},  // 271 no behaviour
-    {272, nullptr},  // 272 health fruit (ObjFruitPickupRun, pickup family)
+    {272, ObjFruitPickupRun},  // 272 health fruit
     {273, ObjNoBehaviour},  // 273 no behaviour
     {274, ObjNoBehaviour},  // 274 map warp (world-map pass)
     {275, ObjNoBehaviour},  // 275 tiles of cellset 11
@@ -314,14 +319,14 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {299, nullptr},  // 299 talk sign (ObjTalkSignRun, talk and story family)
     {300, ObjNoBehaviour},  // 300 no behaviour
     {301, ObjNoBehaviour},  // 301 tiles of cellset 14
-    {302, nullptr},  // 302 flickering prop (ObjToggle302Run, decoration family)
+    {302, ObjToggle302Run},  // 302 flickering prop
     {303, ObjNoBehaviour},  // 303 no behaviour
     {304, ObjNoBehaviour},  // 304 no behaviour
     {305, ObjCableCarRun},  // 305 cable car
     {306, ObjNoBehaviour},  // 306 no behaviour
     {307, nullptr},  // 307 scripted mover (ObjScriptMover307Run, scene actor family)
     {308, ObjNoBehaviour},  // 308 no behaviour
-    {309, nullptr},  // 309 warp door (ObjWarpDoorRun, warp door family)
+    {309, ObjWarpDoorRun},  // 309 warp door
     {310, ObjNoBehaviour},  // 310 no behaviour
     {311, ObjNoBehaviour},  // 311 no behaviour
     {312, ObjNoBehaviour},  // 312 no behaviour
@@ -330,8 +335,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {315, ObjRampRun},  // 315 ramp
     {316, ObjOneWayPlatformRun},  // 316 one-way platform
     {317, ObjOneWayPlatformRun},  // 317 one-way platform
-    {318, nullptr},  // 318 short animation (ObjShortAnimRun, decoration family)
-    {319, nullptr},  // 319 looping row (ObjAnimLoop319Run, decoration family)
+    {318, ObjShortAnimRun},  // 318 short animation
+    {319, ObjAnimLoop319Run},  // 319 looping row
     {320, ObjNoBehaviour},  // 320 no behaviour
     {321, ObjNoBehaviour},  // 321 no behaviour
     {322, ObjNoBehaviour},  // 322 no behaviour
@@ -362,38 +367,38 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {347, ObjNoBehaviour},  // 347 no behaviour
     {348, nullptr},  // 348 brute (ObjBruteEnemyRun, enemy on foot family)
     {349, ObjNoBehaviour},  // 349 no behaviour
-    {350, nullptr},  // 350 hidden prop (ObjAnimState350Run, decoration family)
-    {351, nullptr},  // 351 door (ObjDoorRun, door, switch and exit family)
-    {352, nullptr},  // 352 door (ObjDoorRun, door, switch and exit family)
+    {350, ObjAnimState350Run},  // 350 hidden prop
+    {351, ObjDoorRun},  // 351 door
+    {352, ObjDoorRun},  // 352 door
     {353, ObjNoBehaviour},  // 353 no behaviour
     {354, ObjNoBehaviour},  // 354 no behaviour
     {355, ObjMuckPatchRun},  // 355 muck patch
     {356, ObjSlowStripRun},  // 356 slow strip
     {357, ObjNoBehaviour},  // 357 tiles of cellset 15
     {358, ObjNoBehaviour},  // 358 tiles of cellset 16
-    {359, nullptr},  // 359 turning wheel (ObjAngleTurnRun, decoration family)
+    {359, ObjAngleTurnRun},  // 359 turning wheel
     {360, ObjShotCrateRun},  // 360 crystal
     {361, ObjNoBehaviour},  // 361 tiles of cellset 17
     {362, ObjNoBehaviour},  // 362 tiles of cellset 18
     {363, ObjHoverColumnRun},  // 363 hover column
     {364, ObjNoBehaviour},  // 364 no behaviour
     {365, ObjNoBehaviour},  // 365 tiles of cellset 19
-    {366, nullptr},  // 366 clock hand (ObjClockHandRun, decoration family)
+    {366, ObjClockHandRun},  // 366 clock hand
     {367, ObjNoBehaviour},  // 367 no behaviour
     {368, ObjSwingPlatformRun},  // 368 swinging platform
     {369, ObjSagBridgeRun},  // 369 sagging bridge segment
     {370, ObjNoBehaviour},  // 370 tiles of cellset 20
-    {371, nullptr},  // 371 alarm core (ObjAlarmCoreRun, door, switch and exit family)
+    {371, ObjAlarmCoreRun},  // 371 alarm core
     {372, ObjNoBehaviour},  // 372 tiles of cellset 21
     {373, ObjNoBehaviour},  // 373 tiles of cellset 22
-    {374, nullptr},  // 374 power door (ObjPowerDoorRun, door, switch and exit family)
+    {374, ObjPowerDoorRun},  // 374 power door
     {375, ObjNoBehaviour},  // 375 tiles of cellset 23
     {376, ObjSolidTopDeepRun},  // 376 deep solid top
     {377, ObjNoBehaviour},  // 377 tiles of cellset 24
     {378, ObjNoBehaviour},  // 378 tiles of cellset 25
     {379, ObjNoBehaviour},  // 379 no behaviour
     {380, ObjNoBehaviour},  // 380 no behaviour
-    {381, nullptr},  // 381 one-shot animation (ObjAnimOnce381Run, decoration family)
+    {381, ObjAnimOnce381Run},  // 381 one-shot animation
     {382, ObjNoBehaviour},  // 382 tiles of cellset 26
     {383, ObjNoBehaviour},  // 383 no behaviour
     {384, nullptr},  // 384 falling rock (ObjFallingRockRun, hazard family)
@@ -422,28 +427,28 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {407, ObjBouncePadRun},  // 407 bounce pad
     {408, ObjNoBehaviour},  // 408 tiles of cellset 31
     {409, ObjNoBehaviour},  // 409 no behaviour
-    {410, nullptr},  // 410 riser (ObjRiserRun, door, switch and exit family)
+    {410, ObjRiserRun},  // 410 riser
     {411, ObjNoBehaviour},  // 411 no behaviour
     {412, ObjElevatorRun},  // 412 elevator
     {413, ObjCrusherLiftRun},  // 413 crusher lift
     {414, nullptr},  // 414 burning figure (ObjCameraHoldRun, scene effect actor family)
     {415, nullptr},  // 415 burning figure (ObjCameraHoldRun, scene effect actor family)
-    {416, nullptr},  // 416 up-key switch (ObjUpSwitchRun, door, switch and exit family)
-    {417, nullptr},  // 417 power door (ObjPowerDoorRun, door, switch and exit family)
-    {418, nullptr},  // 418 elevator door (ObjElevatorDoorRun, warp door family)
+    {416, ObjUpSwitchRun},  // 416 up-key switch
+    {417, ObjPowerDoorRun},  // 417 power door
+    {418, ObjElevatorDoorRun},  // 418 elevator door
     {419, nullptr},  // 419 dasher (ObjAfterimageEnemyRun, enemy on foot family)
-    {420, nullptr},  // 420 elevator door (ObjElevatorDoorRun, warp door family)
+    {420, ObjElevatorDoorRun},  // 420 elevator door
     {421, nullptr},  // 421 storm event (ObjStormEventRun, story exit family)
     {422, nullptr},  // 422 storm piece (ObjStormPieceRun, story exit family)
     {423, nullptr},  // 423 storm piece (ObjStormPieceRun, story exit family)
     {424, nullptr},  // 424 storm piece (ObjStormPieceRun, story exit family)
     {425, nullptr},  // 425 pop-out spikes (ObjPopSpikeRun, hazard family)
-    {426, nullptr},  // 426 fast turner (ObjFastTurnRun, decoration family)
+    {426, ObjFastTurnRun},  // 426 fast turner
     {427, ObjNoBehaviour},  // 427 no behaviour
     {428, ObjCannonPlatformRun},  // 428 cannon platform
-    {429, nullptr},  // 429 level exit (ObjLevelExitRun, door, switch and exit family)
+    {429, ObjLevelExitRun},  // 429 level exit
     {430, nullptr},  // 430 crash lander (ObjCrashLanderRun, scene effect actor family)
-    {431, nullptr},  // 431 ammunition pack (ObjAmmoPickupRun, pickup family)
+    {431, ObjAmmoPickupRun},  // 431 ammunition pack
     {432, ObjNoBehaviour},  // 432 no behaviour
     {433, ObjNoBehaviour},  // 433 no behaviour
     {434, ObjNoBehaviour},  // 434 dust
@@ -462,7 +467,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {447, ObjNoBehaviour},  // 447 no behaviour
     {448, ObjNoBehaviour},  // 448 no behaviour
     {449, ObjNoBehaviour},  // 449 no behaviour
-    {450, nullptr},  // 450 trigger relay (ObjTriggerRelayRun, door, switch and exit family)
+    {450, ObjTriggerRelayRun},  // 450 trigger relay
     {451, ObjNoBehaviour},  // 451 no behaviour
     {452, nullptr},  // 452 arena boss (ObjBossArenaRun, story boss family)
     {453, ObjNoBehaviour},  // 453 arena boss part

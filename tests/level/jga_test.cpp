@@ -173,6 +173,7 @@ TEST_F(JgaTest, BuilderFilesLoadAndRoundTrip) {
     EXPECT_EQ(EncodeJga(level), bytes) << path;
     const LevelEntry& e = ProgressRecord.LevelTable[i];
     EXPECT_EQ(level.cellset, e.zone) << path;
+    FakeLoadSpriteSet(level.spriteSet);
     ASSERT_EQ(LoadJga(path.c_str()), JGA_OK) << path;
     // Somewhere to stand under the start, and a way out.
     EXPECT_NE(GetTile(CameraX + 160, CameraY + 160), 0) << path;

@@ -63,6 +63,24 @@ void FakeLoadSprite(int id) {
   FakeLoaded.insert(id);
 }
 
+void FakeLoadSpriteSet(int set) {
+  if (set == 0) {
+    FakeLoadLevelSprites();
+    return;
+  }
+  // Set k's ids follow its mark -k and run to the next mark.
+  int i = 0;
+  while (SpriteSetTable[i] != -set && SpriteSetTable[i] != -255) {
+    i++;
+  }
+  if (SpriteSetTable[i] == -255) {
+    return;
+  }
+  for (i++; SpriteSetTable[i] > 0; i++) {
+    FakeLoadSprite(SpriteSetTable[i]);
+  }
+}
+
 void FakeLoadLevelSprites() {
   // Set 0's ids come first and run to the first mark.
   for (int i = 0; SpriteSetTable[i] > 0; i++) {

@@ -12,6 +12,9 @@
 void FakeLoadSprite(int id);
 // Sprite set 0, every cellset's tile sprite, the two characters and the rain.
 void FakeLoadLevelSprites();
+// The ids of sprite set `set` (set 0 as above), so a level of that set loads
+// without the archive.
+void FakeLoadSpriteSet(int set);
 // Frees every generated frame and marks those sprites unloaded again.
 void UnloadFakeSprites();
 // An empty w x h map, no objects, slot reuse off and an empty open list,

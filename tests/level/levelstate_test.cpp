@@ -22,6 +22,7 @@
 #include "level/triggers.h"
 #include "media/palette.h"
 #include "media/sprites.h"
+#include "objects/doors.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -153,6 +154,8 @@ void DirtyTheGame() {
   ProjectileSlots[39].type = 14;
   EffectSlots[19].type = 434;
   ScrollBoundActive = -1;
+  PowerState = 3;
+  UpSwitchLatch = -1;
   p.Lives = 5;
   p.Score[0] = 1234;
   p.Score[1] = 5678;
@@ -224,6 +227,9 @@ void ExpectLevelStart() {
   EXPECT_EQ(ProjectileSlots[39].type, 0);
   EXPECT_EQ(EffectSlots[19].type, 0);
   EXPECT_EQ(ScrollBoundActive, 0);
+  EXPECT_EQ(PowerState, 0);
+  EXPECT_EQ(UpSwitchLatch, -1);  // one press fires one switch, even across a load
+  UpSwitchLatch = 0;
   EXPECT_EQ(p.GroundClass, 0);
   EXPECT_EQ(p.Health[0], p.MaxHealth[0]);
   EXPECT_EQ(p.Health[1], p.MaxHealth[1]);

@@ -1,0 +1,252 @@
+// Pickups: item-box contents, the ring row, the placed charge, ammunition,
+// cards, fruit, the power ring, the rifle and the tutorial item.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/progress.h"
+#include "level/projectiles.h"
+#include "level/tilemap.h"
+#include "objects/familyfixture.h"
+#include "objects/objs.h"
+#include "shell/gameconfig.h"
+
+namespace {
+
+using PickupTest = FamilyTest;
+
+TEST_F(PickupTest, ItemBoxContentsRiseThenGiveWithoutATouch) {
+  struct Case {
+    uint8_t contents, param1;
+    const char* text;
+    std::vector<int> sounds;
+  } cases[] = {
+      {0, 0, "PICKED UP A FIRE SHIELD", {0}},
+      {2, 0, "PICKED UP A WATER SHIELD", {0}},
+      {3, 0, "PICKED UP A NUCLEAR SHIELD", {0}},
+      {4, 0, "PICKED UP AN EXTRA LIFE!", {81}},
+      {5, 0, "PICKED UP AN EXTRA LIFE!", {81}},
+      {6, 4, "PICKED UP ZOVAK SHOE CHARGE-UP (+5)", {0}},
+      {7, 0, "PICKED UP ", {}},
+      {8, 0, "PICKED UP ", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contents);
+    HudMessageText[0] = '\0';
+    Events.clear();
+    int32_t slot = Make(125, 300, 500, c.param1, c.contents);
+    int runs = 0;
+    while (HudMessageText[0] == '\0' && runs < 100) {
+      EXPECT_EQ(ObjectSlots[slot].state == 255, false);
+      Run(slot);
+      runs++;
+    }
+    const ObjectRecord& o = ObjectSlots[slot];
+    EXPECT_EQ(std::string(HudMessageText), c.text);
+    EXPECT_EQ(Played(), c.sounds);
+    EXPECT_LE(o.y, 436);  // risen 64 pixels
+    EXPECT_GT(o.y, 436 - 8);
+    EXPECT_EQ(o.frame, c.contents);
+    EXPECT_EQ(o.state, 255);
+    EXPECT_EQ(o.touching, 0);
+    // It stays a moment at the top, then goes.
+    for (int i = 1; i < 25; i++) {
+      Run(slot);
+    }
+    EXPECT_EQ(o.type, 125);
+    Run(slot);
+    EXPECT_EQ(o.type, 0);
+  }
+}
+
+TEST_F(PickupTest, RingRowGivesTheRingUnderTheHotSpot) {
+  PlayerHotX = 160;
+  struct Case {
+    int offset;  // hot spot right of the row's x
+    int32_t y;
+    uint8_t left;
+  } cases[] = {
+      {0, 100, 4},   {31, 100, 4}, {32, 100, 5}, {63, 100, 5}, {64, 100, 1}, {95, 100, 1}, {-1, 100, 5},
+      {256, 100, 5}, {0, 42, 5},   {0, 43, 4},   {0, 125, 4},  {0, 126, 5},  // the centre line below the
+                                                                             // player's feet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    SCOPED_TRACE(c.y);
+    Events.clear();
+    int32_t slot = Make(142, 160 - c.offset, c.y, 0, 5);
+    Touch(slot);
+    Run(slot);
+    EXPECT_EQ(ObjectSlots[slot].param2, c.left);
+    EXPECT_EQ(Played(), c.left == 5 ? std::vector<int>{} : std::vector<int>{0});
+    FreeObject(slot);
+  }
+  // Both rings taken one per frame; the empty row then goes.
+  ProgressRecord.StoryBytes[0] = 0;
+  int32_t slot = Make(142, 160, 100, 0, 5);
+  Touch(slot);
+  Run(slot);
+  EXPECT_EQ(ProgressRecord.StoryBytes[0] & 1, 1);
+  ObjectSlots[slot].x -= 64;
+  Run(slot);
+  EXPECT_EQ(ObjectSlots[slot].param2, 0);
+  EXPECT_EQ(ObjectSlots[slot].type, 142);
+  Run(slot);
+  EXPECT_EQ(ObjectSlots[slot].type, 0);
+  // Off screen nothing is collected.
+  slot = Make(142, 160, 100, 0, 1);
+  ObjectSlots[slot].onScreen = 0;
+  Run(slot);
+  EXPECT_EQ(ObjectSlots[slot].param2, 1);
+}
+
+TEST_F(PickupTest, PlacedChargeFallsBeepsThreeTimesAndExplodes) {
+  // Solid ground in the cell row from y 288.
+  for (int x = 0; x < 400; x += 32) {
+    SetTile(x, 300, 1);
+  }
+  int32_t slot = Make(197, 100, 100, 0, 1);
+  std::vector<std::pair<int, int>> sounds;  // (run, sound)
+  int32_t lastY = 0;
+  int run = 1;
+  for (; run <= 300 && ObjectSlots[slot].type == 197; run++) {
+    Events.clear();
+    lastY = ObjectSlots[slot].y;
+    Run(slot);
+    for (int id : Played()) {
+      sounds.push_back({run, id});
+    }
+  }
+  std::vector<std::pair<int, int>> expected = {{20, 87}, {60, 87}, {100, 87}, {140, 88}};
+  EXPECT_EQ(sounds, expected);
+  EXPECT_EQ(run - 1, 200);  // freed 60 frames after the last tone
+  // Resting with the probe point inside the solid row.
+  EXPECT_GE(lastY + 12, 288);
+  EXPECT_LT(lastY + 12 - 20, 288);
+  const ProjectileSlot& p = ProjectileSlots[0];
+  EXPECT_EQ(p.type, 198);
+  EXPECT_EQ(p.x, 100 - 51);
+  EXPECT_EQ(p.y, lastY - 36);
+}
+
+TEST_F(PickupTest, ExplosiveDependsOnWhoPlays) {
+  int32_t charge = Make(197, 100, 100, 0, 2);
+  int32_t pickup = Make(197, 200, 100, 0, 0);
+  ActiveCharCopy = CHAR_LIRAE;
+  Touch(pickup);
+  Run(pickup);
+  Run(charge);
+  EXPECT_EQ(ObjectSlots[pickup].type, 197);  // the princess cannot take it
+  EXPECT_EQ(ObjectSlots[charge].type, 0);    // nor does her level hold the charge
+  ActiveCharCopy = CHAR_ZOVAK;
+  charge = Make(197, 100, 100, 0, 2);
+  Run(charge);
+  EXPECT_EQ(ObjectSlots[charge].param2, 1);
+  Run(pickup);
+  EXPECT_EQ(std::string(HudMessageText), "ZOVAK PICKED UP AN EXPLOSIVE!");
+  EXPECT_EQ(Played(), std::vector<int>{80});
+  EXPECT_EQ(ObjectSlots[pickup].type, 0);
+}
+
+TEST_F(PickupTest, AmmoCardsAndFruitByKind) {
+  struct Case {
+    uint16_t type;
+    uint8_t param2;
+    const char* text;
+    std::vector<int> sounds;
+    bool stays;
+  } cases[] = {
+      {431, 0, "PICKED UP LASER CHARGE PACK (+7)", {0}, false},
+      {431, 2, "PICKED UP ION CHARGE PACK (+50)", {0}, false},
+      {431, 3, "PICKED UP ", {0}, false},
+      {431, 7, "??? UNKNOWN AMMO PICKUP ???", {}, true},
+      {83, 1, "PICKED UP LEVEL 2 ACCESS CARD!", {81}, false},
+      {83, 3, "", {}, true},
+      {272, 3, "PICKED UP HEALTH FRUIT (75%)", {0}, true},
+      {272, 5, "", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type * 1000 + c.param2);
+    HudMessageText[0] = '\0';
+    Events.clear();
+    int32_t slot = Make(c.type, 100, 100, 0, c.param2);
+    Run(slot);
+    EXPECT_EQ(std::string(HudMessageText), "");  // nothing until touched
+    Touch(slot);
+    Run(slot);
+    EXPECT_EQ(std::string(HudMessageText), c.text);
+    EXPECT_EQ(Played(), c.sounds);
+    EXPECT_EQ(ObjectSlots[slot].type != 0, c.stays);
+    FreeObject(slot);
+  }
+  // A picked plant stays and no longer reacts.
+  int32_t plant = Make(272, 100, 100, 0, 2);
+  Touch(plant);
+  Run(plant);
+  EXPECT_EQ(ObjectSlots[plant].param2, 0);
+  Events.clear();
+  Run(plant);
+  EXPECT_TRUE(Played().empty());
+  EXPECT_EQ(ObjectSlots[plant].type, 272);
+}
+
+TEST_F(PickupTest, PowerRingAndRifleByCharacter) {
+  ActiveCharCopy = CHAR_LIRAE;
+  PowerRingRequest = 0;
+  int32_t ring = Make(77, 100, 100, 0, 0);
+  Touch(ring);
+  Run(ring);
+  EXPECT_EQ(std::string(HudMessageText), "RINGS ONLY WORK FOR ZOVAK");
+  EXPECT_EQ(Played(), std::vector<int>{69});
+  EXPECT_EQ(PowerRingRequest, 0);
+  EXPECT_EQ(ObjectSlots[ring].type, 0);
+
+  int32_t rifle = Make(236, 100, 100, 0, 0);
+  Run(rifle);
+  EXPECT_EQ(ObjectSlots[rifle].type, 236);
+  Touch(rifle);
+  Run(rifle);
+  EXPECT_EQ(std::string(HudMessageText), "PICKED UP LASER RIFLE");
+  EXPECT_EQ(ProgressRecord.StoryBytes[0] & 8, 8);
+  EXPECT_EQ(ObjectSlots[rifle].type, 0);
+  // Never again for her, never for him.
+  rifle = Make(236, 100, 100, 0, 0);
+  Run(rifle);
+  EXPECT_EQ(ObjectSlots[rifle].type, 0);
+  ProgressRecord.StoryBytes[0] = 0;
+  ActiveCharCopy = CHAR_ZOVAK;
+  rifle = Make(236, 100, 100, 0, 0);
+  Run(rifle);
+  EXPECT_EQ(ObjectSlots[rifle].type, 0);
+
+  ring = Make(77, 100, 100, 0, 0);
+  Touch(ring);
+  Run(ring);
+  EXPECT_EQ(PowerRingRequest, -1);
+  EXPECT_EQ(ObjectSlots[ring].type, 0);
+  PowerRingRequest = 0;
+}
+
+TEST_F(PickupTest, TutorialItemInPlayAndInADemo) {
+  int32_t item = Make(14, 100, 100, 0, 0);
+  InputLockAll = -1;
+  Run(item);
+  EXPECT_EQ(ObjectSlots[item].state, 1);  // showing its message
+  EXPECT_EQ(ObjectSlots[item].type, 14);
+  DemoPlayback = -1;
+  Run(item);
+  EXPECT_EQ(ObjectSlots[item].type, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(ProgressRecord.StoryBytes[0] & 4, 0);  // not seen: shown again next game
+  DemoPlayback = 0;
+  // Once seen, a level's item goes on its first run.
+  ProgressRecord.StoryBytes[0] = 4;
+  item = Make(14, 100, 100, 0, 0);
+  Run(item);
+  EXPECT_EQ(ObjectSlots[item].type, 0);
+}
+
+}  // namespace
