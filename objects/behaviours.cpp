@@ -5,6 +5,7 @@
 // each will install is named in the comment).
 #include "objects/behaviours.h"
 
+#include "objects/environment.h"
 #include "objects/objs.h"
 
 const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
@@ -96,7 +97,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {86, ObjNoBehaviour},  // 86 no behaviour
     {87, ObjNoBehaviour},  // 87 no behaviour
     {88, nullptr},  // 88 sinking column (ObjSinkingColumnRun, block family)
-    {89, nullptr},  // 89 music zone (ObjMusicZoneRun, environment family)
+    {89, ObjMusicZoneRun},  // 89 music zone
     {90, nullptr},  // 90 up-key switch (ObjUpSwitchRun, door, switch and exit family)
     {91, nullptr},  // 91 power switch (ObjPowerSwitchRun, door, switch and exit family)
     {92, nullptr},  // 92 crusher (ObjCrusherRun, platform family)

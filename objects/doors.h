@@ -17,3 +17,8 @@ extern uint8_t PowerState;
 // -1 after an up switch fired until the Up key is released over one; shared
 // by all up switches.
 extern int32_t UpSwitchLatch;
+
+// Destinations of the exit pads by their param1, and of the world map's level
+// nodes by node number (map id = zone * 100 + act). Added with the world map
+// ahead of the rest of this family (issue 15).
+extern const uint16_t ExitMapTable[10];

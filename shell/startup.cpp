@@ -10,6 +10,7 @@
 #include <string>
 
 #include "frontend/title.h"
+#include "frontend/worldmap.h"
 #include "level/levelstate.h"
 #include "level/playlevel.h"
 #include "media/jexglob.h"
@@ -342,7 +343,7 @@ void (*ScreenRoutines[13])() = {
     PlayLevel,          // 3 level play
     PlaceholderScreen,  // 4 cinematic
     ShowEndingPictures,  // 5 ending pictures
-    PlaceholderScreen,  // 6 world map
+    WorldMapScreen,     // 6 world map
     PlaceholderScreen,  // 7 save slots
     PlaceholderScreen,  // 8 snowboard scene
     PlaceholderScreen,  // 9 two-player set-up
