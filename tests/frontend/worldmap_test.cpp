@@ -87,6 +87,10 @@ class WorldMapTest : public testing::Test {
     ObjInstallBehaviours();
     UseStandInArchive();
     MusicBase = GetPosForName("MUZIC00");
+    // The small font, which start-up preloads.
+    for (int id = 8; id <= 11; id++) {
+      InitSprite(id);
+    }
     ResetLevelFixture(10, 10);
     ResetMapProgress();
     char cwd[4096];
@@ -208,6 +212,19 @@ TEST_F(WorldMapTest, JumpOnANodeChoosesItsLevelAndTheMarkerComesBackThere) {
   EXPECT_EQ(ProgressRecord.MarkerMask, 0x80);
   EXPECT_STREQ(ProgressRecord.MapCaption, "TREES OVER A TUNNEL");
   EXPECT_EQ(ProgressRecord.MapNodeLevel, 62);
+  // The frame shows the caption at the top left, the marker and the arrow.
+  auto inked = [](int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; y++) {
+      for (int x = x0; x < x0 + w; x++) {
+        n += getpixel(buffer, x, y) != 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(inked(0, 0, 100, 8), 0);
+  EXPECT_GT(inked(PlayerScreenX, PlayerScreenY, 29, 49), 0);
+  EXPECT_GT(inked(PlayerScreenX + 22, PlayerScreenY + 28, 16, 16), 0);
   int32_t camX = CameraX, camY = CameraY, x = PlayerScreenX, y = PlayerScreenY;
   SetScriptedKey(KeyJump, true);
   EXPECT_TRUE(WorldMapFrame());
