@@ -420,7 +420,7 @@ TEST_F(WorldMapTest, TheScreenEndsByZOrInDebugModeByEsc) {
     DebugMode = c.debug;
     ReleaseScriptedKeys();
     LoadKeyScript({{3, c.scan, true}});
-    WorldMapScreen();
+    RunScreenState();  // state 6 of the screen loop
     EXPECT_EQ(OS_command, c.command);
     EXPECT_EQ(QuitRequested, c.quit);
     EXPECT_EQ(KeyScriptFrame(), 3);
