@@ -14,6 +14,7 @@
 #include "frontend/saveslots.h"
 #include "frontend/stageselect.h"
 #include "frontend/title.h"
+#include "frontend/worldmap.h"
 #include "level/levelstate.h"
 #include "level/playlevel.h"
 #include "media/jexglob.h"
@@ -346,7 +347,7 @@ void (*ScreenRoutines[13])() = {
     PlayLevel,           // 3 level play
     PlaceholderScreen,   // 4 cinematic
     ShowEndingPictures,  // 5 ending pictures
-    PlaceholderScreen,   // 6 world map
+    WorldMapScreen,      // 6 world map
     SaveSlotScreen,      // 7 save slots
     RunSnowboard3D,      // 8 snowboard scene
     PlaceholderScreen,   // 9 two-player set-up

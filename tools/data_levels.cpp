@@ -1,6 +1,6 @@
 // Levels and world maps of the stand-in set: written from their text form
 // (data/levels) as the loose files jga/<zone code><act>.JGA, one per level
-// of the level table, and jga/map01.JGA.
+// of the level table, and the world maps jga/map01.JGA and jga/map02.JGA.
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -83,4 +83,5 @@ void AddLevelData(DataSet* set) {
     Fail("levels.txt: every level index 0..105 needs a line");
   }
   AddFile(set, "jga/map01.JGA", EncodeJga(LoadSource("map01.lvl")));
+  AddFile(set, "jga/map02.JGA", EncodeJga(LoadSource("map02.lvl")));
 }
