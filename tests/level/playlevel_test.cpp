@@ -11,8 +11,10 @@
 #include "frontend/cinematic.h"
 #include "frontend/title.h"
 #include "level/demo.h"
+#include "level/hud.h"
 #include "level/jga.h"
 #include "level/levelfixture.h"
+#include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
 #include "level/pickups.h"
@@ -27,6 +29,8 @@
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
+#include "objects/doors.h"
+#include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "platform/timer.h"
 #include "shell/gameconfig.h"
@@ -621,6 +625,36 @@ TEST_F(PlayLevelTest, RunnerReplaysAFixtureLevelExactly) {
   options.seed = 54321;
   options.frames = 1;
   EXPECT_NE(PlayRun(options, keys).hashes.at(0), first.hashes.at(0));
+}
+
+// Counters that outlive a level (what earlier play or tests leave behind)
+// must not change a run: each run starts as a demo does.
+TEST_F(PlayLevelTest, RunnerStartsAlikeAfterOtherPlay) {
+  std::vector<KeyScriptEvent> keys;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript("right 1-900\njump 30-40\nleft 1000-1500\njump 1100-1130\n", &keys, &error));
+  PlayRunOptions options;
+  options.level = kFixtureLevel;
+  options.frames = 2000;
+  options.seed = 99;
+  PlayRunResult fresh = PlayRun(options, keys);
+
+  GravityStep = 1;
+  JumpLatch = -1;
+  HurtKind = 4;
+  LoopLayer = 1;
+  UpSwitchLatch = -1;
+  TileCycle30 = 17;
+  TileCycle40 = 33;
+  PaletteCycleCounter = 5;
+  MillisecondClock = 1234;
+  SpriteRecords[0].frame = 7;
+  SpriteRecords[0].angle = 64;
+  PlayRunResult after = PlayRun(options, keys);
+  ASSERT_EQ(fresh.hashes.size(), after.hashes.size());
+  for (size_t i = 0; i < fresh.hashes.size(); i++) {
+    ASSERT_EQ(fresh.hashes[i], after.hashes[i]) << "first difference at frame " << i;
+  }
 }
 
 TEST_F(PlayLevelTest, RunnerWritesThePictureOfAFrame) {
