@@ -206,6 +206,7 @@ void HashPlayer(Hasher* hs) {
 
 bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help, std::string* error) {
   *help = false;
+  bool seedGiven = false;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
     if (arg == "--help") {
@@ -232,6 +233,7 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
         return false;
       }
       options->seed = static_cast<uint32_t>(n);
+      seedGiven = true;
     } else if (arg == "--input") {
       if (value == nullptr) {
         *error = "--input needs a file";
@@ -260,7 +262,7 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
     i++;
   }
   if (!options->demo.empty()) {
-    if (!options->record.empty() || options->level >= 0 || options->seed != 1) {
+    if (!options->record.empty() || options->level >= 0 || seedGiven) {
       *error = "--demo takes its level and seed from the file, and records nothing";
       return false;
     }
@@ -342,9 +344,16 @@ bool PlayRunInit(std::string* error) {
   }
   set_color_depth(8);
   set_color_conversion(COLORCONV_NONE);
-  screen = create_bitmap(320, 200);
-  buffer = create_bitmap(320, 200);
-  lpBack = create_bitmap(1, 1);
+  // A test kit may have made them already.
+  if (screen == nullptr) {
+    screen = create_bitmap(320, 200);
+  }
+  if (buffer == nullptr) {
+    buffer = create_bitmap(320, 200);
+  }
+  if (lpBack == nullptr) {
+    lpBack = create_bitmap(1, 1);
+  }
   clear_bitmap(screen);
   clear_bitmap(buffer);
   SetSteppedClock(true);

@@ -477,6 +477,8 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     uint32_t seed;
     int pcxFrame;
     const char* pcxPath;
+    const char* demo = "";
+    const char* record = "";
   } cases[] = {
       {{"--level", "3", "--frames", "100"}, true, false, 3, 100, 1, -1, ""},
       {{"--level", "0", "--frames", "5", "--seed", "0xFFFFFFFF", "--pcx", "4:a:b.pcx"},
@@ -495,6 +497,15 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
       {{"--level", "1", "--frames", "1", "--pcx", "4"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "1", "--frames", "1", "--pcx", "4:"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "1", "--frames", "1", "--fast"}, false, false, 0, 0, 0, 0, ""},
+      // A demo names its level and seed; its length ends the run.
+      {{"--demo", "d.dmo"}, true, false, -1, -1, 1, -1, "", "d.dmo"},
+      {{"--demo", "d.dmo", "--frames", "50"}, true, false, -1, 50, 1, -1, "", "d.dmo"},
+      {{"--level", "2", "--frames", "9", "--record", "r.dmo"}, true, false, 2, 9, 1, -1, "", "", "r.dmo"},
+      {{"--demo", "d.dmo", "--level", "3"}, false, false, 0, 0, 0, 0, ""},
+      {{"--demo", "d.dmo", "--seed", "1"}, false, false, 0, 0, 0, 0, ""},
+      {{"--demo", "d.dmo", "--record", "r.dmo"}, false, false, 0, 0, 0, 0, ""},
+      {{"--record", "r.dmo", "--frames", "9"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1", "--frames", "1", "--demo"}, false, false, 0, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("playrun")};
@@ -520,8 +531,11 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     EXPECT_EQ(o.seed, c.seed);
     EXPECT_EQ(o.pcxFrame, c.pcxFrame);
     EXPECT_EQ(o.pcxPath, c.pcxPath);
+    EXPECT_EQ(o.demo, c.demo);
+    EXPECT_EQ(o.record, c.record);
   }
-  for (const char* option : {"--level", "--frames", "--seed", "--input", "--pcx", "--help"}) {
+  for (const char* option :
+       {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--help"}) {
     EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
   }
 }
