@@ -22,6 +22,7 @@
 int32_t DemoLength = 0;
 uint8_t DemoNumber = 0;
 int32_t DemoFreshLoad = 0;
+const char* DemoFileName = nullptr;
 
 namespace {
 
@@ -114,12 +115,12 @@ void FreeDemoBuffer() {
 uint32_t StartDemo(uint32_t seed) {
   if (DemoRecord) {
     LogLine("Started demo capture\n");
-    BeginDemoRecord("DEMO.DMO", seed);
+    BeginDemoRecord(DemoFileName != nullptr ? DemoFileName : "DEMO.DMO", seed);
   } else if (DemoPlayback) {
     LogLine("Started demo playback (got header)\n");
     char name[16];
     snprintf(name, sizeof name, "DEMO%d.DMO", DemoNumber + 1);
-    LoadDemo(name, &seed);
+    LoadDemo(DemoFileName != nullptr ? DemoFileName : name, &seed);
   }
   return seed;
 }

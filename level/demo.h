@@ -16,6 +16,9 @@ extern uint8_t DemoNumber;  // 0..3: the next playback is "DEMO%d.DMO" with Demo
 // -1 from a demo's start until its first level load: that load is a fresh
 // one; a lost life later in the demo reloads the level as in normal play.
 extern int32_t DemoFreshLoad;
+// Null: recording writes "DEMO.DMO" and playback reads "DEMO%d.DMO". The
+// headless runner names its own file here.
+extern const char* DemoFileName;
 
 // "JEXDEMO", the file's first bytes.
 extern const char kDemoMagic[7];

@@ -7,6 +7,7 @@
 
 #include "frontend/saveslots.h"
 #include "level/camera.h"
+#include "level/demo.h"
 #include "level/effects.h"
 #include "level/hud.h"
 #include "level/jga.h"
@@ -152,8 +153,9 @@ void ResetLevelState() {
   }
   TriggerToggle = ProgressRecord.CurrentLevelIndex == kToggledLevel ? -1 : 0;
 
-  // 6. A new game (a demo always starts one).
-  if (DemoPlayback) {
+  // 6. A new game (a demo always starts one; a life lost inside it keeps
+  // the game going, as it did while the demo was recorded).
+  if (DemoPlayback && DemoFreshLoad) {
     NewGameReset = -1;
   }
   // The loop layer outlives level loads; a demo must start from a known one

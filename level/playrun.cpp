@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <errno.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "level/demo.h"
 #include "level/hud.h"
 #include "level/levelpalette.h"
 #include "level/levelstate.h"
@@ -23,6 +25,7 @@
 #include "level/tilemap.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
+#include "media/music.h"
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
@@ -35,6 +38,8 @@
 
 const char* const PlayRunHelp =
     "usage: playrun --level N --frames F [--seed S] [--input FILE] [--pcx K:FILE]\n"
+    "                [--record FILE]\n"
+    "       playrun --demo FILE [--frames F] [--input FILE] [--pcx K:FILE]\n"
     "Plays level-table entry N of the data set in the working directory for F\n"
     "frames, headless, on the stepped clock, and prints one line per frame:\n"
     "the frame number and a hash of the game state.\n"
@@ -45,9 +50,15 @@ const char* const PlayRunHelp =
     "                (frames inclusive, the first frame is 0); keys: left right up\n"
     "                down jump item recenter equip enter esc; '#' starts a comment\n"
     "  --pcx K:FILE  writes the picture of frame K as a PCX file\n"
+    "  --demo FILE   plays a demo file: its level, its seed and its recorded\n"
+    "                input, until it ends (or for at most F frames)\n"
+    "  --record FILE records the run as a demo file; the first frame of a demo\n"
+    "                runs with no input, so the key script holds no key on frame 0\n"
     "  --help        this text\n";
 
 namespace {
+
+constexpr uint8_t kTitleSong = 22;  // the title menu's, under which demos play
 
 bool ParseNumber(const char* text, long min, long max, long* out) {
   if (text == nullptr || *text == '\0') {
@@ -195,6 +206,7 @@ void HashPlayer(Hasher* hs) {
 
 bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help, std::string* error) {
   *help = false;
+  bool seedGiven = false;
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
     if (arg == "--help") {
@@ -221,6 +233,7 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
         return false;
       }
       options->seed = static_cast<uint32_t>(n);
+      seedGiven = true;
     } else if (arg == "--input") {
       if (value == nullptr) {
         *error = "--input needs a file";
@@ -236,11 +249,24 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
       }
       options->pcxFrame = static_cast<int>(n);
       options->pcxPath = colon + 1;
+    } else if (arg == "--demo" || arg == "--record") {
+      if (value == nullptr) {
+        *error = arg + " needs a file";
+        return false;
+      }
+      (arg == "--demo" ? options->demo : options->record) = value;
     } else {
       *error = "unknown option " + arg;
       return false;
     }
     i++;
+  }
+  if (!options->demo.empty()) {
+    if (!options->record.empty() || options->level >= 0 || seedGiven) {
+      *error = "--demo takes its level and seed from the file, and records nothing";
+      return false;
+    }
+    return true;
   }
   if (options->level < 0 || options->frames < 0) {
     *error = "--level and --frames are needed";
@@ -318,9 +344,16 @@ bool PlayRunInit(std::string* error) {
   }
   set_color_depth(8);
   set_color_conversion(COLORCONV_NONE);
-  screen = create_bitmap(320, 200);
-  buffer = create_bitmap(320, 200);
-  lpBack = create_bitmap(1, 1);
+  // A test kit may have made them already.
+  if (screen == nullptr) {
+    screen = create_bitmap(320, 200);
+  }
+  if (buffer == nullptr) {
+    buffer = create_bitmap(320, 200);
+  }
+  if (lpBack == nullptr) {
+    lpBack = create_bitmap(1, 1);
+  }
   clear_bitmap(screen);
   clear_bitmap(buffer);
   SetSteppedClock(true);
@@ -381,6 +414,10 @@ uint64_t GameStateHash() {
 
 PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScriptEvent>& keys) {
   PlayRunResult result;
+  const uint8_t demoNumber = DemoNumber;
+  DemoPlayback = options.demo.empty() ? 0 : 1;
+  DemoRecord = options.record.empty() ? 0 : 1;
+  DemoFileName = DemoPlayback ? options.demo.c_str() : DemoRecord ? options.record.c_str() : nullptr;
   // What the screen loop does before a screen, and a new game.
   EditorMode = 0;
   PlayerFrozen = 0;
@@ -395,13 +432,22 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   MapCharacterChosen = 0;
   LastLevelIndex = 0xFFFF;
   ContinueFlag = 0;
-  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(options.level);
+  if (options.level >= 0) {
+    ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(options.level);
+  }
   // Two runs in one process start alike: no song, every timer counting
   // from now, the clocks at 0.
   StopMidi();
   RemoveGameTimers();
   RemovePeriodic(FailSafeTimerTick);
   InstallGameTimers();
+  // A demo plays over the title song, as in the attract mode; the dying
+  // player waits on the song that plays.
+  if (DemoPlayback) {
+    DemoPlayback = 0;
+    PlayMusic(kTitleSong);
+    DemoPlayback = 1;
+  }
   TickFlag = 0;
   SecondsCounter = 0;
   FrameCount = 0;
@@ -411,13 +457,16 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   for (SpriteRecord& rec : SpriteRecords) {
     rec.frame = 0;
   }
+  // Every run starts as a demo does, whatever ran before it.
+  ResetDemoCarryOver();
   ReleaseScriptedKeys();
   LoadKeyScript({});
 
   bool playing = StartLevelPlay(options.seed);
   // The loading screen presents frames of its own; the script starts here.
   LoadKeyScript(keys);
-  for (int frame = 0; playing && frame < options.frames; frame++) {
+  const int frames = options.frames < 0 ? INT_MAX : options.frames;
+  for (int frame = 0; playing && frame < frames; frame++) {
     bool ended = PlayLevelFrame();
     result.hashes.push_back(GameStateHash());
     if (frame == options.pcxFrame && !options.pcxPath.empty()) {
@@ -431,6 +480,14 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   }
   result.levelEnded = !playing;
   result.nextCommand = OS_command;
+  // A recording still running ends with the run; the file is written then.
+  if (playing && DemoRecord) {
+    FinishDemo();
+  }
+  FreeDemoBuffer();
+  DemoPlayback = DemoRecord = 0;
+  DemoFileName = nullptr;
+  DemoNumber = demoNumber;
   ReleaseScriptedKeys();
   LoadKeyScript({});
   return result;
@@ -464,6 +521,15 @@ int PlayRunMain(int argc, char** argv) {
     if (!ParseKeyScript(text.str(), &keys, &error)) {
       fprintf(stderr, "playrun: %s: %s\n", options.input.c_str(), error.c_str());
       return 1;
+    }
+  }
+  if (!options.record.empty()) {
+    for (const KeyScriptEvent& e : keys) {
+      if (e.frame == 0 && e.down) {
+        fprintf(stderr, "playrun: %s: a recording's first frame runs with no input; hold keys from frame 1\n",
+                options.input.c_str());
+        return 1;
+      }
     }
   }
   PlayRunResult result = PlayRun(options, keys);

@@ -16,6 +16,8 @@ struct PlayRunOptions {
   std::string input;    // key script file, empty for none
   int pcxFrame = -1;    // frame to save as a picture, -1 none
   std::string pcxPath;  // where
+  std::string demo;     // demo file to play (it names the level and seed)
+  std::string record;   // demo file to record the run into
 };
 
 // The text of --help.
@@ -43,7 +45,9 @@ struct PlayRunResult {
   bool pictureWritten = false;
 };
 // Plays the level from a new game: a fresh level load, then the frames. The
-// key script's frame 0 is the level's first frame.
+// key script's frame 0 is the level's first frame. With a demo to play the
+// run ends with the demo (frames < 0: no other limit); a recording is
+// written when the run ends.
 PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScriptEvent>& keys);
 
 // The program: arguments to exit code; hash lines on stdout.

@@ -124,16 +124,6 @@ void PresentFrame() {
     CdPlayTrack(CdTrackTable[CurrentMusic]);
   }
 
-  if (DemoRecord) {
-    DemoFrameCounter++;
-    CaptureDemoInput();
-  } else if (DemoPlayback) {
-    DemoFrameCounter++;
-    // Past the recorded frames there is no input.
-    bool inside = DemoBuffer != nullptr && DemoFrameCounter >= 0 && DemoFrameCounter < DemoBufferLength;
-    DemoInputByte = inside ? DemoBuffer[DemoFrameCounter] : 0;
-  }
-
   if (!NoVsync) {
     vsync();
   }
@@ -171,6 +161,18 @@ void PresentFrame() {
   }
   TickFlag = 0;
   AdvanceKeyScript();
+
+  // The frame's input byte, taken after the wait: scripted keys change
+  // there, and the byte stored now is what the next frame reads.
+  if (DemoRecord) {
+    DemoFrameCounter++;
+    CaptureDemoInput();
+  } else if (DemoPlayback) {
+    DemoFrameCounter++;
+    // Past the recorded frames there is no input.
+    bool inside = DemoBuffer != nullptr && DemoFrameCounter >= 0 && DemoFrameCounter < DemoBufferLength;
+    DemoInputByte = inside ? DemoBuffer[DemoFrameCounter] : 0;
+  }
 
   if (FrameCount == 0) {
     time_t now = time(nullptr);

@@ -199,6 +199,10 @@ int IsKeyDown(int scancode) {
   int k = scancode & 0xFF;
   bool joystick = false;
   if (DemoPlayback) {
+    // The bytes hold the keys as pressed; the locks apply as they did live.
+    if ((InputLockMove && (IsArrow(k) || k == KeyJump || k == KeyItemUse)) || InputLockAll) {
+      return 0;
+    }
     JoystickBits = DemoInputByte;
     joystick = true;
   } else if (TwoPlayerMode) {
@@ -278,6 +282,11 @@ void InitJoystick() {
 }
 
 void CaptureDemoInput() {
+  // The keys as pressed, not as the locks let the game see them: a frame may
+  // lift a lock and read them, and playback locks them again as play did.
+  const int lockMove = InputLockMove;
+  const int lockAll = InputLockAll;
+  InputLockMove = InputLockAll = 0;
   uint8_t bits = 0;
   if (IsKeyDown(SCAN_LEFT)) bits |= DEMO_LEFT;
   if (IsKeyDown(SCAN_RIGHT)) bits |= DEMO_RIGHT;
@@ -287,6 +296,8 @@ void CaptureDemoInput() {
   if (IsKeyDown(KeyRecenter)) bits |= DEMO_RECENTER;
   if (IsKeyDown(KeyJump)) bits |= DEMO_JUMP;
   if (IsKeyDown(KeyEquip)) bits |= DEMO_EQUIP;
+  InputLockMove = lockMove;
+  InputLockAll = lockAll;
   // The demo buffer is finite: frames past its end are not stored.
   if (DemoBuffer != nullptr && DemoFrameCounter >= 0 && DemoFrameCounter < DemoBufferLength) {
     DemoBuffer[DemoFrameCounter] = bits;

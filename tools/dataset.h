@@ -38,6 +38,9 @@ void AddShellData(DataSet* set);
 void AddSpriteData(DataSet* set);
 void AddLevelData(DataSet* set);
 void AddSoundData(DataSet* set);
+// Records the demos listed in data/demos/demos.txt into the written data set
+// in dir, through the headless runner. False with a reason.
+bool RecordDemos(const std::string& dir, std::string* error);
 
 // "<zone code><act>.JGA", the level file of a level index.
 std::string LevelFileName(int levelIndex);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The headless runner end to end, in a scratch copy of the stand-in data set:
-# a picture of a frame of the first stand-in level compared with the stored
-# one, and the same hashes from two runs.
+# a picture of a frame of the pits level (tiles, the player against the wall
+# and a crate) compared with the stored one, and the same hashes from two runs.
 #
 #   playrun_pcx.sh PLAYRUN GAMEDATA REFERENCE.pcx           compare
 #   playrun_pcx.sh PLAYRUN GAMEDATA REFERENCE.pcx --write   store a new reference
@@ -19,20 +19,23 @@ cd "$work"
 fail() { echo "FAIL (playrun): $*"; [ -f err.txt ] && cat err.txt; exit 1; }
 
 cat >keys.txt <<'KEYS'
-# Run right, jump once.
-right 0-59
-jump 20-28
+# Run right over the first two pits up to the wall behind the crate.
+right 1-150
+jump 38-52
+jump 85-100
 KEYS
 run() {
-  timeout 60 "$playrun" --level 0 --frames 60 --seed 7 --input keys.txt --pcx "45:$1" >"$2" 2>err.txt
+  timeout 60 "$playrun" --level 61 --frames 151 --seed 7 --input keys.txt --pcx "150:$1" >"$2" 2>err.txt
 }
 
 run frame.pcx hashes1.txt || fail "exit code $?"
-[ "$(wc -l <hashes1.txt)" = 60 ] || fail "wanted 60 hash lines"
+[ "$(wc -l <hashes1.txt)" = 151 ] || fail "wanted 151 hash lines"
 run again.pcx hashes2.txt || fail "exit code $? on the second run"
 cmp -s hashes1.txt hashes2.txt || fail "two runs gave different hashes"
 cmp -s frame.pcx again.pcx || fail "two runs gave different pictures"
-"$playrun" --help | grep -q -- "--pcx" || fail "--help does not name --pcx"
+for option in --pcx --demo --record; do
+  "$playrun" --help | grep -q -- "$option" || fail "--help does not name $option"
+done
 
 if [ "$mode" = "--write" ]; then
   cp frame.pcx "$reference" || fail "could not write $reference"
@@ -40,5 +43,5 @@ if [ "$mode" = "--write" ]; then
   exit 0
 fi
 cmp -s frame.pcx "$reference" ||
-  fail "frame 45 differs from $reference (after a deliberate change of the drawing, store a new one with --write)"
+  fail "frame 150 differs from $reference (after a deliberate change of the drawing, store a new one with --write)"
 echo "ok (playrun)"

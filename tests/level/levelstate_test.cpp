@@ -7,6 +7,7 @@
 
 #include "frontend/saveslots.h"
 #include "level/camera.h"
+#include "level/demo.h"
 #include "level/effects.h"
 #include "level/hud.h"
 #include "level/jga.h"
@@ -311,10 +312,21 @@ TEST_F(LevelStateTest, LoadedGameKeepsItsValues) {
 TEST_F(LevelStateTest, DemoStartsANewGame) {
   DirtyTheGame();
   DemoPlayback = -1;
+  DemoFreshLoad = -1;
   ResetLevelState();
   ExpectLevelStart();
   ExpectNewGameValues();
   EXPECT_EQ(NewGameReset, 0);
+}
+
+// A life lost inside a demo goes on with the game, as while it was recorded.
+TEST_F(LevelStateTest, DemoReloadKeepsTheGame) {
+  DirtyTheGame();
+  PlayerBlock.Lives = 2;
+  DemoPlayback = -1;
+  DemoFreshLoad = 0;
+  ResetLevelState();
+  EXPECT_EQ(PlayerBlock.Lives, 2);
 }
 
 TEST_F(LevelStateTest, NextLevelKeepsTheGame) {

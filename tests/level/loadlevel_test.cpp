@@ -261,12 +261,15 @@ TEST_F(LoadLevelTest, DemoLoadsAfreshWithoutHoldOrSound) {
   EXPECT_NE(CameraX, 700);
   EXPECT_EQ(PaletteCycleCounter, 0);
   EXPECT_TRUE(PlayedSamples.empty());
-  // A life lost inside the demo reloads with the checkpoint the demo reached.
+  // A life lost inside the demo reloads with the checkpoint the demo reached,
+  // and the game goes on: no new game.
   CheckpointX = 700;
   CheckpointY = 120;
   PaletteCycleCounter = 77;
+  PlayerBlock.Lives = 2;
   EXPECT_EQ(Load(kSewer0), 0);
   EXPECT_EQ(SameLevel, -1);
+  EXPECT_EQ(PlayerBlock.Lives, 2);
   EXPECT_EQ(CheckpointX, 700);
   EXPECT_EQ(PaletteCycleCounter, 77);
   // Zone 7 shows the loading screen only in demo playback.

@@ -12,8 +12,10 @@
 #include "frontend/title.h"
 #include "level/camera.h"
 #include "level/demo.h"
+#include "level/hud.h"
 #include "level/jga.h"
 #include "level/levelfixture.h"
+#include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
 #include "level/pickups.h"
@@ -28,6 +30,8 @@
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
+#include "objects/doors.h"
+#include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
 #include "platform/timer.h"
@@ -475,6 +479,8 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     uint32_t seed;
     int pcxFrame;
     const char* pcxPath;
+    const char* demo = "";
+    const char* record = "";
   } cases[] = {
       {{"--level", "3", "--frames", "100"}, true, false, 3, 100, 1, -1, ""},
       {{"--level", "0", "--frames", "5", "--seed", "0xFFFFFFFF", "--pcx", "4:a:b.pcx"},
@@ -493,6 +499,15 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
       {{"--level", "1", "--frames", "1", "--pcx", "4"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "1", "--frames", "1", "--pcx", "4:"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "1", "--frames", "1", "--fast"}, false, false, 0, 0, 0, 0, ""},
+      // A demo names its level and seed; its length ends the run.
+      {{"--demo", "d.dmo"}, true, false, -1, -1, 1, -1, "", "d.dmo"},
+      {{"--demo", "d.dmo", "--frames", "50"}, true, false, -1, 50, 1, -1, "", "d.dmo"},
+      {{"--level", "2", "--frames", "9", "--record", "r.dmo"}, true, false, 2, 9, 1, -1, "", "", "r.dmo"},
+      {{"--demo", "d.dmo", "--level", "3"}, false, false, 0, 0, 0, 0, ""},
+      {{"--demo", "d.dmo", "--seed", "1"}, false, false, 0, 0, 0, 0, ""},
+      {{"--demo", "d.dmo", "--record", "r.dmo"}, false, false, 0, 0, 0, 0, ""},
+      {{"--record", "r.dmo", "--frames", "9"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "1", "--frames", "1", "--demo"}, false, false, 0, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("playrun")};
@@ -518,8 +533,11 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     EXPECT_EQ(o.seed, c.seed);
     EXPECT_EQ(o.pcxFrame, c.pcxFrame);
     EXPECT_EQ(o.pcxPath, c.pcxPath);
+    EXPECT_EQ(o.demo, c.demo);
+    EXPECT_EQ(o.record, c.record);
   }
-  for (const char* option : {"--level", "--frames", "--seed", "--input", "--pcx", "--help"}) {
+  for (const char* option :
+       {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--help"}) {
     EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
   }
 }
@@ -623,6 +641,36 @@ TEST_F(PlayLevelTest, RunnerReplaysAFixtureLevelExactly) {
   options.seed = 54321;
   options.frames = 1;
   EXPECT_NE(PlayRun(options, keys).hashes.at(0), first.hashes.at(0));
+}
+
+// Counters that outlive a level (what earlier play or tests leave behind)
+// must not change a run: each run starts as a demo does.
+TEST_F(PlayLevelTest, RunnerStartsAlikeAfterOtherPlay) {
+  std::vector<KeyScriptEvent> keys;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript("right 1-900\njump 30-40\nleft 1000-1500\njump 1100-1130\n", &keys, &error));
+  PlayRunOptions options;
+  options.level = kFixtureLevel;
+  options.frames = 2000;
+  options.seed = 99;
+  PlayRunResult fresh = PlayRun(options, keys);
+
+  GravityStep = 1;
+  JumpLatch = -1;
+  HurtKind = 4;
+  LoopLayer = 1;
+  UpSwitchLatch = -1;
+  TileCycle30 = 17;
+  TileCycle40 = 33;
+  PaletteCycleCounter = 5;
+  MillisecondClock = 1234;
+  SpriteRecords[0].frame = 7;
+  SpriteRecords[0].angle = 64;
+  PlayRunResult after = PlayRun(options, keys);
+  ASSERT_EQ(fresh.hashes.size(), after.hashes.size());
+  for (size_t i = 0; i < fresh.hashes.size(); i++) {
+    ASSERT_EQ(fresh.hashes[i], after.hashes[i]) << "first difference at frame " << i;
+  }
 }
 
 TEST_F(PlayLevelTest, RunnerWritesThePictureOfAFrame) {

@@ -99,8 +99,10 @@ TEST_F(InputTest, DecisionTable) {
       {"button of another action", JOYSTICK, 0, 0, 0x80, 0, 0x39, 0},
       {"joystick under all lock", JOYSTICK, 0, -1, 0x01, 0, SCAN_LEFT, 0},
       {"demo byte drives arrows", DEMO, 0, 0, 0x02, 0, SCAN_RIGHT, -1},
-      {"demo byte under all lock", DEMO, 0, -1, 0x04, 0, SCAN_UP, -1},
-      {"demo byte under move lock", DEMO, -1, 0, 0x40, 0, 0x78, -1},
+      // The byte holds the keys as pressed; the locks apply as in play.
+      {"demo byte under all lock", DEMO, 0, -1, 0x04, 0, SCAN_UP, 0},
+      {"demo byte under move lock", DEMO, -1, 0, 0x40, 0, 0x78, 0},
+      {"demo equip under move lock", DEMO, -1, 0, 0x80, 0, 0x39, -1},
       {"demo ignores keyboard", DEMO, 0, 0, 0, SCAN_LEFT, SCAN_LEFT, 0},
       {"demo 0x20 is recenter", DEMO, 0, 0, 0x20, 0, 0x0F, -1},
       {"demo 0x80 is equip", DEMO, 0, 0, 0x80, 0, 0x39, -1},
@@ -201,7 +203,9 @@ TEST_F(InputTest, CaptureStopsAtTheBufferEnd) {
   EXPECT_EQ(store[1], DEMO_LEFT);
 }
 
-TEST_F(InputTest, CaptureGoesThroughTheLocks) {
+// A frame may lift a lock and read the keys (the dying player's key wait), so
+// the byte holds the keys as pressed, and the locks are left as they were.
+TEST_F(InputTest, CaptureTakesTheKeysAsPressed) {
   uint8_t store[2] = {0, 0};
   DemoBuffer = store;
   DemoBufferLength = 2;
@@ -209,8 +213,11 @@ TEST_F(InputTest, CaptureGoesThroughTheLocks) {
   SetScriptedKey(SCAN_LEFT, true);
   SetScriptedKey(0x39, true);
   InputLockMove = -1;
+  InputLockAll = -1;
   CaptureDemoInput();
-  EXPECT_EQ(store[1], DEMO_EQUIP);
+  EXPECT_EQ(store[1], DEMO_LEFT | DEMO_EQUIP);
+  EXPECT_EQ(InputLockMove, -1);
+  EXPECT_EQ(InputLockAll, -1);
 }
 
 TEST_F(InputTest, KeyScriptAdvancesPerFrame) {
