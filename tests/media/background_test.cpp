@@ -309,4 +309,27 @@ TEST(PaletteSwatch, AllColoursInRows) {
   EXPECT_EQ(getpixel(buffer, 254, 8), 250);
 }
 
+// The library is given 6-bit components (VGA kept only the low six bits);
+// the raw bytes stay readable for the game.
+TEST(PaletteInstall, ComponentsAreMaskedToSixBits) {
+  PALETTE pal;
+  memset(pal, 0, sizeof pal);
+  pal[10] = RGB{255, 128, 63, 0};
+  pal[11] = RGB{64, 200, 1, 0};
+  InstallPaletteRange(pal, 10, 11);
+  InstallColour(12, RGB{255, 128, 70, 0});
+  PALETTE given;
+  get_palette(given);
+  EXPECT_EQ(given[10].r, 63);
+  EXPECT_EQ(given[10].g, 0);
+  EXPECT_EQ(given[10].b, 63);
+  EXPECT_EQ(given[11].r, 0);
+  EXPECT_EQ(given[11].g, 8);
+  EXPECT_EQ(given[12].r, 63);
+  EXPECT_EQ(given[12].g, 0);
+  EXPECT_EQ(given[12].b, 6);
+  EXPECT_EQ(InstalledPalette[10].r, 255);
+  EXPECT_EQ(InstalledPalette[12].g, 128);
+}
+
 }  // namespace
