@@ -26,7 +26,6 @@ targets=(archive config save jga levelsource playlist wave midi fli pcx)
 build="$root/build/fuzz"
 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIREL_FUZZ=ON >/dev/null
 cmake --build "$build" -- -j4 >/dev/null
-rm -rf "$build/seeds"
 python3 "$root/tests/fuzz/make_seeds.py" "$build/gamedata" "$root/data/levels" "$build/seeds"
 logdir="$build/logs/$logs"
 mkdir -p "$logdir" "$build/findings"
