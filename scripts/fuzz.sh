@@ -2,8 +2,10 @@
 # Builds the fuzz targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer),
 # replays the stored regression inputs and the seeds cut from the stand-in data
 # set, then fuzzes every target.
-#   fuzz.sh [SECONDS] [PARALLEL]   each target for SECONDS (default 10), PARALLEL at a time (3)
-#   fuzz.sh --long [PARALLEL]      each target for 10 million runs or 15 minutes, whichever first
+#   fuzz.sh [SECONDS] [PARALLEL] [TARGET...]   each target (default all) for SECONDS
+#                                              (default 10), PARALLEL at a time (3)
+#   fuzz.sh --long [PARALLEL] [TARGET...]      each for 10 million runs or 15 minutes,
+#                                              whichever comes first
 # Logs in build/fuzz/logs/short/ or long/, grown corpora in build/fuzz/corpus/, crash inputs in
 # build/fuzz/findings/ (copy real ones to tests/fuzz/corpus/TARGET/).
 set -euo pipefail
@@ -21,7 +23,11 @@ elif [ -n "${1:-}" ]; then
   shift
 fi
 parallel=${1:-3}
+shift || true
 targets=(archive config save jga levelsource playlist wave midi fli pcx)
+if [ $# -gt 0 ]; then
+  targets=("$@")
+fi
 
 build="$root/build/fuzz"
 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIREL_FUZZ=ON >/dev/null

@@ -1,5 +1,6 @@
 // The MIDI reader, then the song played on a raw output and on a voice output
-// (with a seek, as the music code does) for a bounded number of player calls.
+// (with a seek, as the music code does) for five seconds of song time. Time,
+// not player calls, bounds it: a song may set a timer period of half an hour.
 #include <stdint.h>
 
 #include "fuzz/fuzz_support.h"
@@ -33,9 +34,9 @@ void Play(MidiSong* song, const MidiOutput* out, int loop) {
   SetMidiOutput(out);
   LoadMidiPatches();
   PlayMidi(song, loop);
-  for (int i = 0; i < 300 && PlayingMidi() != nullptr; i++) {
-    StepClockUntil(MidiPlayer);
-    if (i == 100) {
+  for (int step = 0; step < 250 && PlayingMidi() != nullptr; step++) {
+    StepClock(MsToTimer(20));
+    if (step == 100) {
       MidiSeek(2);
     }
   }
