@@ -256,13 +256,15 @@ if not wid:
 subprocess.run(["xdotool", "mousemove", "--window", wid[0], "20", "20"])
 subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], stderr=subprocess.DEVNULL)
 subprocess.run(["xdotool", "key", "space"])
-for _ in range(50):
+end = time.time() + 5
+while time.time() < end:
     done, status = os.waitpid(pid, os.WNOHANG)
     if done:
         code = os.waitstatus_to_exitcode(status)
         finish(code == 1, "exit code %d" % code)
     read_for(0.1)
-finish(False, "still waiting 5 s after the key")
+    time.sleep(0.05)  # the terminal may be closed already while the program ends
+finish(False, "still running 5 s after the key")
 PY
     stop_display ;;
   *)
