@@ -132,7 +132,9 @@ void WriteSaveSlot() {
   // Shares the last byte of the second score; stored files rely on it.
   s[SLOT_ATTACK_POWER] = p.AttackPower;
   int base = BaseReturnLevel;
-  if (base < 0 || base >= kLevelTableSize) {
+  // The reader's rule: only the level entries, so a slot written is a slot
+  // that loads.
+  if (base < 0 || base >= kLevelCount) {
     LogLinef("WriteSaveSlot: base return level %d is not in the level table; level 0 stored\n", base);
     base = 0;
   }

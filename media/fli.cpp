@@ -284,6 +284,7 @@ void ReadFrame() {
 
 void FliTimerCallback() {
   FliTimer++;
+  WakeTimerWaiters();
 }
 
 long FliFramePeriod() {
@@ -397,7 +398,7 @@ int PlayFli(int entry, BITMAP* bmp, int loop, int (*callback)()) {
       if (SteppedClockOn()) {
         StepClockUntil(FliTimerCallback);
       } else {
-        RestBriefly();
+        WaitForTimer([] { return FliTimer > 0; }, 100);
       }
     }
   }

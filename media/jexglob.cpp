@@ -52,6 +52,9 @@ long StreamRead(void* p, long n, void* user) {
   }
   size_t left = s->bytes.size() - s->pos;
   size_t take = static_cast<size_t>(n) < left ? static_cast<size_t>(n) : left;
+  if (take == 0) {
+    return 0;  // an empty entry has no buffer to copy from
+  }
   memcpy(p, s->bytes.data() + s->pos, take);
   s->pos += take;
   return static_cast<long>(take);
@@ -95,7 +98,9 @@ bool PcxHeaderSane(const std::vector<uint8_t>& bytes) {
   if (r.error || bytes.size() < 128) return false;
   int width = xmax - xmin + 1;
   int height = ymax - ymin + 1;
-  return bitsPerPlane == 8 && (planes == 1 || planes == 3) && width >= 1 && width <= 4096 &&
+  // The game draws into 8-bit bitmaps: a 24-bit image (three planes) would be
+  // converted into nonsense, so only 8-bit, one-plane images are taken.
+  return bitsPerPlane == 8 && planes == 1 && width >= 1 && width <= 4096 &&
          height >= 1 && height <= 4096 && bytesPerLine >= width && bytesPerLine <= 8192;
 }
 
@@ -205,7 +210,7 @@ bool ReadArchiveEntry(int index, std::vector<uint8_t>* out) {
   }
   out->resize(static_cast<size_t>(rec.size));
   bool ok = fseek(f, rec.offset, SEEK_SET) == 0 &&
-            fread(out->data(), 1, out->size(), f) == out->size();
+            (out->empty() || fread(out->data(), 1, out->size(), f) == out->size());
   fclose(f);
   if (!ok) {
     out->clear();
@@ -228,7 +233,14 @@ PACKFILE* OpenArchiveEntry(int index) {
 
 BITMAP* LoadPcxEntry(int index, RGB* palette) {
   EntryStream* s = new EntryStream;
-  if (!ReadArchiveEntry(index, &s->bytes) || !PcxHeaderSane(s->bytes)) {
+  if (!ReadArchiveEntry(index, &s->bytes)) {
+    delete s;
+    return nullptr;
+  }
+  if (!PcxHeaderSane(s->bytes)) {
+    ConsolePrintf("Image \"%.8s\" is not an 8-bit, one-plane PCX image of at most 4096x4096\n",
+                  JexGlobDirectory[index].name);
+    LogLinef("Image \"%.8s\" refused: not an 8-bit, one-plane PCX image\n", JexGlobDirectory[index].name);
     delete s;
     return nullptr;
   }

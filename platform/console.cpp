@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <termios.h>
@@ -14,16 +15,20 @@ namespace {
 // PC text colour number to ANSI colour code.
 const int kAnsiColour[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
 
+// The terminal's settings while a key wait has it in raw mode.
+termios SavedTerminal;
+volatile sig_atomic_t TerminalRaw = 0;
+
 // Reads one byte from a terminal in raw mode; waits at most timeoutMs (-1 for ever).
 bool TerminalKeyWithin(int timeoutMs) {
-  termios saved;
-  if (tcgetattr(STDIN_FILENO, &saved) != 0) {
+  if (tcgetattr(STDIN_FILENO, &SavedTerminal) != 0) {
     return false;
   }
-  termios raw = saved;
+  termios raw = SavedTerminal;
   raw.c_lflag &= ~(ICANON | ECHO);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  TerminalRaw = 1;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   pollfd pfd = {STDIN_FILENO, POLLIN, 0};
   bool got = poll(&pfd, 1, timeoutMs) > 0;
@@ -31,7 +36,8 @@ bool TerminalKeyWithin(int timeoutMs) {
     char c;
     got = read(STDIN_FILENO, &c, 1) == 1;
   }
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  tcsetattr(STDIN_FILENO, TCSANOW, &SavedTerminal);
+  TerminalRaw = 0;
   return got;
 }
 
@@ -41,6 +47,14 @@ bool TerminalKeyWithin(int timeoutMs) {
 void ConsoleDelay(int ms) { usleep(static_cast<useconds_t>(ms) * 1000); }
 
 bool ConsoleIsTerminal() { return isatty(STDOUT_FILENO) != 0; }
+
+// Called by the lost-display and signal handlers.
+void ConsoleRestoreTerminal() {
+  if (TerminalRaw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &SavedTerminal);
+    TerminalRaw = 0;
+  }
+}
 
 // Called at start-up before graphics; the DOS build cleared the text screen.
 void ConsoleClear() {
@@ -79,15 +93,25 @@ void ConsoleKeyWait() {
   if (!isatty(STDIN_FILENO)) {
     return;
   }
+  // Start-up's messages come before the keyboard handler is in (and some
+  // after the library is down): with a window open, the handler is put in for
+  // the wait alone, so that a key in the window answers too.
+  bool borrowed = false;
+  if (keyboard_driver == nullptr && screen != nullptr && gfx_driver != nullptr) {
+    borrowed = install_keyboard() == 0;
+  }
   if (!keyboard_needs_poll() && keyboard_driver != nullptr) {
     clear_keybuf();
     while (!keypressed()) {
       if (TerminalKeyWithin(20)) {
-        return;
+        break;
       }
     }
     clear_keybuf();
-    return;
+  } else {
+    TerminalKeyWithin(-1);
   }
-  TerminalKeyWithin(-1);
+  if (borrowed) {
+    remove_keyboard();
+  }
 }

@@ -4,6 +4,8 @@
 #include <allegro.h>
 #include <time.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <iterator>
 #include <mutex>
 
@@ -21,6 +23,9 @@ Periodic Timers[8];
 // across the library's calls (they wait for a running callback).
 std::mutex TableLock;
 bool Stepped = false;
+// Waiters for a timer callback (the frame pacer, the animation player).
+std::mutex WakeLock;
+std::condition_variable Wake;
 long long SteppedNow = 0;
 
 Periodic* Find(void (*fn)()) {
@@ -133,7 +138,17 @@ void StepClockUntil(void (*fn)()) {
   }
 }
 
-void RestBriefly() { rest(1); }
+void WaitForTimer(bool (*ready)(), int timeoutMs) {
+  std::unique_lock<std::mutex> lock(WakeLock);
+  Wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+}
+
+void WakeTimerWaiters() {
+  // Taking the lock orders the callback's change before a waiter's last
+  // check, so the wake-up cannot fall between the check and the sleep.
+  { std::lock_guard<std::mutex> lock(WakeLock); }
+  Wake.notify_all();
+}
 
 void RestMs(int ms) {
   if (Stepped) {

@@ -21,8 +21,12 @@ bool SteppedClockOn();
 void StepClockUntil(void (*fn)());
 // Advances the stepped clock by the given number of timer units.
 void StepClock(long units);
-// Sleeps about a millisecond (real mode only).
-void RestBriefly();
+// Real mode: sleeps until ready() holds, woken by the timer callback that
+// makes it hold (one wait on a signal, not a polling loop). The wait gives up
+// after timeoutMs so that a callback that never comes cannot hang the caller.
+void WaitForTimer(bool (*ready)(), int timeoutMs);
+// Called by a timer callback after it changed what a waiter's ready() reads.
+void WakeTimerWaiters();
 // Waits ms milliseconds; on the stepped clock the clock moves on instead.
 void RestMs(int ms);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the unit and
-# whole-program tests, then the unit tests again under the sanitizers.
+# whole-program tests, the unit tests again under the sanitizers, and a short
+# run of every fuzz target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
@@ -13,4 +14,8 @@ cmake --build "$root/build/test"
 cmake -S "$root" -B "$root/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMIREL_SANITIZE=ON -DMIREL_BENCH=OFF >/dev/null
 cmake --build "$root/build/asan" --target unit_tests gamedata
 (cd "$root/build/asan" && ctest --output-on-failure -j "$jobs" -L unit)
+
+# Every reader under the fuzzer: the stored findings and the seeds replayed,
+# then ten seconds of fuzzing per target.
+"$root/scripts/fuzz.sh" 10 3
 echo "All tests passed."

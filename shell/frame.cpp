@@ -30,6 +30,7 @@ void GameTimerTick() {
   if (!ClockPaused) {
     MillisecondClock += 15;  // 16-bit, wraps by design
   }
+  WakeTimerWaiters();
 }
 
 void FailSafeTimerTick() { MusicCheckDue = MusicCheckRequest ? 1 : 0; }
@@ -156,7 +157,7 @@ void PresentFrame() {
     if (SteppedClockOn()) {
       StepClockUntil(GameTimerTick);
     } else {
-      RestBriefly();
+      WaitForTimer([] { return TickFlag != 0; }, 100);
     }
   }
   TickFlag = 0;

@@ -26,6 +26,7 @@
 #include "objects/objs.h"
 #include "platform/cdaudio.h"
 #include "platform/console.h"
+#include "platform/termination.h"
 #include "platform/timer.h"
 #include "shell/cmdline.h"
 #include "shell/config.h"
@@ -133,6 +134,7 @@ int StartUp(int argc, char** argv) {
       set_gfx_mode(GFX_AUTODETECT, 320, 200, 0, 0) != 0) {
     EarlyFailure("Could not set the 320x200 graphics mode.");
   }
+  InstallTerminationHandlers();
   ShowShellBanner();
   InstallColour(255, RGB{63, 63, 63, 0});
 

@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include <iterator>
+#include <string>
 
 #include "level/jga.h"
 #include "media/background.h"
@@ -214,11 +215,10 @@ std::vector<uint8_t> BackgroundPicture(int number, const char* label, int w, int
   for (int x = 0; x < w; x += 64) {
     vline(bmp, x, 0, h - 1, 192 + 16 * ((x / 64) % 4) + 12);
   }
-  char text[40];
   for (int y = 0; y + 16 <= h; y += 100) {
     for (int x = 0; x + 64 <= w; x += 160) {
-      snprintf(text, sizeof text, "%s %d,%d", label, x, y);
-      textout_ex(bmp, font, text, x + 4, y + 4, 192 + 15, -1);
+      std::string text = std::string(label) + " " + std::to_string(x) + "," + std::to_string(y);
+      textout_ex(bmp, font, text.c_str(), x + 4, y + 4, 192 + 15, -1);
     }
   }
   PALETTE pal;

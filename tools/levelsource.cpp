@@ -92,6 +92,11 @@ bool ParseLevelSource(const std::string& text, JgaLevel* level, std::string* err
       if (level->title.size() > kLevelTitleMax) {
         return fail("the title is longer than 39 characters");
       }
+      // The level file ends its title at 0xFF and the game copies it as a C
+      // string: either byte would cut the title short or misread the file.
+      if (level->title.find_first_of(std::string("\xFF\0", 2)) != std::string::npos) {
+        return fail("the title holds a byte 0xFF or 0 (they end a title)");
+      }
     } else if (key == "flags" || key == "flags2" || key == "spriteset" || key == "cellset" ||
                key == "levelbyte") {
       if (!numbers(1, 0, key == "cellset" ? kCellsetCount - 1 : 255)) {

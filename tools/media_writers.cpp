@@ -202,7 +202,9 @@ FliChunk FliColourChunk(int first, const std::vector<uint8_t>& rgb, int type) {
   PutLE16(&c.bytes, 1);  // one packet
   c.bytes.push_back(static_cast<uint8_t>(first));
   c.bytes.push_back(static_cast<uint8_t>(count == 256 ? 0 : count));
-  c.bytes.insert(c.bytes.end(), rgb.begin(), rgb.begin() + count * 3);
+  for (int i = 0; i < count * 3; i++) {
+    c.bytes.push_back(rgb[static_cast<size_t>(i)]);
+  }
   return c;
 }
 

@@ -289,6 +289,96 @@ PY
     # The slot was saved on leaving NEXT STOP: still used, still named.
     python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if d[1024:1030]==b"TESTER" and d[2047]==1 else 1)' ||
       fail "the slot was not saved" ;;
+  display_lost)
+    # The display goes at several moments of start-up, the intro and the
+    # screen loop: each time the game must be gone within 2 s with code 1.
+    for moment in "Allocating FTBs..." "Playing start-up intro..." "intro+0.7" "CHANGING LOOP TO 008"; do
+      rm -f log.txt
+      start_game ZMOS -log
+      wait_for_log "${moment%+*}" || { kill -KILL "$PID"; stop_display; fail "never reached: $moment"; }
+      [ "${moment#*+}" != "$moment" ] && sleep "${moment#*+}"
+      kill "$XVFB"
+      wait "$XVFB" 2>/dev/null
+      for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+      if kill -0 "$PID" 2>/dev/null; then
+        kill -KILL "$PID"
+        wait "$PID" 2>/dev/null
+        fail "still running 2 s after the display went ($moment)"
+      fi
+      wait "$PID"; code=$?
+      [ "$code" = 1 ] || fail "exit code $code after the display went ($moment)"
+      grep -qF "The connection to the display was lost; the game ends." out.txt || fail "no message ($moment)"
+    done ;;
+  terminate)
+    for sig in TERM INT; do
+      rm -f log.txt
+      start_game ZMOS -log
+      wait_for_log "Playing start-up intro..." || { kill -KILL "$PID"; stop_display; fail "intro not reached"; }
+      kill -s "$sig" "$PID"
+      for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+      if kill -0 "$PID" 2>/dev/null; then
+        kill -KILL "$PID"
+        wait "$PID" 2>/dev/null
+        stop_display
+        fail "still running 2 s after SIG$sig"
+      fi
+      wait "$PID"; code=$?
+      stop_display
+      want=$((128 + $(kill -l "$sig")))
+      [ "$code" = "$want" ] || fail "exit code $code after SIG$sig, wanted $want"
+      [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged after SIG$sig"
+    done ;;
+  message_key)
+    # Started from a terminal: a key in the game window ends a start-up
+    # message box (here the missing config.cfg).
+    rm -f config.cfg
+    Xvfb -displayfd 1 -screen 0 640x480x24 >display.txt 2>/dev/null &
+    XVFB=$!
+    for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 display.txt)"
+    python3 - "$mirel" <<'PY' || { stop_display; fail "the message box ignored a key in the window"; }
+import os, pty, select, signal, subprocess, sys, time
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1], "ZMOS"])
+out = b""
+def read_for(seconds, until=None):
+    global out
+    end = time.time() + seconds
+    while time.time() < end and (until is None or until not in out):
+        r, _, _ = select.select([fd], [], [], 0.1)
+        if r:
+            try:
+                out += os.read(fd, 4096)
+            except OSError:
+                return
+def finish(ok, why):
+    if not ok:
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
+        print(why, out.decode("latin-1"))
+    sys.exit(0 if ok else 1)
+read_for(20, b"CONFIG.CFG not found!")
+if b"CONFIG.CFG not found!" not in out:
+    finish(False, "no message box")
+time.sleep(0.5)
+wid = subprocess.run(["xdotool", "search", "--name", "Zovak Mirel"], capture_output=True, text=True).stdout.split()
+if not wid:
+    finish(False, "no window")
+subprocess.run(["xdotool", "mousemove", "--window", wid[0], "20", "20"])
+subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], stderr=subprocess.DEVNULL)
+subprocess.run(["xdotool", "key", "space"])
+end = time.time() + 5
+while time.time() < end:
+    done, status = os.waitpid(pid, os.WNOHANG)
+    if done:
+        code = os.waitstatus_to_exitcode(status)
+        finish(code == 1, "exit code %d" % code)
+    read_for(0.1)
+    time.sleep(0.05)  # the terminal may be closed already while the program ends
+finish(False, "still running 5 s after the key")
+PY
+    stop_display ;;
   *)
     fail "unknown case" ;;
 esac

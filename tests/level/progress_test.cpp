@@ -254,4 +254,17 @@ TEST_F(ProgressTest, SlotsNamingNothingAreRefused) {
   EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 0);
 }
 
+// Every base-return level the writer takes must read back: entries past the
+// levels (the table's end marker and spares) are stored as level 0.
+TEST_F(ProgressTest, EveryWrittenSlotLoads) {
+  SetDistinctGame();
+  SaveSlotIndex = 2;
+  for (int base : {0, kLevelCount - 1, kLevelCount, kLevelTableSize - 1, kLevelTableSize, -1}) {
+    BaseReturnLevel = base;
+    WriteSaveSlot();
+    EXPECT_EQ(SaveSlotFault(SaveSlots[2]), nullptr) << base;
+    EXPECT_TRUE(ReadSaveSlot()) << base;
+  }
+}
+
 }  // namespace

@@ -337,4 +337,24 @@ TEST_F(TileMapTest, AutomapShowsSeenCellsAtHalfSize) {
   EXPECT_EQ(getpixel(buffer, 240, 170), 0);
 }
 
+// On a map taller than the view, nine rows from the camera's row are drawn
+// (and seen), never fewer.
+TEST_F(TileMapTest, TallMapDrawsNineRows) {
+  FakeLoadSprite(CellsetSprites[0]);
+  InitTileMap(10, 40);
+  for (int r = 0; r < 40; r++) {
+    for (int c = 0; c < 10; c++) {
+      TileMap[r][c] = 1;
+    }
+  }
+  CameraX = 0;
+  CameraY = 80;
+  DrawTileMap();
+  EXPECT_EQ(VisibleCells[VIS_FIRST_ROW], 2);
+  EXPECT_EQ(VisibleCells[VIS_END_ROW], 11);
+  EXPECT_EQ(SeenMap[10][0], 1);
+  EXPECT_EQ(SeenMap[11][0], 0);
+  EXPECT_EQ(SeenMap[1][0], 0);
+}
+
 }  // namespace

@@ -201,8 +201,26 @@ TEST_F(BackgroundTest, ForegroundLayerOfFifteen) {
   EXPECT_EQ(AuxLayers[0], nullptr);
 }
 
+// A 24-bit (three-plane) PCX of w x h, every byte as a run of one.
+std::vector<uint8_t> Pcx24(int w, int h) {
+  std::vector<uint8_t> b(128, 0);
+  b[0] = 10;
+  b[1] = 5;
+  b[2] = 1;
+  b[3] = 8;
+  b[8] = static_cast<uint8_t>(w - 1);
+  b[10] = static_cast<uint8_t>(h - 1);
+  b[65] = 3;
+  b[66] = static_cast<uint8_t>(w);
+  for (int i = 0; i < h * 3 * w; i++) {
+    b.push_back(0xC1);
+    b.push_back(static_cast<uint8_t>(i * 37));
+  }
+  return b;
+}
+
 TEST_F(BackgroundTest, BadNumbersAndPicturesAreFatal) {
-  UseArchive({{"BACKG03", {'n', 'o'}}});
+  UseArchive({{"BACKG03", {'n', 'o'}}, {"BACKG04", Pcx24(320, 200)}});
   for (int n : {40, 99, 110, 254, -1}) {
     EXPECT_EXIT(
         {
@@ -218,6 +236,13 @@ TEST_F(BackgroundTest, BadNumbersAndPicturesAreFatal) {
         LoadBackground(3);
       },
       testing::ExitedWithCode(1), "BACKGROUND IMAGE GFX.BACKG03.gfx COULD NOT BE LOADED");
+  // A true-colour picture would be drawn into the 8-bit buffer as nonsense.
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        LoadBackground(4);
+      },
+      testing::ExitedWithCode(1), "Image \"BACKG04\" is not an 8-bit, one-plane PCX");
 }
 
 TEST_F(BackgroundTest, FadeOutClear) {
@@ -282,6 +307,29 @@ TEST(PaletteSwatch, AllColoursInRows) {
   EXPECT_EQ(getpixel(buffer, 255 + 4 * 5 + 3, 8 + 4 * 3 + 3), 3 * 16 + 5);
   EXPECT_EQ(getpixel(buffer, 255 + 63, 8 + 63), 255);
   EXPECT_EQ(getpixel(buffer, 254, 8), 250);
+}
+
+// The library is given 6-bit components (VGA kept only the low six bits);
+// the raw bytes stay readable for the game.
+TEST(PaletteInstall, ComponentsAreMaskedToSixBits) {
+  PALETTE pal;
+  memset(pal, 0, sizeof pal);
+  pal[10] = RGB{255, 128, 63, 0};
+  pal[11] = RGB{64, 200, 1, 0};
+  InstallPaletteRange(pal, 10, 11);
+  InstallColour(12, RGB{255, 128, 70, 0});
+  PALETTE given;
+  get_palette(given);
+  EXPECT_EQ(given[10].r, 63);
+  EXPECT_EQ(given[10].g, 0);
+  EXPECT_EQ(given[10].b, 63);
+  EXPECT_EQ(given[11].r, 0);
+  EXPECT_EQ(given[11].g, 8);
+  EXPECT_EQ(given[12].r, 63);
+  EXPECT_EQ(given[12].g, 0);
+  EXPECT_EQ(given[12].b, 6);
+  EXPECT_EQ(InstalledPalette[10].r, 255);
+  EXPECT_EQ(InstalledPalette[12].g, 128);
 }
 
 }  // namespace

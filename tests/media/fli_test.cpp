@@ -277,4 +277,13 @@ TEST_F(FliTest, BadAnimationsShowNothing) {
   EXPECT_EQ(FliStatus, FLI_NOT_OPEN);
 }
 
+// A line delta that runs on past the last row writes nothing below it.
+TEST_F(FliTest, LineDeltaStopsAtTheLastRow) {
+  // From row H - 1, three lines of one copied pixel each.
+  FirstFrame({FliBrunChunk(std::vector<uint8_t>(W * H, 5), W, H),
+              FliChunk{12, {H - 1, 0, 3, 0, 1, 0, 1, 77, 1, 0, 1, 78, 1, 0, 1, 79}}});
+  EXPECT_EQ(getpixel(FliBitmap, 0, H - 1), 77);
+  EXPECT_EQ(FliBmpDirtyTo, H - 1);
+}
+
 }  // namespace

@@ -129,6 +129,20 @@ TEST_F(ArchiveTest, EntryStreamStopsAtTheEntrysEnd) {
   EXPECT_EQ(OpenArchiveEntry(1999), nullptr);
 }
 
+TEST_F(ArchiveTest, EmptyEntryReadsAsNothing) {
+  Write(BuildArchive({{"EMPTY", {}}}));
+  ASSERT_EQ(LoadJexglob("mirel.jgc"), JEXGLOB_OK);
+  std::vector<uint8_t> bytes = {1};
+  EXPECT_TRUE(ReadArchiveEntry(0, &bytes));
+  EXPECT_TRUE(bytes.empty());
+  PACKFILE* pf = OpenArchiveEntry(0);
+  ASSERT_NE(pf, nullptr);
+  char text[8];
+  EXPECT_EQ(pack_fread(text, sizeof text, pf), 0);
+  EXPECT_EQ(pack_getc(pf), EOF);
+  pack_fclose(pf);
+}
+
 TEST_F(ArchiveTest, RotationTable) {
   Write(BuildArchive(SmallEntries()));
   ASSERT_EQ(LoadJexglob("mirel.jgc"), JEXGLOB_OK);

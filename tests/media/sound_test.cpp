@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "media/sprite_fixture.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -259,6 +261,54 @@ TEST_F(SoundTest, ADamagedVoiceEndsTheProgram) {
         LoadVoice(7);
       },
       testing::ExitedWithCode(1), "Load failed: VOICE007");
+}
+
+// Every bank loads exactly its voices, and its unload takes them all again.
+TEST_F(SoundTest, EveryBankHoldsItsVoices) {
+  const std::vector<std::vector<int>> banks = {
+      {36, 37},
+      {38},
+      {39, 40, 41},
+      {42, 43},
+      {44},
+      {48},
+      {},
+      {54},
+      {64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 115, 116, 117, 118},
+      {48, 78, 82},
+      {80, 81},
+      {84, 85, 86, 87, 88, 89, 90},
+      {95},
+      {38, 96, 97},
+      {93, 94},
+      {98, 99, 100, 101},
+      {102},
+      {103},
+      {104, 105, 106},
+      {103, 111, 112},
+      {40, 119, 120, 121, 122, 123},
+      {127, 128, 129, 130, 94},
+      {131, 132},
+      {140},
+      {133},
+      {110},
+  };
+  for (size_t b = 0; b < banks.size(); b++) {
+    LoadVoiceBank(static_cast<uint8_t>(b));
+    std::vector<int> loaded;
+    for (int v = 0; v < 256; v++) {
+      if (Voices[v].loaded) {
+        loaded.push_back(v);
+      }
+    }
+    std::vector<int> want = banks[b];
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(loaded, want) << "bank " << b;
+    UnloadVoiceBank(static_cast<uint8_t>(b));
+    for (int v : want) {
+      EXPECT_EQ(Voices[v].loaded, 0) << "bank " << b << " voice " << v;
+    }
+  }
 }
 
 }  // namespace

@@ -142,4 +142,15 @@ TEST(WaveLoader, ReadsArchiveEntries) {
   EXPECT_EQ(LoadGlobWav(-1), nullptr);
 }
 
+TEST(WaveLoader, ASecondDataChunkReplacesTheFirst) {
+  SAMPLE* s = Parse(Riff({{"fmt ", Fmt(1, 1, 8000, 8)},
+                          {"data", std::vector<uint8_t>(10, 1)},
+                          {"data", std::vector<uint8_t>(20, 2)}}));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->len, 20u);
+  EXPECT_EQ(static_cast<uint8_t*>(s->data)[0], 2);
+  EXPECT_EQ(static_cast<uint8_t*>(s->data)[19], 2);
+  destroy_sample(s);
+}
+
 }  // namespace

@@ -49,4 +49,27 @@ TEST(SoftSynth, APlayedSongIsAudible) {
   EXPECT_EQ(CurrentMidiOutput(), &SilentMidiOutput);
 }
 
+// A note-on of velocity 0 is a note-off: a held organ note must die away.
+TEST(SoftSynth, NoteOnOfVelocityZeroEndsTheNote) {
+  ResetShellState();
+  ASSERT_NE(SoftSynthSoundFontPath(), nullptr) << "the General MIDI SoundFont is not installed";
+  ASSERT_TRUE(SoftSynthStart(false));
+  MidiInit();
+  SetMidiOutput(&SoftSynthMidiOutput);
+  LoadMidiPatches();
+  const uint8_t organ[] = {0xC0, 19};
+  const uint8_t on[] = {0x90, 60, 100};
+  const uint8_t off[] = {0x90, 60, 0};
+  SoftSynthMidiOutput.raw(organ, 2);
+  SoftSynthMidiOutput.raw(on, 3);
+  Render(4410);
+  double held = Rms(Render(4410));
+  EXPECT_GT(held, 500.0);
+  SoftSynthMidiOutput.raw(off, 3);
+  Render(44100);
+  EXPECT_LT(Rms(Render(4410)), held / 10);
+  SetMidiOutput(nullptr);
+  SoftSynthStop();
+}
+
 }  // namespace

@@ -110,4 +110,19 @@ TEST_F(ConfigTest, SaveNeverCreatesTheFile) {
   EXPECT_FALSE(FileExists("config.cfg"));
 }
 
+TEST_F(ConfigTest, MidiDeviceByteAtItsBounds) {
+  const struct {
+    uint8_t byte;
+    int index;
+  } cases[] = {{8, 8}, {9, 9}, {10, 0}};
+  for (const auto& c : cases) {
+    std::vector<uint8_t> bytes = DefaultConfigBytes();
+    bytes[0] = c.byte;
+    WriteWholeFile("config.cfg", bytes);
+    int midi = -1, digital = -1;
+    ASSERT_EQ(ReadConfig(&midi, &digital), CONFIG_READ);
+    EXPECT_EQ(midi, c.index) << int(c.byte);
+  }
+}
+
 }  // namespace

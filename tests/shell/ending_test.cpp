@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "frontend/title.h"
+#include "media/background.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -82,7 +85,38 @@ void PressDuringFade() {
   }
 }
 
+uint32_t PixelSum(BITMAP* b) {
+  uint32_t sum = 0;
+  for (int y = 0; y < b->h; y++) {
+    for (int x = 0; x < b->w; x++) {
+      sum = sum * 31 + b->line[y][x];
+    }
+  }
+  return sum;
+}
+
+// The backgrounds shown, in order: a sum each time the picture changes.
+std::vector<uint32_t> Shown;
+void WatchPictures() {
+  if (BackgroundBitmap != nullptr) {
+    uint32_t sum = PixelSum(BackgroundBitmap);
+    if (Shown.empty() || Shown.back() != sum) {
+      Shown.push_back(sum);
+    }
+  }
+}
+
 TEST_F(PictureTest, EndingPicturesAdvanceOnePerPressAndRelease) {
+  std::vector<uint32_t> want;
+  for (const char* name : {"tease00", "tease01", "tease02", "tease03"}) {
+    PALETTE pal;
+    BITMAP* b = LoadGfx(name, pal);
+    ASSERT_NE(b, nullptr) << name;
+    want.push_back(PixelSum(b));
+    destroy_bitmap(b);
+  }
+  Shown.clear();
+  InstallPeriodic(WatchPictures, MsToTimer(5));
   LoadKeyScript({
       {3, SCAN_ENTER, true},
       {5, SCAN_ENTER, false},  // picture 1 ends at 5
@@ -104,6 +138,15 @@ TEST_F(PictureTest, EndingPicturesAdvanceOnePerPressAndRelease) {
   OS_command = 5;
   RunScreenState();
   RemovePeriodic(PressDuringFade);
+  RemovePeriodic(WatchPictures);
+  // The four pictures, each once and in their order.
+  std::vector<uint32_t> pictures;
+  for (uint32_t sum : Shown) {
+    if (std::find(want.begin(), want.end(), sum) != want.end()) {
+      pictures.push_back(sum);
+    }
+  }
+  EXPECT_EQ(pictures, want);
   EXPECT_EQ(KeyScriptFrame(), 27);
   EXPECT_EQ(OS_command, 0);
   EXPECT_EQ(TitleMenuItemCount, 4);

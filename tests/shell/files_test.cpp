@@ -106,4 +106,18 @@ TEST_F(FilesTest, RestartStatusFailureIsFatal) {
   EXPECT_EXIT(WriteRestartStatus(2), testing::ExitedWithCode(1), "");
 }
 
+// A full disk: the temporary file takes the open but fails the write, flush
+// and close. The old file must stay, not be replaced by the failed one.
+TEST_F(FilesTest, FullDiskKeepsTheOldFile) {
+  WriteWholeFile("mirel.sav", Pattern(5120));
+  ASSERT_EQ(symlink("/dev/full", "mirel.sav.tmp"), 0);
+  memset(SaveSlots, 1, sizeof SaveSlots);
+  SaveSlotIndex = 0;
+  EXPECT_FALSE(WriteSaveFile());
+  struct stat st;
+  ASSERT_EQ(lstat("mirel.sav", &st), 0);
+  ASSERT_TRUE(S_ISREG(st.st_mode)) << "the save file was replaced";
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), Pattern(5120));
+}
+
 }  // namespace

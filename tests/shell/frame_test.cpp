@@ -7,6 +7,7 @@
 #include "level/pickups.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "platform/timer.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -228,6 +229,55 @@ TEST_F(FrameTest, AllHundredScreenshotNamesTakenOverwrites99) {
   unlink("screen00.pcx");
   SaveScreenshot();
   EXPECT_FALSE(FileExists("screen00.pcx"));
+}
+
+// The screenshot and fail-safe keys read the keyboard itself: the input
+// locks and a playing demo (whose bytes replace the game keys) do not hide them.
+TEST_F(FrameTest, F12AndF5WorkUnderTheLocksAndInDemos) {
+  uint8_t demo[8] = {0};
+  for (int mode = 0; mode < 2; mode++) {
+    ScratchDir dir;
+    ResetShellState();
+    if (mode == 0) {
+      InputLockAll = InputLockMove = -1;
+    } else {
+      DemoBuffer = demo;
+      DemoBufferLength = 8;
+      DemoPlayback = -1;
+      DemoFrameCounter = 0;
+    }
+    SetScriptedKey(SCAN_F12, true);
+    PresentFrame();
+    SetScriptedKey(SCAN_F12, false);
+    EXPECT_TRUE(FileExists("screen00.pcx")) << mode;
+    SetScriptedKey(SCAN_F5, true);
+    PresentFrame();
+    SetScriptedKey(SCAN_F5, false);
+    EXPECT_EQ(MidiFailSafe, 0) << mode;
+  }
+}
+
+int PeriodicCalls = 0;
+void CountCall() {
+  PeriodicCalls++;
+}
+
+// Reinstalling a callback with a new period restarts its count from now, as
+// the library does; the same period keeps its phase.
+TEST_F(FrameTest, ANewPeriodOnTheSteppedClockCountsFromNow) {
+  PeriodicCalls = 0;
+  ASSERT_TRUE(InstallPeriodic(CountCall, 1000));
+  StepClock(500);
+  ASSERT_TRUE(InstallPeriodic(CountCall, 300));
+  StepClock(299);
+  EXPECT_EQ(PeriodicCalls, 0);
+  StepClock(1);
+  EXPECT_EQ(PeriodicCalls, 1);
+  StepClock(150);
+  ASSERT_TRUE(InstallPeriodic(CountCall, 300));
+  StepClock(150);
+  EXPECT_EQ(PeriodicCalls, 2);
+  RemovePeriodic(CountCall);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST(LevelSource, MistakesAreRefusedWithTheirLine) {
       {"scroll 1\n", "scroll"},
       {"colours 0 0 128\n", "colours"},
       {"title 0123456789012345678901234567890123456789\n", "39"},
+      {"\ntitle AB\xff" "C\n", "line 2: the title holds a byte 0xFF"},
       {"\n\nlevel 3\n", "line 3: unknown keyword 'level'"},
       {"tile ## 1\n", "tile needs"},
   };
