@@ -12,6 +12,7 @@
 #include "frontend/title.h"
 #include "level/levelstate.h"
 #include "level/playlevel.h"
+#include "level/twoplayer.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -345,7 +346,7 @@ void (*ScreenRoutines[13])() = {
     PlaceholderScreen,  // 6 world map
     PlaceholderScreen,  // 7 save slots
     PlaceholderScreen,  // 8 snowboard scene
-    PlaceholderScreen,  // 9 two-player set-up
+    SetupTwoPlayerView,  // 9 two-player set-up
     nullptr,            // 10 editor stub
     PlaceholderScreen,  // 11 NEXT STOP menu
     PlaceholderScreen,  // 12 year-3235 intro
