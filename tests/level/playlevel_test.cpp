@@ -317,12 +317,12 @@ TEST_F(PlayLevelTest, TwoPlayersPresentEverySecondPass) {
   LeaveLevelFlag = -1;
   OS_command = 6;
   // The first player's pass: nothing is presented and no exit is taken.
-  ObjectsEnabled = 0;
+  ObjectsEnabled = -1;
   int presented = KeyScriptFrame();
   EXPECT_FALSE(PlayLevelFrame());
   EXPECT_EQ(KeyScriptFrame(), presented);
+  EXPECT_EQ(ObjectsEnabled, 0);
   // The second player's pass presents both halves and takes the exit.
-  ObjectsEnabled = 1;
   EXPECT_TRUE(PlayLevelFrame());
   EXPECT_EQ(KeyScriptFrame(), presented + 1);
   EXPECT_EQ(OS_command, 6);
