@@ -12,7 +12,10 @@
 #include "level/player.h"
 #include "level/progress.h"
 #include "level/tilemap.h"
+#include "media/background.h"
 #include "media/dialogue.h"
+#include "media/jexglob.h"
+#include "media/midi.h"
 #include "media/music.h"
 #include "media/sound.h"
 #include "media/sprites.h"
@@ -401,8 +404,85 @@ void ShowAutomapScreen() {
   }
 }
 
-// Stand-in: the game-over screen.
-void ShowGameOver() {}
+void ShowGameOver() {
+  blit(buffer, screen, 0, 0, 0, 0, 320, 200);
+  BITMAP* frozen = Freeze();
+  PALETTE picturePalette, kept, red;
+  BITMAP* picture = LoadGfx("gfx\\hahaha.gfx", picturePalette);
+  get_palette(kept);
+  for (int i = 0; i < PAL_SIZE; i++) {
+    red[i].r = static_cast<unsigned char>((kept[i].r + kept[i].g + kept[i].b) / 3);
+    red[i].g = 0;
+    red[i].b = 0;
+  }
+  StopAllSounds();
+  FadePaletteRange(kept, red, 0, PAL_SIZE - 1, 1);
+  InputLockAll = 0;
+  InputLockMove = 0;
+  int i = -320;
+  bool pressed = false;
+  bool pictureShown = false;
+  for (;;) {
+    rectfill(buffer, 0, 0, 320, i + 320, 0);
+    // The frozen frame slides down under a growing black area.
+    if (i < -120 && frozen != nullptr) {
+      blit(frozen, buffer, 0, 0, 0, i + 320, 320, -120 - i);
+    }
+    if (i == -120) {
+      for (int c = 192; c < PAL_SIZE; c++) {
+        set_color(c, &black_palette[c]);
+      }
+    }
+    if (MidiPos > 16) {
+      if (picture != nullptr) {
+        blit(picture, buffer, 0, 0, 0, 0, 320, 200);
+      }
+      if (!pictureShown) {
+        pictureShown = true;
+        PlaySound(84);
+        if (picture != nullptr) {
+          blit(picture, buffer, 0, 0, 0, 0, 320, 200);
+        }
+        DrawBigText(i + 80, 0, "OVER");
+        DrawBigText(160 - i, 0, "GAME");
+        blit(buffer, screen, 0, 0, 0, 0, 320, 200);
+        FadePaletteRange(red, picturePalette, 0, PAL_SIZE - 1, 1);
+        PlayVoice(19);
+      }
+      DrawBigTextCentred(0, 64, "IN EVERY GAME THERE ARE");
+      DrawBigTextCentred(0, 90, "WINNERS");
+      DrawBigTextCentred(0, 116, "AND THERE ARE");
+      DrawBigTextCentred(0, 142, "LOSERS");
+    }
+    DrawBigText(i + 80, 0, "OVER");
+    DrawBigText(160 - i, 0, "GAME");
+    if (i < 100) {
+      i++;
+    }
+    const bool anyDown =
+        IsKeyDown(KeyItemUse) || IsKeyDown(KeyJump) || IsKeyDown(KeyEquip) || IsKeyDown(KeyRecenter);
+    // A key still held from the dying state must be let go first.
+    if (!DeathKeyLatch && MidiPos > 1) {
+      pressed = anyDown;
+    } else if (!anyDown) {
+      DeathKeyLatch = 0;
+    }
+    if (MidiPos < 0 || pressed) {
+      break;
+    }
+    PresentFrame();
+  }
+  FadeOutClear();
+  clear_bitmap(screen);
+  set_palette(kept);
+  PlayMusic(22);
+  if (frozen != nullptr) {
+    destroy_bitmap(frozen);
+  }
+  if (picture != nullptr) {
+    destroy_bitmap(picture);
+  }
+}
 
 int32_t ConfirmQuit() {
   BITMAP* frozen = Freeze();

@@ -28,7 +28,7 @@ extern const char* const StoredItemDescriptions[8][2];
 void ShowStatusScreen();
 // The automap until the recentre key is pressed again.
 void ShowAutomapScreen();
-// Stand-in: the game-over screen.
+// The game-over sequence, until the music ends or a fresh key press.
 void ShowGameOver();
 // The quit box; 1 for yes, 0 for no.
 int32_t ConfirmQuit();

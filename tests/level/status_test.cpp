@@ -12,6 +12,7 @@
 #include "level/progress.h"
 #include "level/tilemap.h"
 #include "media/dialogue.h"
+#include "media/midi.h"
 #include "objects/talk.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -184,6 +185,38 @@ TEST_F(StatusTest, AutomapScrollsAndWaitsForAFreshRecentrePress) {
   EXPECT_EQ(AutomapX, 400 + 3);  // 16 pixels a cell, then a pixel a frame
   EXPECT_EQ(AutomapY, 300);
   EXPECT_EQ(Joined().find("s111") != std::string::npos, true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatusTest, GameOverWaitsForAFreshKeyOrTheMusicsEnd) {
+  UseScriptedKeys(true);
+  // A key held from the dying state does not end it; a new press does.
+  MidiPos = 5;
+  DeathKeyLatch = -1;
+  LoadKeyScript({{0, KeyJump, true}, {3, KeyJump, false}, {6, KeyJump, true}});
+  int before = KeyScriptFrame();
+  ShowGameOver();
+  EXPECT_EQ(KeyScriptFrame() - before, 6);
+  EXPECT_EQ(DeathKeyLatch, 0);
+  EXPECT_EQ(Count("s84"), 0);  // the picture waits for beat 16
+  // Past beat 16 the picture shows once with its sound and voice; a finished
+  // song ends the screen by itself.
+  UseScriptedKeys(true);
+  MidiPos = -20;
+  Events.clear();
+  ShowGameOver();
+  EXPECT_EQ(Count("s84"), 0);
+  MidiPos = 17;
+  UseScriptedKeys(true);
+  LoadKeyScript({{4, KeyJump, true}});
+  Events.clear();
+  ShowGameOver();
+  EXPECT_EQ(Count("s84"), 1);
+  EXPECT_EQ(Count("v19"), 1);
+  MidiPos = -1;
 }
 
 }  // namespace
