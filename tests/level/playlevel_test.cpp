@@ -171,7 +171,8 @@ TEST_F(PlayLevelTest, EveryExitOfAFrame) {
     EXPECT_EQ(QuitRequested, c.quit);
     EXPECT_EQ(ReuseSlots, 0);  // the common clean-up ran
     if (c.command == 0) {
-      EXPECT_EQ(CurrentMusic, 68);
+      // The game-over music ran; the game-over screen ends on song 22.
+      EXPECT_EQ(CurrentMusic, 22);
     }
     ReleaseScriptedKeys();
     DebugMode = 0;
