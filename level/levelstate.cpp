@@ -18,6 +18,7 @@
 #include "level/playlevel.h"
 #include "level/progress.h"
 #include "level/projectiles.h"
+#include "level/status.h"
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/palette.h"
@@ -135,6 +136,7 @@ void ResetLevelState() {
   RainPhase = 0;
   ShotHitPlayerType = 0;
   memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+  StatusCursor = 0;
   ClearEffects();
   ScrollBoundActive = 0;
   PowerState = 0;

@@ -16,6 +16,7 @@
 #include "level/demo.h"
 #include "level/effects.h"
 #include "level/hud.h"
+#include "level/triggers.h"
 #include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
@@ -325,6 +326,8 @@ void LoseLife() {
 }
 
 bool StartLevelPlay(uint32_t seed) {
+  // The dialogue box fires this level's triggers and pauses on its clock.
+  DialogueHooks = DialogueServices{FireTrigger, &MillisecondClock};
   seed = StartDemo(seed);
   // Replays depend on this seed.
   Srand(seed);

@@ -17,6 +17,7 @@
 #include "frontend/worldmap.h"
 #include "level/levelstate.h"
 #include "level/playlevel.h"
+#include "level/twoplayer.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -352,7 +353,7 @@ void (*ScreenRoutines[13])() = {
     WorldMapScreen,      // 6 world map
     SaveSlotScreen,      // 7 save slots
     RunSnowboard3D,      // 8 snowboard scene
-    PlaceholderScreen,   // 9 two-player set-up
+    SetupTwoPlayerView,  // 9 two-player set-up
     nullptr,             // 10 editor stub
     NextStopMenu,        // 11 NEXT STOP menu
     RunYear3235Intro,    // 12 year-3235 intro

@@ -266,8 +266,9 @@ TEST_F(MotionTest, JumpSpeedsByCharacterWaterAndInvincibility) {
       // Her jump sets no state: walking finds her airborne.
       {"princess", CHAR_LIRAE, 0, 0, 0, -10, 4},
       {"princess invincible", CHAR_LIRAE, 0, 0, 100, -20, 4},
-      {"princess stroke", CHAR_LIRAE, -1, 0, 0, -5, 4},
-      {"princess at the water line", CHAR_LIRAE, -1, -1, 0, -10, 4},
+      // In water, moving up or down, she swims.
+      {"princess stroke", CHAR_LIRAE, -1, 0, 0, -5, 44},
+      {"princess at the water line", CHAR_LIRAE, -1, -1, 0, -10, 44},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -177,7 +177,8 @@ TEST_F(PlayLevelTest, EveryExitOfAFrame) {
     EXPECT_EQ(QuitRequested, c.quit);
     EXPECT_EQ(ReuseSlots, 0);  // the common clean-up ran
     if (c.command == 0) {
-      EXPECT_EQ(CurrentMusic, 68);
+      // The game-over music ran; the game-over screen ends on song 22.
+      EXPECT_EQ(CurrentMusic, 22);
     }
     ReleaseScriptedKeys();
     DebugMode = 0;
@@ -323,12 +324,12 @@ TEST_F(PlayLevelTest, TwoPlayersPresentEverySecondPass) {
   LeaveLevelFlag = -1;
   OS_command = 6;
   // The first player's pass: nothing is presented and no exit is taken.
-  ObjectsEnabled = 0;
+  ObjectsEnabled = -1;
   int presented = KeyScriptFrame();
   EXPECT_FALSE(PlayLevelFrame());
   EXPECT_EQ(KeyScriptFrame(), presented);
+  EXPECT_EQ(ObjectsEnabled, 0);
   // The second player's pass presents both halves and takes the exit.
-  ObjectsEnabled = 1;
   EXPECT_TRUE(PlayLevelFrame());
   EXPECT_EQ(KeyScriptFrame(), presented + 1);
   EXPECT_EQ(OS_command, 6);

@@ -120,7 +120,8 @@ TEST_F(PickupTest, PlacedChargeFallsBeepsThreeTimesAndExplodes) {
       sounds.push_back({run, id});
     }
   }
-  std::vector<std::pair<int, int>> expected = {{20, 87}, {60, 87}, {100, 87}, {140, 88}};
+  // Three beeps, the final tone, then the blast (the explosion shot sounds as it starts).
+  std::vector<std::pair<int, int>> expected = {{20, 87}, {60, 87}, {100, 87}, {140, 88}, {200, 79}};
   EXPECT_EQ(sounds, expected);
   EXPECT_EQ(run - 1, 200);  // freed 60 frames after the last tone
   // Resting with the probe point inside the solid row.

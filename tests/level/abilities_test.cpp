@@ -1,0 +1,386 @@
+// The characters' moves: the roll and the spin, the shields' air moves, the
+// hero's items, the princess's weapons and ammunition, and her ledges.
+#include "level/abilities.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "level/hud.h"
+#include "level/levelfixture.h"
+#include "level/levelstate.h"
+#include "level/loadlevel.h"
+#include "level/player.h"
+#include "level/player_fixture.h"
+#include "level/projectiles.h"
+#include "level/tilemap.h"
+#include "media/sound.h"
+#include "objects/objs.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "shell/random.h"
+
+namespace {
+
+class AbilityTest : public PlayerServicesTest {
+ protected:
+  void SetUp() override {
+    PlayerServicesTest::SetUp();
+    for (int id : {25, 153, 235, 434, 435}) {
+      FakeLoadSprite(id);
+    }
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    CameraOverrun = CameraOverrunRecord{};
+    ItemLatch = 0;
+    JumpLatch = 0;
+    PlayerHeight = 82;
+    ReuseSlots = -1;
+  }
+  void TearDown() override {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ItemLatch = 0;
+    JumpLatch = 0;
+    Sfx63Frequency = 0;
+    HudItemIcon = 0;
+    RandState = 1;
+    PlayerServicesTest::TearDown();
+  }
+  static void Keys(std::initializer_list<int> down) {
+    ReleaseScriptedKeys();
+    for (int k : down) {
+      SetScriptedKey(k, true);
+    }
+  }
+  static int Shots() {
+    int n = 0;
+    for (const ProjectileSlot& p : ProjectileSlots) {
+      n += p.type != 0;
+    }
+    return n;
+  }
+};
+
+TEST_F(AbilityTest, SpinChargeDrainsAndReleasesByItsSize) {
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  for (int i = 0; i < 25; i++) {
+    SpinChargePress();
+  }
+  EXPECT_EQ(PlayerBlock.SpinCharge, 2000);
+  // Crouched and waiting: the charge drains by one a frame and sets the pitch.
+  Keys({SCAN_DOWN});
+  AbilityStep();
+  AbilityStep();
+  EXPECT_EQ(PlayerBlock.SpinCharge, 1998);
+  EXPECT_EQ(Sfx63Frequency, 2999);
+  EXPECT_EQ(PlayerBlock.PlayerState, 13);
+
+  // Released: 80 + (charge / 4) / 25, after this frame's drain.
+  struct Case {
+    uint16_t charge;
+    uint8_t facing;
+    int32_t speed;
+    int8_t animSpeed;
+  } cases[] = {{101, 1, 81, 4}, {504, 1, 85, 0}, {500, 1, 84, 1}, {2000, 0, -99, -14}};
+  Keys({});
+  for (const Case& c : cases) {
+    Events.clear();
+    PlayerBlock.SpinCharge = c.charge;
+    PlayerBlock.Facing = c.facing;
+    PlayerSpeedX = PlayerSpeedY = 0;
+    PlayerBlock.PlayerState = 13;
+    AbilityStep();
+    EXPECT_EQ(PlayerSpeedX, c.speed) << c.charge;
+    EXPECT_EQ(PlayerBlock.AnimSpeed, c.animSpeed) << c.charge;
+    EXPECT_EQ(PlayerBlock.SpinCharge, 0);
+    EXPECT_EQ(PlayerBlock.PlayerState, 3);
+    EXPECT_EQ(Joined(), "s72");
+  }
+  EXPECT_EQ(Sfx63Frequency, 1000 + 2000);
+  AbilityStep();
+  EXPECT_EQ(Sfx63Frequency, 1000);
+}
+
+TEST_F(AbilityTest, DownRollsAboveTwentyAndCrouchesOnlyStandingStill) {
+  struct Case {
+    int32_t speedX;
+    uint8_t groundClass;
+    uint8_t state;
+    const char* sound;
+  } cases[] = {{21, 0, 3, "s8"}, {-21, 0, 3, "s8"}, {20, 0, 1, ""}, {0, 0, 13, ""}, {20, 2, 13, ""}};
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  Keys({SCAN_DOWN});
+  for (const Case& c : cases) {
+    Events.clear();
+    PlayerBlock.PlayerState = 1;
+    PlayerBlock.GroundClass = c.groundClass;
+    PlayerSpeedX = c.speedX;
+    PlayerSpeedY = 0;
+    AbilityStep();
+    EXPECT_EQ(PlayerBlock.PlayerState, c.state) << c.speedX;
+    EXPECT_EQ(Joined(), c.sound) << c.speedX;
+  }
+}
+
+TEST_F(AbilityTest, ShieldAirMoves) {
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  // Fire: one dash per flight, level and fast.
+  PlayerBlock.ShieldType = SHIELD_FIRE;
+  PlayerBlock.Facing = 0;
+  PlayerSpeedY = 6;
+  Keys({KeyJump});
+  ShieldAirMoves();
+  EXPECT_EQ(PlayerSpeedX, -80);
+  EXPECT_EQ(PlayerSpeedY, 1);
+  EXPECT_EQ(PlayerBlock.DashUsed, -1);
+  Keys({});
+  ShieldAirMoves();
+  Keys({KeyJump});
+  PlayerSpeedX = 40;
+  ShieldAirMoves();
+  EXPECT_EQ(PlayerSpeedX, 40);
+
+  // Water: a dive down, with sound.
+  PlayerBlock.ShieldType = SHIELD_WATER;
+  Keys({});
+  ShieldAirMoves();
+  Keys({KeyJump});
+  Events.clear();
+  ShieldAirMoves();
+  EXPECT_EQ(PlayerSpeedY, 30);
+  EXPECT_EQ(PlayerBlock.WaterBounce, -1);
+  EXPECT_EQ(Joined(), "s11");
+
+  // Lightning: a second jump and four sparks in order.
+  PlayerBlock.ShieldType = SHIELD_LIGHTNING;
+  PlayerBlock.WaterBounce = 0;
+  TileUnderFeet = 0;
+  Keys({});
+  ShieldAirMoves();
+  Keys({KeyJump});
+  Events.clear();
+  ShieldAirMoves();
+  EXPECT_EQ(PlayerBlock.DoubleJumpUsed, -1);
+  EXPECT_LT(PlayerSpeedY, 0);
+  const int32_t speeds[4][2] = {{-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(ProjectileSlots[i].type, 153);
+    EXPECT_EQ(ProjectileSlots[i].x, PlayerScreenX + 36);
+    EXPECT_EQ(ProjectileSlots[i].y, PlayerScreenY + 45);
+    EXPECT_EQ(ProjectileSlots[i].vx, speeds[i][0]);
+    EXPECT_EQ(ProjectileSlots[i].vy, speeds[i][1]);
+  }
+  EXPECT_NE(Joined().find("s16"), std::string::npos);
+}
+
+TEST_F(AbilityTest, WeaponShotsByPoseFacingAndGravity) {
+  // The player is drawn at (64, 64), the camera at 0.
+  struct Case {
+    uint8_t weapon;
+    const char* pose;  // "stand", "up", "crouch", "low" (crouched under a low ceiling)
+    uint8_t facing;
+    int32_t reversed;
+    int32_t sprite, x, y, vx, vy, mode;
+  } cases[] = {
+      {1, "stand", 1, 0, 25, 103, 115, 10, 0, 0},  {1, "stand", 0, 0, 25, 74, 115, -10, 0, 0},
+      {1, "up", 1, 0, 25, 93, 94, 0, -10, 2},      {1, "up", 0, -1, 25, 81, 104, 0, 10, 2},
+      {1, "crouch", 0, 0, 25, 58, 103, -10, 0, 0}, {2, "crouch", 1, 0, 235, 121, 113, 10, 0, 0},
+      {2, "low", 1, 0, 235, 121, 145, 10, 0, 0},   {2, "stand", 0, -1, 235, 44, 100, -10, 0, 0},
+      {2, "up", 1, 0, 235, 81, 89, 0, -10, 1},     {3, "stand", 1, 0, 434, 123, 115, 5, 0, 0},
+      {3, "up", 1, -1, 434, 81, 89, 0, -5, 1},     {3, "crouch", 0, -1, 434, 38, 81, -5, 0, 0},
+  };
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  for (const Case& c : cases) {
+    std::string pose = c.pose;
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    PlayerBlock.EquippedWeapon = c.weapon;
+    PlayerBlock.Ammo[c.weapon - 1] = 50;
+    PlayerBlock.ItemCooldown = 0;
+    PlayerBlock.Facing = c.facing;
+    PlayerBlock.ReversedGravity = c.reversed;
+    PlayerBlock.GroundClass = pose == "low" ? 2 : 0;
+    PlayerBlock.PlayerState = 0;
+    PlayerSpeedX = PlayerSpeedY = 0;
+    if (pose == "up") {
+      Keys({KeyItemUse, SCAN_UP});
+    } else if (pose == "crouch") {
+      Keys({KeyItemUse, SCAN_DOWN});
+    } else {
+      Keys({KeyItemUse});
+    }
+    AbilityStep();
+    const ProjectileSlot& s = ProjectileSlots[0];
+    const std::string at = std::to_string(c.weapon) + " " + pose + " f" + std::to_string(c.facing);
+    EXPECT_EQ(s.type, c.sprite) << at;
+    EXPECT_EQ(s.x, c.x) << at;
+    EXPECT_EQ(s.y, c.y) << at;
+    EXPECT_EQ(s.vx, c.vx) << at;
+    EXPECT_EQ(s.vy, c.vy) << at;
+    if (c.sprite != 235 || c.mode != 1) {
+      EXPECT_EQ(s.frame, c.mode) << at;  // the spawn keeps the mode as the frame
+    }
+    EXPECT_EQ(PlayerBlock.ItemCooldown, c.weapon == 1 ? 20 : (c.weapon == 2 ? 15 : 3)) << at;
+  }
+}
+
+TEST_F(AbilityTest, IonDrawsModeThenSpeedAndLastsOneChargePerFrame) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  PlayerBlock.EquippedWeapon = 4;
+  PlayerBlock.Ammo[3] = 2000;
+  PlayerBlock.Facing = 0;
+  Keys({KeyItemUse});
+  Srand(11);
+  int32_t mode = Rand() % 2;
+  int32_t spread = Rand() % 10;
+  Srand(11);
+  AbilityStep();
+  EXPECT_EQ(ProjectileSlots[0].type, 435);
+  EXPECT_EQ(ProjectileSlots[0].vx, -10 - spread);
+  EXPECT_EQ(ProjectileSlots[0].x, 64 + 10 - 30);
+  EXPECT_EQ(ProjectileSlots[0].y, 64 + 56);
+  (void)mode;  // the ion spawn turns its mode into its wave phase
+  int frames = 1;
+  int sounds = 0;
+  while (PlayerBlock.EquippedWeapon == 4 && frames < 3000) {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    Events.clear();
+    AbilityStep();
+    frames++;
+    sounds += Joined().find("s132") != std::string::npos;
+    EXPECT_EQ(Shots(), 1) << frames;
+  }
+  EXPECT_EQ(frames, 2000);
+  EXPECT_EQ(sounds, 99);  // every 20 frames after the first
+  EXPECT_EQ(PlayerBlock.Ammo[0], 1);
+  EXPECT_EQ(HudItemIcon, 14);
+}
+
+TEST_F(AbilityTest, LastLaserShotFiresThenTheRayGunIsBack) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  PlayerBlock.EquippedWeapon = 2;
+  PlayerBlock.Ammo[1] = 1;
+  PlayerBlock.ItemActive = 1;
+  Keys({KeyItemUse});
+  AbilityStep();
+  EXPECT_EQ(ProjectileSlots[0].type, 235);
+  EXPECT_EQ(PlayerBlock.EquippedWeapon, 1);
+  EXPECT_EQ(PlayerBlock.Ammo[0], 1);
+  EXPECT_EQ(PlayerBlock.Ammo[1], 0);
+  EXPECT_EQ(PlayerBlock.ItemActive, 0);
+  EXPECT_EQ(HudItemIcon, 14);
+  EXPECT_EQ(HudIconX, 8);
+  // The cooldown counts down before the next shot.
+  for (int i = 0; i < 15; i++) {
+    AbilityStep();
+  }
+  EXPECT_EQ(Shots(), 1);
+  AbilityStep();
+  EXPECT_EQ(ProjectileSlots[1].type, 25);
+}
+
+TEST_F(AbilityTest, AntigravityUsesAUnitAtOnceThenEvery120Frames) {
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.EquippedItem = 1;
+  PlayerBlock.ItemCounts[0] = 2;
+  CameraY = 400;
+  PlayerSpeedY = 7;
+  Keys({KeyItemUse});
+  AbilityStep();
+  EXPECT_EQ(PlayerBlock.ItemActive, 1);
+  EXPECT_EQ(PlayerBlock.ReversedGravity, -1);
+  EXPECT_EQ(PlayerSpeedY, -7);
+  EXPECT_EQ(PlayerBlock.ItemCounts[0], 1);
+  // Held: no second switch until the key is let go.
+  for (int i = 1; i < 120; i++) {
+    AbilityStep();
+  }
+  EXPECT_EQ(PlayerBlock.ItemCounts[0], 1);
+  Keys({});
+  Events.clear();
+  AbilityStep();  // frame 121: the last unit
+  EXPECT_EQ(PlayerBlock.ItemCounts[0], 0);
+  EXPECT_EQ(PlayerBlock.EquippedItem, 0);
+  EXPECT_EQ(PlayerBlock.ReversedGravity, 0);
+  EXPECT_EQ(Joined(), "s0");
+
+  // At the map top it switches off again in the same frame.
+  PlayerBlock.EquippedItem = 1;
+  PlayerBlock.ItemCounts[0] = 3;
+  PlayerBlock.ItemCooldown = 0;
+  CameraY = 0;
+  Keys({KeyItemUse});
+  AbilityStep();
+  EXPECT_EQ(PlayerBlock.ItemActive, 0);
+  EXPECT_EQ(PlayerBlock.ReversedGravity, 0);
+  EXPECT_EQ(PlayerBlock.ItemCounts[0], 3);
+}
+
+TEST_F(AbilityTest, ExplosiveDeviceOnePerPress) {
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.EquippedItem = 2;
+  PlayerBlock.ItemCounts[1] = 2;
+  Keys({KeyItemUse});
+  AbilityStep();
+  AbilityStep();
+  EXPECT_EQ(ObjectSlots[0].type, 197);
+  EXPECT_EQ(ObjectSlots[0].x, 64 + 23);
+  EXPECT_EQ(ObjectSlots[0].param2, 1);
+  EXPECT_EQ(ObjectSlots[1].type, 0);
+  Keys({});
+  AbilityStep();
+  Keys({KeyItemUse});
+  AbilityStep();
+  EXPECT_EQ(ObjectSlots[1].type, 197);
+  EXPECT_EQ(PlayerBlock.EquippedItem, 0);
+}
+
+TEST_F(AbilityTest, LedgeGrabHangAndClimb) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  PlayerWidth = 40;
+  // Facing right the probe is x 99; the wall's top cell is at y 96..127.
+  SetTile(99, 106, 1);
+  PlayerBlock.Facing = 1;
+  PlayerBlock.PlayerState = 4;
+  CameraX = 40;
+  LedgeGrab();
+  EXPECT_EQ(PlayerBlock.PlayerState, 20);
+  EXPECT_EQ(CameraX, 48);
+  CameraX = 0;
+  // A cell above the edge: no ledge.
+  SetTile(99, 74, 1);
+  PlayerBlock.PlayerState = 4;
+  LedgeGrab();
+  EXPECT_EQ(PlayerBlock.PlayerState, 4);
+  SetTile(99, 74, 0);
+  // Facing left the probe is x 69.
+  SetTile(69, 106, 1);
+  PlayerBlock.Facing = 0;
+  LedgeGrab();
+  EXPECT_EQ(PlayerBlock.PlayerState, 20);
+
+  // Hanging, the hands at the wall's top pixel row: up climbs, down with the
+  // arrow away from the wall lets go.
+  PlayerScreenY = 54;
+  struct Case {
+    std::initializer_list<int> keys;
+    uint8_t state;
+  } cases[] = {{{SCAN_UP}, 21}, {{SCAN_DOWN, SCAN_RIGHT}, 4}, {{SCAN_DOWN, SCAN_LEFT}, 20}, {{}, 20}};
+  for (const Case& c : cases) {
+    Keys(c.keys);
+    PlayerBlock.PlayerState = 20;
+    Events.clear();
+    LedgeHang();
+    EXPECT_EQ(PlayerBlock.PlayerState, c.state);
+    EXPECT_EQ(TileUnderFeet, 1);
+  }
+  EXPECT_EQ(VoicesPlayed(), std::vector<int>{});
+  Keys({SCAN_UP});
+  PlayerBlock.PlayerState = 20;
+  LedgeHang();
+  EXPECT_EQ(VoicesPlayed(), std::vector<int>{23});
+  // The wall gone: she falls.
+  SetTile(69, 106, 0);
+  PlayerBlock.PlayerState = 20;
+  LedgeHang();
+  EXPECT_EQ(PlayerBlock.PlayerState, 4);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The dialogue box: typing one item per frame, pages and key waits, the
+// markup (turns, voices, triggers, pauses, blanks), the language censor, a
+// page that runs over five lines, and drawing the box.
+#include "media/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "level/levelfixture.h"
+#include "level/player_fixture.h"
+#include "media/sprites.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+
+namespace {
+
+constexpr int kSlot = 7;  // the message number the tests write their text into
+
+std::vector<int> Triggers;
+void RecordTrigger(uint8_t tag) {
+  Triggers.push_back(tag);
+}
+std::atomic<uint16_t> TestClock{0};
+
+class DialogueTest : public PlayerServicesTest {
+ protected:
+  void SetUp() override {
+    PlayerServicesTest::SetUp();
+    saved_ = DialogueMessages[kSlot];
+    savedHooks_ = DialogueHooks;
+    DialogueHooks = DialogueServices{RecordTrigger, &TestClock};
+    Triggers.clear();
+    ResetDialogue();
+    LanguageCensor = 0;
+    DigitalSoundOn = -1;
+  }
+  void TearDown() override {
+    DialogueMessages[kSlot] = saved_;
+    DialogueHooks = savedHooks_;
+    ResetDialogue();
+    LanguageCensor = 0;
+    InputLockAll = 0;
+    TranslucentBoxes = 0;
+    PlayerServicesTest::TearDown();
+  }
+  // Calls until the box waits for a key or the message ends; the calls made.
+  static int RunToWait(int limit = 400) {
+    for (int i = 1; i <= limit; i++) {
+      if (RunDialogue(kSlot, 110) == 0 || DialogueBox.waitingForKey) {
+        return i;
+      }
+    }
+    return limit;
+  }
+  static void PressForMore() {
+    SetScriptedKey(KeyJump, true);
+    RunDialogue(kSlot, 110);
+    SetScriptedKey(KeyJump, false);
+  }
+  static std::string Line(int i) {
+    return std::string(DialogueBox.lines[i], strnlen(DialogueBox.lines[i], sizeof DialogueBox.lines[i]));
+  }
+
+ private:
+  const char* saved_ = nullptr;
+  DialogueServices savedHooks_{};
+};
+
+TEST_F(DialogueTest, TypesOneItemPerFrameWaitsAndEnds) {
+  DialogueMessages[kSlot] = "~Z3RAB\nC";
+  EXPECT_EQ(RunDialogue(kSlot, 110), -1);  // starts the message
+  EXPECT_EQ(InputLockAll, -1);
+  EXPECT_EQ(RunDialogue(kSlot, 110), -1);  // the turn
+  EXPECT_EQ(DialogueBox.portrait, 105);
+  EXPECT_EQ(DialogueBox.portraitFrame, 3);
+  EXPECT_EQ(DialogueBox.portraitLeft, 0);
+  RunDialogue(kSlot, 110);
+  EXPECT_EQ(Line(0), "A");
+  RunDialogue(kSlot, 110);
+  EXPECT_EQ(Line(0), "AB");
+  RunDialogue(kSlot, 110);
+  RunDialogue(kSlot, 110);
+  EXPECT_EQ(Line(1), "C");
+  EXPECT_TRUE(DialogueBox.waitingForKey);  // the message ends after a key
+  for (int i = 0; i < 5; i++) {
+    EXPECT_EQ(RunDialogue(kSlot, 110), -1);
+  }
+  PressForMore();
+  EXPECT_EQ(Line(1), "C");  // a part page stays on show
+  EXPECT_EQ(RunDialogue(kSlot, 110), 0);
+  EXPECT_FALSE(DialogueBox.visible);
+  EXPECT_EQ(RunDialogue(kSlot, 110), -1);  // and the next call starts anew
+  EXPECT_EQ(DialogueBox.position, 0);
+}
+
+TEST_F(DialogueTest, EmptyTurnShowsThePortraitAndEndsAfterAKey) {
+  DialogueMessages[kSlot] = "~S1L";
+  EXPECT_EQ(RunToWait(), 2);
+  EXPECT_EQ(DialogueBox.portrait, 56);
+  EXPECT_TRUE(DialogueBox.visible);
+  PressForMore();
+  EXPECT_EQ(RunDialogue(kSlot, 110), 0);
+}
+
+TEST_F(DialogueTest, PagesOfFiveLinesAndOverflowIsDropped) {
+  // Five full lines of wrapped text, then more on the same page: dropped up
+  // to the line break, which ends the page.
+  std::string text = "~?0R" + std::string(150, 'A') + "XYZ\nNEXT";
+  DialogueMessages[kSlot] = text.c_str();
+  RunToWait();
+  EXPECT_EQ(Line(4), std::string(30, 'A'));
+  EXPECT_LE(DialogueBox.column, 30);
+  EXPECT_EQ(DialogueBox.line, 0);
+  PressForMore();  // a completed page is cleared
+  EXPECT_EQ(Line(0), "");
+  RunToWait();
+  EXPECT_EQ(Line(0), "NEXT");
+  for (int i = 1; i < 5; i++) {
+    EXPECT_EQ(Line(i), "") << i;
+  }
+  // A held key ends every later wait at once.
+  DialogueMessages[kSlot] = "~?0RA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK";
+  ResetDialogue();
+  SetScriptedKey(KeyJump, true);
+  int calls = 0;
+  while (RunDialogue(kSlot, 110) != 0 && calls < 100) {
+    calls++;
+  }
+  EXPECT_EQ(calls, 2 + 21 + 3);  // start, turn, 21 items, two page waits and the end wait
+}
+
+TEST_F(DialogueTest, MarkupVoicesTriggersBlanksAndPauses) {
+  DialogueMessages[kSlot] = "~?0R{012z300pX}0030Y";
+  DigitalSoundOn = 0;
+  RunToWait();
+  EXPECT_EQ(VoicesPlayed(), std::vector<int>{12});
+  EXPECT_EQ(Triggers, std::vector<int>{44});
+  EXPECT_EQ(Line(0), "         XY");
+  EXPECT_TRUE(DialogueBox.narrator);
+
+  // With digital sound the pause runs on the clock, 15 ms a frame.
+  DigitalSoundOn = -1;
+  ResetDialogue();
+  DialogueMessages[kSlot] = "~?0RX}0030Y";
+  for (int i = 0; i < 3; i++) {
+    RunDialogue(kSlot, 110);
+  }
+  EXPECT_TRUE(DialogueBox.pauseActive);
+  int frames = 0;
+  while (DialogueBox.pauseActive && frames < 10) {
+    TestClock = 15;
+    RunDialogue(kSlot, 110);
+    frames++;
+  }
+  EXPECT_EQ(frames, 2);
+  RunDialogue(kSlot, 110);
+  EXPECT_EQ(Line(0), "XY");
+
+  // Without it the code is skipped whole.
+  DigitalSoundOn = 0;
+  ResetDialogue();
+  for (int i = 0; i < 4; i++) {
+    RunDialogue(kSlot, 110);
+  }
+  EXPECT_FALSE(DialogueBox.pauseActive);
+  EXPECT_EQ(Line(0), "XY");
+}
+
+TEST_F(DialogueTest, TruncatedMarkupStopsAtTheEnd) {
+  for (const char* text : {"~A", "~?0RAB{0", "~?0RA}00", "~?0R_FUC"}) {
+    DialogueMessages[kSlot] = text;
+    ResetDialogue();
+    int calls = 0;
+    while (RunDialogue(kSlot, 110) != 0 && calls < 50) {
+      SetScriptedKey(KeyJump, calls % 2 == 0);
+      calls++;
+    }
+    EXPECT_LT(calls, 50) << text;
+  }
+}
+
+TEST_F(DialogueTest, LanguageCensor) {
+  struct Case {
+    const char* text;
+    int censor;
+    const char* shown;
+  } cases[] = {
+      {"DAMN IT", -1, "DARN IT"},         {"OH SHIT.", -1, "OH CRAP."},  {"FUCK!", -1, "SCREW!"},
+      {"BASTARD!", -1, "JERK!"},          {"ASSHAT", -1, "BUTTHAT"},     {"ASS.", -1, "BUTT."},
+      {"CLASS ASSET", -1, "CLASS ASSET"}, {"_FUCKING HELL", -1, "HELL"}, {"_DAMN", 0, "DAMN"},
+      {"DAMN ASS", 0, "DAMN ASS"},
+  };
+  for (const Case& c : cases) {
+    std::string text = std::string("~?0R") + c.text;
+    DialogueMessages[kSlot] = text.c_str();
+    LanguageCensor = c.censor;
+    ResetDialogue();
+    RunToWait();
+    EXPECT_EQ(Line(0), c.shown) << c.text;
+  }
+}
+
+TEST_F(DialogueTest, DemoKeyWaitIgnoresEnter) {
+  DialogueMessages[kSlot] = "~?0RA\nB";
+  RunToWait(3);
+  DialogueBox.waitingForKey = -1;
+  SetScriptedKey(SCAN_ENTER, true);
+  DemoPlayback = -1;
+  RunDialogue(kSlot, 110);
+  EXPECT_TRUE(DialogueBox.waitingForKey);
+  DemoPlayback = 0;
+  RunDialogue(kSlot, 110);
+  EXPECT_FALSE(DialogueBox.waitingForKey);
+}
+
+TEST_F(DialogueTest, BoxWithThePortraitOnEitherSide) {
+  FakeLoadSprite(56);
+  clear_bitmap(buffer);
+  DialogueMessages[kSlot] = "~S2RHI";
+  RunToWait();
+  DrawDialogueBox();
+  const SpriteRecord& r = SpriteRecords[56];
+  EXPECT_EQ(r.x, 250);
+  EXPECT_EQ(r.y, 112);
+  EXPECT_EQ(r.frame, 2);
+  EXPECT_EQ(r.drawFlags, DRAW_MIRROR_X);
+  EXPECT_EQ(getpixel(buffer, 5, 110), DialogueBox.colour);
+  EXPECT_EQ(getpixel(buffer, 5, 181), 0);
+
+  DialogueMessages[kSlot] = "~S2LHI";
+  ResetDialogue();
+  RunToWait();
+  DrawDialogueBox();
+  EXPECT_EQ(r.x, 6);
+  EXPECT_EQ(r.drawFlags, 0);
+
+  // The narrator has no portrait; a hidden box draws nothing.
+  ResetDialogue();
+  clear_bitmap(buffer);
+  DrawDialogueBox();
+  EXPECT_EQ(getpixel(buffer, 100, 150), 0);
+}
+
+}  // namespace
