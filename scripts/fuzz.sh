@@ -24,7 +24,7 @@ elif [ -n "${1:-}" ]; then
 fi
 parallel=${1:-3}
 shift || true
-targets=(archive config save jga levelsource playlist wave midi fli pcx)
+targets=(archive config save jga levelsource playlist wave midi fli pcx demo)
 if [ $# -gt 0 ]; then
   targets=("$@")
 fi

@@ -68,6 +68,9 @@ with open(os.path.join(gamedata, "config.cfg"), "rb") as f:
     put("config", "config.cfg", f.read())
 with open(os.path.join(gamedata, "PLAYLIST"), "rb") as f:
     put("playlist", "PLAYLIST", f.read())
+for k in range(1, 5):
+    with open(os.path.join(gamedata, "DEMO%d.DMO" % k), "rb") as f:
+        put("demo", "DEMO%d.DMO" % k, f.read())
 with open(os.path.join(gamedata, "swtable.mid"), "rb") as f:
     put("midi", "swtable.mid", f.read())
 jga = os.path.join(gamedata, "jga")
