@@ -14,6 +14,7 @@
 #include "media/sprites.h"
 #include "objects/doors.h"
 #include "objects/movementaids.h"
+#include "objects/objs.h"
 #include "platform/path.h"
 #include "shell/files.h"
 #include "shell/gameconfig.h"
@@ -186,4 +187,9 @@ void ResetDemoCarryOver() {
     SpriteRecords[id].frame = 0;
     SpriteRecords[id].angle = 0;
   }
+  // The player step of the first frame reads the object pass's flags before
+  // that pass runs: none may stay raised from the level played before.
+  StandingOnObject = PlayerHeldByObject = 0;
+  WaterSurfaceTouched = SlopeContact = PlayerPushing = 0;
+  SlopeChainHead = -1;
 }

@@ -58,6 +58,9 @@ const char* const PlayRunHelp =
 
 namespace {
 
+// The colours installed once the runner is set up: every run starts from them.
+PALETTE StartPalette;
+
 constexpr uint8_t kTitleSong = 22;  // the title menu's, under which demos play
 
 bool ParseNumber(const char* text, long min, long max, long* out) {
@@ -384,6 +387,7 @@ bool PlayRunInit(std::string* error) {
   SpriteRecords[19].topLimit = -32;
   MakeSpriteWork(195, 140, 24);
   InstallDefaultTranslucency();
+  memcpy(StartPalette, InstalledPalette, sizeof StartPalette);
   done = true;
   return true;
 }
@@ -432,6 +436,15 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   MapCharacterChosen = 0;
   LastLevelIndex = 0xFFFF;
   ContinueFlag = 0;
+  // A new game's progress, as the title and the save slots clear it.
+  memset(ProgressRecord.EventFlags, 0, sizeof ProgressRecord.EventFlags);
+  memset(ProgressRecord.NodeStates, 0, sizeof ProgressRecord.NodeStates);
+  memset(ProgressRecord.StoryBytes, 0, sizeof ProgressRecord.StoryBytes);
+  CompanionActive = 0;
+  TeleportersLinked = 0;
+  // A new game takes the installed colours as the level's: not those an
+  // earlier run ended with (under water, dying).
+  InstallPalette(StartPalette);
   if (options.level >= 0) {
     ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(options.level);
   }

@@ -249,6 +249,54 @@ PY
     # The new game stays out of the save file until its first level save.
     python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if len(d)==5120 and d[0]==0 else 1)' ||
       fail "the new game reached the save file" ;;
+  stage_levels)
+    # Debug mode through the options, then from the stage select into the
+    # platforms stand-in level and, back through Z, the doors stand-in level;
+    # a screenshot in each.
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    sleep 3
+    press Down; press Return  # OPTIONS
+    sleep 1
+    press Down; press Down; press Next; press Right; press Right
+    press Down; for _ in 1 2 3 4; do press Right; done
+    press Down; press Right; press Right
+    for _ in 1 2 3 4; do press Down; done
+    press Return
+    sleep 1
+    press Up; press Return  # STAGE SELECT
+    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
+    sleep 1
+    for _ in $(seq 18); do tap Down; done  # level 18: platforms and lifts
+    press Return
+    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "the platforms level not reached"; }
+    # Before the transfer door under the start carries the player away.
+    sleep 1
+    press F12
+    press z
+    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "stage select not reached again"; }
+    sleep 1
+    tap Down  # level 19: pickups and doors
+    press Return
+    wait_for_log "CHANGING LOOP TO 003" 2 || { stop_display; fail "the doors level not reached"; }
+    sleep 3
+    press F12
+    press z
+    wait_for_log "CHANGING LOOP TO 001" 3 || { stop_display; fail "stage select not reached a third time"; }
+    sleep 1
+    press z
+    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
+    sleep 1
+    press Down; press Down; press Return  # QUIT
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
+    cmp -s screen00.pcx screen01.pcx && fail "both levels gave the same picture"
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.

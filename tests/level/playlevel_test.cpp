@@ -667,6 +667,13 @@ TEST_F(PlayLevelTest, RunnerStartsAlikeAfterOtherPlay) {
   MillisecondClock = 1234;
   SpriteRecords[0].frame = 7;
   SpriteRecords[0].angle = 64;
+  // A level left standing on an object, under water, with story flags set.
+  StandingOnObject = -1;
+  PlayerHeldByObject = -1;
+  RGB tinted = InstalledPalette[40];
+  tinted.b ^= 16;
+  InstallColour(40, tinted);
+  ProgressRecord.StoryBytes[0] = 0xFF;
   PlayRunResult after = PlayRun(options, keys);
   ASSERT_EQ(fresh.hashes.size(), after.hashes.size());
   for (size_t i = 0; i < fresh.hashes.size(); i++) {

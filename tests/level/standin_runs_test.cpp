@@ -1,0 +1,109 @@
+// The stand-in levels of the object families, played through the real play
+// loop for 3,000 frames with a scripted walk (jumps, Up and the item key on
+// the way), twice from one seed: the state must match every frame, and the
+// walk must really reach the level's objects -- the slots it rides, pushes,
+// breaks, opens or collects end unlike those of a run without keys.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "level/playrun.h"
+#include "objects/objs.h"
+#include "support/headless.h"
+
+namespace {
+
+constexpr int kFrames = 3000;
+
+struct LevelRun {
+  int level;
+  int leg;                   // frames per walk to the right
+  int back;                  // extra frames on each walk back
+  std::vector<int> touched;  // slots the walk must change
+};
+
+// Legs short enough to stay clear of each level's exit.
+const LevelRun kRuns[] = {
+    {18, 100, 0, {1, 2, 3, 5, 6, 7, 8}},  // platforms ridden, the transfer pair used, claw, crusher
+    {3, 100, 0, {3}},                     // the switch starting the crusher lift
+    {49, 100, 0, {6}},                    // the crumbling floor breaks and falls
+    {50, 250, 40, {3, 5}},                // push blocks pushed
+    {51, 100, 0, {1}},                    // the claw
+    {52, 100, 0, {}},
+    {53, 100, 0, {1, 2}},               // both one-way platforms
+    {55, 150, 0, {5, 6, 7, 8, 9, 10}},  // the bridge sags under the player
+    {56, 100, 0, {4}},                  // the switch calling the cable car
+    {57, 100, 0, {0, 1}},               // the switch and the elevator it calls
+    {58, 100, 0, {}},
+    {59, 100, 0, {0, 1}},                    // lamps lit in passing
+    {60, 100, 0, {0, 2}},                    // the switch and the gate it starts
+    {102, 100, 0, {1}},                      // stuck in the muck
+    {19, 100, 10, {0, 20, 21, 22, 29, 30}},  // a crate, the tutorial item, both teleporters, checkpoint, hint
+    {34, 100, 0, {0}},                       // a power door opened
+    {62, 200, 0, {2}},                       // the power door
+    {63, 100, 0, {}},
+    {64, 100, 0, {1}},  // a counting prop fired
+    {65, 100, 0, {}},
+};
+
+std::string WalkScript(const LevelRun& r) {
+  std::string s;
+  auto add = [&s](const char* key, int first, int last) {
+    if (first <= last && first < kFrames) {
+      s += std::string(key) + " " + std::to_string(first) + "-" +
+           std::to_string(std::min(last, kFrames - 1)) + "\n";
+    }
+  };
+  for (int f = 1; f < kFrames; f += 2 * r.leg + r.back) {
+    add("right", f, f + r.leg - 1);
+    add("left", f + r.leg, f + 2 * r.leg + r.back - 1);
+  }
+  for (int f = 30; f < kFrames; f += 70) add("jump", f, f + 12);
+  for (int f = 160; f < kFrames; f += 150) add("up", f, f + 8);
+  for (int f = 90; f < kFrames; f += 200) add("item", f, f + 3);
+  return s;
+}
+
+bool SameSlot(const ObjectRecord& a, const ObjectRecord& b) {
+  return a.type == b.type && a.x == b.x && a.y == b.y && a.state == b.state;
+}
+
+TEST(StandInLevelRuns, ScriptedWalksReplayAlikeAndReachTheObjects) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  for (const LevelRun& r : kRuns) {
+    SCOPED_TRACE(r.level);
+    std::vector<KeyScriptEvent> keys;
+    ASSERT_TRUE(ParseKeyScript(WalkScript(r), &keys, &error)) << error;
+    PlayRunOptions options;
+    options.level = r.level;
+    options.frames = kFrames;
+    options.seed = 7;
+
+    PlayRunResult idle = PlayRun(options, {});
+    std::vector<ObjectRecord> still(ObjectSlots, ObjectSlots + ObjectCount);
+
+    PlayRunResult first = PlayRun(options, keys);
+    EXPECT_FALSE(first.levelEnded);
+    ASSERT_EQ(first.hashes.size(), static_cast<size_t>(kFrames));
+    for (int s : r.touched) {
+      ASSERT_LT(static_cast<size_t>(s), still.size());
+      EXPECT_FALSE(SameSlot(ObjectSlots[s], still[s])) << "slot " << s << " untouched by the walk";
+    }
+    EXPECT_NE(first.hashes, idle.hashes);
+
+    PlayRunResult second = PlayRun(options, keys);
+    ASSERT_EQ(second.hashes.size(), first.hashes.size());
+    for (size_t f = 0; f < first.hashes.size(); f++) {
+      if (first.hashes[f] != second.hashes[f]) {
+        ADD_FAILURE() << "first difference at frame " << f;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
