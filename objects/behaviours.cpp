@@ -13,6 +13,7 @@
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
+#include "objects/storyexits.h"
 #include "objects/talk.h"
 #include "objects/terrain.h"
 #include "objects/vehicles.h"
@@ -156,7 +157,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {135, ObjHintRun},  // 135 hint sign
     {136, ObjNoBehaviour},  // 136 no behaviour
     {137, ObjNoBehaviour},  // 137 no behaviour
-    {138, nullptr},  // 138 cinematic trigger (ObjCinematicTriggerRun, story exit family)
+    {138, ObjCinematicTriggerRun},  // 138 cinematic trigger
     {139, ObjScriptedBlastRun},  // 139 announcer
     {140, nullptr},  // 140 sidekick's trap (ObjSidekickSceneRun, story exit family)
     {141, ObjRampRun},  // 141 ramp
@@ -166,7 +167,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {145, ObjNoBehaviour},  // 145 no behaviour
     {146, nullptr},  // 146 cue holder (ObjCueHolderRun, scene actor family)
     {147, ObjNoBehaviour},  // 147 tiles of cellset 4
-    {148, nullptr},  // 148 landing capsule (ObjScene148Run, story exit family)
+    {148, ObjScene148Run},  // 148 landing capsule
     {149, ObjNoBehaviour},  // 149 no behaviour
     {150, ObjNoBehaviour},  // 150 tiles of cellset 5
     {151, ObjFloorLimitRun},  // 151 floor limit
@@ -439,10 +440,10 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {418, ObjElevatorDoorRun},  // 418 elevator door
     {419, nullptr},  // 419 dasher (ObjAfterimageEnemyRun, enemy on foot family)
     {420, ObjElevatorDoorRun},  // 420 elevator door
-    {421, nullptr},  // 421 storm event (ObjStormEventRun, story exit family)
-    {422, nullptr},  // 422 storm piece (ObjStormPieceRun, story exit family)
-    {423, nullptr},  // 423 storm piece (ObjStormPieceRun, story exit family)
-    {424, nullptr},  // 424 storm piece (ObjStormPieceRun, story exit family)
+    {421, ObjStormEventRun},  // 421 storm event
+    {422, ObjStormPieceRun},  // 422 storm piece
+    {423, ObjStormPieceRun},  // 423 storm piece
+    {424, ObjStormPieceRun},  // 424 storm piece
     {425, nullptr},  // 425 pop-out spikes (ObjPopSpikeRun, hazard family)
     {426, ObjFastTurnRun},  // 426 fast turner
     {427, ObjNoBehaviour},  // 427 no behaviour
