@@ -159,7 +159,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {137, ObjNoBehaviour},  // 137 no behaviour
     {138, ObjCinematicTriggerRun},  // 138 cinematic trigger
     {139, ObjScriptedBlastRun},  // 139 announcer
-    {140, nullptr},  // 140 sidekick's trap (ObjSidekickSceneRun, story exit family)
+    {140, ObjSidekickSceneRun},  // 140 sidekick's trap
     {141, ObjRampRun},  // 141 ramp
     {142, ObjCollectibleRun},  // 142 row of rings
     {143, ObjNoBehaviour},  // 143 no behaviour

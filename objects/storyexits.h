@@ -1,5 +1,5 @@
 // Story objects that end levels: the cinematic trigger, the landing capsule
-// and the storm event with its pieces.
+// the storm event with its pieces, and the sidekick's trap.
 #pragma once
 #include <allegro.h>
 #include <stdint.h>
@@ -11,3 +11,6 @@ void ObjCinematicTriggerRun();  // 138
 void ObjScene148Run();          // 148
 void ObjStormEventRun();        // 421
 void ObjStormPieceRun();        // 422, 423, 424
+void ObjSidekickSceneRun();     // 140
+void SidekickTrapStation();     // param2 0
+void SidekickTrapPursuer();     // param2 64
