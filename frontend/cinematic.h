@@ -7,5 +7,7 @@
 void AnimateNpcState(int32_t code);
 // Animates and draws sprite 140 for the action code (0xFFFF resets its counters).
 void AnimateNpcFrames(int32_t code);
+// Frames per step of AnimateNpcFrames; the scenes and the pursuer set it.
+extern int32_t NpcCycleSpeed;
 // Where a scene that hands back to level play left the player's object.
 extern int32_t SceneResumeX, SceneResumeY;

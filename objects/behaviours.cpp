@@ -13,6 +13,8 @@
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
+#include "objects/storyexits.h"
+#include "objects/talk.h"
 #include "objects/terrain.h"
 #include "objects/vehicles.h"
 #include "objects/warpdoors.h"
@@ -155,9 +157,9 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {135, ObjHintRun},  // 135 hint sign
     {136, ObjNoBehaviour},  // 136 no behaviour
     {137, ObjNoBehaviour},  // 137 no behaviour
-    {138, nullptr},  // 138 cinematic trigger (ObjCinematicTriggerRun, story exit family)
-    {139, nullptr},  // 139 announcer (ObjScriptedBlastRun, talk and story family)
-    {140, nullptr},  // 140 sidekick's trap (ObjSidekickSceneRun, story exit family)
+    {138, ObjCinematicTriggerRun},  // 138 cinematic trigger
+    {139, ObjScriptedBlastRun},  // 139 announcer
+    {140, ObjSidekickSceneRun},  // 140 sidekick's trap
     {141, ObjRampRun},  // 141 ramp
     {142, ObjCollectibleRun},  // 142 row of rings
     {143, ObjNoBehaviour},  // 143 no behaviour
@@ -165,7 +167,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {145, ObjNoBehaviour},  // 145 no behaviour
     {146, nullptr},  // 146 cue holder (ObjCueHolderRun, scene actor family)
     {147, ObjNoBehaviour},  // 147 tiles of cellset 4
-    {148, nullptr},  // 148 landing capsule (ObjScene148Run, story exit family)
+    {148, ObjScene148Run},  // 148 landing capsule
     {149, ObjNoBehaviour},  // 149 no behaviour
     {150, ObjNoBehaviour},  // 150 tiles of cellset 5
     {151, ObjFloorLimitRun},  // 151 floor limit
@@ -183,7 +185,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {163, ObjNoBehaviour},  // 163 no behaviour
     {164, ObjNoBehaviour},  // 164 no behaviour
     {165, ObjNoBehaviour},  // 165 no behaviour
-    {166, nullptr},  // 166 scene runner (ObjRunner166Run, talk and story family)
+    {166, ObjRunner166Run},  // 166 scene runner
     {167, nullptr},  // 167 timed cue (ObjTimer167Run, scene actor family)
     {168, ObjNoBehaviour},  // 168 tiles of cellset 6
     {169, ObjNoBehaviour},  // 169 tiles of cellset 7
@@ -274,7 +276,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {254, ObjCompanionRun},  // 254 companion
     {255, ObjCompanionRun},  // 255 companion
     {256, ObjRideCartRun},  // 256 ride cart
-    {257, nullptr},  // 257 warning (ObjWarningSignRun, talk and story family)
+    {257, ObjWarningSignRun},  // 257 warning
     {258, nullptr},  // 258 triad boss (ObjBossTriadRun, story boss family)
     {259, ObjNoBehaviour},  // 259 no behaviour
     {260, ObjNoBehaviour},  // 260 gate part
@@ -298,7 +300,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {278, ObjNoBehaviour},  // 278 no behaviour
     {279, ObjNoBehaviour},  // 279 no behaviour
     {280, ObjNoBehaviour},  // 280 no behaviour
-    {281, nullptr},  // 281 story point (ObjStoryFlagRun, talk and story family)
+    {281, ObjStoryFlagRun},  // 281 story point
     {282, ObjNoBehaviour},  // 282 no behaviour
     {283, ObjNoBehaviour},  // 283 tiles of cellset 12
     {284, ObjNoBehaviour},  // 284 tiles of cellset 13
@@ -308,15 +310,15 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {288, ObjNoBehaviour},  // 288 no behaviour
     {289, ObjStepRun},  // 289 step
     {290, ObjNoBehaviour},  // 290 no behaviour
-    {291, nullptr},  // 291 partner switch (ObjTalkSequenceRun, talk and story family)
+    {291, ObjTalkSequenceRun},  // 291 partner switch
     {292, ObjNoBehaviour},  // 292 rain
     {293, nullptr},  // 293 drifting actor (ObjDriftLeftRun, scene actor family)
     {294, ObjNoBehaviour},  // 294 no behaviour
-    {295, nullptr},  // 295 talk sign (ObjTalkSignRun, talk and story family)
-    {296, nullptr},  // 296 talk sign (ObjTalkSignRun, talk and story family)
-    {297, nullptr},  // 297 talk sign (ObjTalkSignRun, talk and story family)
-    {298, nullptr},  // 298 talk sign (ObjTalkSignRun, talk and story family)
-    {299, nullptr},  // 299 talk sign (ObjTalkSignRun, talk and story family)
+    {295, ObjTalkSignRun},  // 295 talk sign
+    {296, ObjTalkSignRun},  // 296 talk sign
+    {297, ObjTalkSignRun},  // 297 talk sign
+    {298, ObjTalkSignRun},  // 298 talk sign
+    {299, ObjTalkSignRun},  // 299 talk sign
     {300, ObjNoBehaviour},  // 300 no behaviour
     {301, ObjNoBehaviour},  // 301 tiles of cellset 14
     {302, ObjToggle302Run},  // 302 flickering prop
@@ -438,10 +440,10 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {418, ObjElevatorDoorRun},  // 418 elevator door
     {419, nullptr},  // 419 dasher (ObjAfterimageEnemyRun, enemy on foot family)
     {420, ObjElevatorDoorRun},  // 420 elevator door
-    {421, nullptr},  // 421 storm event (ObjStormEventRun, story exit family)
-    {422, nullptr},  // 422 storm piece (ObjStormPieceRun, story exit family)
-    {423, nullptr},  // 423 storm piece (ObjStormPieceRun, story exit family)
-    {424, nullptr},  // 424 storm piece (ObjStormPieceRun, story exit family)
+    {421, ObjStormEventRun},  // 421 storm event
+    {422, ObjStormPieceRun},  // 422 storm piece
+    {423, ObjStormPieceRun},  // 423 storm piece
+    {424, ObjStormPieceRun},  // 424 storm piece
     {425, nullptr},  // 425 pop-out spikes (ObjPopSpikeRun, hazard family)
     {426, ObjFastTurnRun},  // 426 fast turner
     {427, ObjNoBehaviour},  // 427 no behaviour

@@ -1,0 +1,131 @@
+// The sidekick's trap: the station's clock and the pursuer's chase.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "frontend/cinematic.h"
+#include "level/hud.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "objects/familyfixture.h"
+#include "objects/objs.h"
+#include "objects/storyexits.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "shell/random.h"
+
+namespace {
+
+class SidekickTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    DemoPlayback = 1;  // keeps the songs out of the way
+    CameraX = CameraY = 0;
+    ClockPaused = 0;
+    CountdownExpired = CountdownStop = 0;
+    BlinkCounter = 0;
+    PlayerInvincible = PlayerAttacking = 0;
+    DebugMode = 0;
+    savedPower_ = PlayerAttackPower;
+  }
+  void TearDown() override {
+    SetScriptedKey(SCAN_F9, false);
+    DemoPlayback = 0;
+    ClockPaused = 0;
+    CountdownExpired = CountdownStop = 0;
+    PlayerDown = PlayerAttacking = 0;
+    PlayerAttackPower = savedPower_;
+    CameraX = CameraY = 0;
+    FamilyTest::TearDown();
+  }
+
+ private:
+  int32_t savedPower_ = 0;
+};
+
+TEST_F(SidekickTest, StationStopsTheClockOnlyWhileInViewAfterItsComplaint) {
+  int32_t s = Make(140, 300, 100, 0, 0);
+  int32_t group = Make(1, 0, 0, 140, 0);
+  Run(s);
+  const ObjectRecord& o = ObjectSlots[s];
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(o.frame, 13);
+  for (int round = 0; round < 2; round++) {
+    Touch(s, false);  // in view
+    for (int f = 0; f < 149; f++) {
+      Run(s);
+    }
+    EXPECT_EQ(ClockPaused.load(), 0);
+    Run(s);
+    EXPECT_EQ(ClockPaused.load(), -1);
+    EXPECT_STREQ(HudMessageText, "FENNO: \"HEY!  KEEP HIM AWAY FROM HERE!\"");
+    EXPECT_EQ(Played().back(), 50);
+    HudMessageText[0] = '\0';
+    ObjectSlots[s].onScreen = 0;
+    Run(s);
+    EXPECT_EQ(ClockPaused.load(), 0) << "runs off screen";
+  }
+  // Losing the player freezes the station and holds the countdown.
+  PlayerDown = -1;
+  for (int f = 0; f < 24; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(o.frame, 37);
+  EXPECT_EQ(CountdownStop, -1);
+  Run(s);
+  EXPECT_EQ(o.frame, 6);
+  PlayerDown = 0;
+  CountdownExpired = -1;
+  Touch(s, false);
+  for (int f = 0; f < 40; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(o.state, 3);
+  EXPECT_STREQ(HudMessageText, "FENNO: \"READY! GET HIM OVER HERE!\"");
+  EXPECT_EQ(ObjectSlots[group].state, 1) << "its group fired";
+}
+
+TEST_F(SidekickTest, PursuerChasesCatchesAndIsKnockedBack) {
+  ActiveCharCopy = CHAR_LIRAE;
+  int32_t gone = Make(140, 200, 100, 0, 64);
+  Touch(gone, false);
+  Run(gone);
+  Run(gone);
+  EXPECT_EQ(ObjectSlots[gone].type, 0) << "the chase is the hero's";
+  ActiveCharCopy = CHAR_ZOVAK;
+  Srand(77);
+  int32_t s = Make(140, 200, 100, 0, 64);
+  ObjectRecord& o = ObjectSlots[s];
+  EXPECT_EQ(o.hitPoints, 50);
+  Touch(s, false);
+  Run(s);
+  Run(s);
+  EXPECT_EQ(o.state, 128);
+  Run(s);
+  EXPECT_EQ(o.state, 2);
+  // The hero stands inside the catch box on the pursuer's ground line.
+  PlayerHotX = o.x + 60;
+  PlayerHotY = o.y + 90;
+  PlayerSpeedX = 6;
+  DebugMode = 0;
+  SetScriptedKey(SCAN_F9, true);
+  Run(s);
+  EXPECT_EQ(o.state, 2) << "F9 acts only in debug mode";
+  EXPECT_EQ(o.frame, 3);
+  EXPECT_EQ(o.work5, 20);
+  EXPECT_EQ(PlayerSpeedX, 12);
+  EXPECT_EQ(NpcCycleSpeed, 20);
+  Touch(s);
+  PlayerAttacking = -1;
+  PlayerAttackPower = 20;
+  Run(s);
+  EXPECT_EQ(o.state, 3);
+  EXPECT_EQ(o.work3, 12) << "caught pose: the long knock-back";
+  EXPECT_LT(o.hitPoints, 50);
+  int32_t x = o.x;
+  Run(s);
+  EXPECT_EQ(o.frame, 9);
+  EXPECT_EQ(o.x, x - 12) << "facing right, it is pushed left";
+}
+
+}  // namespace

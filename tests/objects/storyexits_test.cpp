@@ -1,0 +1,262 @@
+// Story objects that end levels: the cinematic trigger, the landing capsule
+// and the storm.
+#include "objects/storyexits.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "level/camera.h"
+#include "level/hud.h"
+#include "level/jga.h"
+#include "level/levelpalette.h"
+#include "level/player.h"
+#include "level/progress.h"
+#include "level/tilemap.h"
+#include "level/triggers.h"
+#include "media/dialogue.h"
+#include "media/palette.h"
+#include "objects/familyfixture.h"
+#include "objects/objs.h"
+#include "shell/gameconfig.h"
+
+namespace {
+
+class StoryExitTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    DemoPlayback = 1;  // keeps the songs out of the way
+    memcpy(savedTable_, ProgressRecord.LevelTable, sizeof savedTable_);
+    savedMessage_ = DialogueMessages[0];
+    DialogueMessages[0] = "";
+    ResetDialogue();
+    CameraX = 0;
+    CameraY = 200;
+    PlayerSpeedX = PlayerSpeedY = 0;
+    LookOffset = 0;
+    LookMode = 0;
+    OS_command = 3;
+    ResultsKind = RESULTS_NONE;
+    CompanionPaletteSlot = 0;
+    for (int c = 0; c < 40; c++) {
+      SetTileAtCell(10, c, 1);  // floor at y 320
+    }
+  }
+  void TearDown() override {
+    memcpy(ProgressRecord.LevelTable, savedTable_, sizeof savedTable_);
+    DialogueMessages[0] = savedMessage_;
+    ResetDialogue();
+    DemoPlayback = 0;
+    ResultsKind = RESULTS_NONE;
+    CompanionPaletteSlot = 0;
+    CameraX = CameraY = 0;
+    LookOffset = 0;
+    LookMode = 0;
+    OS_command = 0;
+    LeaveLevelFlag = 0;
+    FamilyTest::TearDown();
+  }
+
+ private:
+  LevelEntry savedTable_[kLevelTableSize];
+  const char* savedMessage_ = nullptr;
+};
+
+TEST_F(StoryExitTest, CinematicTriggerWaitsForTheGroundAndTheView) {
+  int32_t s = Make(138, 400, 100, 0, 1);
+  PlayerScreenX = 150;
+  CameraX = 200;
+  Run(s);
+  EXPECT_EQ(InputLockAll, 0) << "left of it";
+  CameraX = 260;
+  PlayerSpeedX = 9;
+  PlayerSpeedY = -4;
+  LookOffset = 20;
+  Run(s);
+  EXPECT_EQ(PlayerSpeedX, 0);
+  EXPECT_EQ(InputLockAll, -1);
+  EXPECT_EQ(LookMode, 3);
+  EXPECT_EQ(LeaveLevelFlag, 0) << "airborne and looking";
+  PlayerSpeedY = 0;
+  Run(s);
+  EXPECT_EQ(LeaveLevelFlag, 0) << "still looking";
+  LookOffset = 0;
+  Run(s);
+  EXPECT_EQ(LeaveLevelFlag, -1);
+  EXPECT_EQ(OS_command, 4);
+  EXPECT_EQ(ObjectSlots[s].type, 0) << "param2 1 removes it";
+}
+
+TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
+  ProgressRecord.LevelTable[60] = {8, 3, 0};
+  ProgressRecord.LevelTable[61] = {14, 4, 0};
+  ProgressRecord.LevelTable[62] = {9, 0, 0};
+  ProgressRecord.LevelTable[63] = {12, 5, 0};
+  ProgressRecord.LevelTable[64] = {21, 7, 0};
+  LevelParams[0] = 12;
+  LevelParams[1] = 5;
+  LevelParams[2] = 21;
+  LevelParams[3] = 7;
+  struct Case {
+    uint8_t param2;
+    uint8_t kind;
+    int32_t value1;
+    bool fires, key, story;
+    int32_t nextMap;  // -1: stays
+  } cases[] = {
+      {0, 3, 0, false, false, false, -1},     {1, 2, 5000, true, false, false, -1},
+      {2, 0, 0, false, false, false, -1},     {3, 3, 7000, false, false, false, 803},
+      {4, 2, 7000, false, true, false, -1},   {5, 3, 15000, false, false, true, 1404},
+      {6, 3, 10000, false, false, true, 900}, {253, 2, 0, false, true, false, 1205},
+      {254, 2, 0, false, true, false, 1205},  {255, 1, 10000, false, true, false, 2107},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.param2));
+    ClearObjectSlots();
+    Make(12, 0, 0, 0, 0);
+    int32_t companion = Make(255, 0, 0, 0, 0);
+    int32_t relay = Make(1, 0, 0, 31, 0);
+    int32_t s = Make(148, 0, 0, 30, c.param2);
+    CompanionPaletteSlot = companion;
+    MapMarker.pendingKey = 0;
+    MapMarker.character = 1;
+    ProgressRecord.NodeStates[2] = 0;
+    ProgressRecord.CurrentLevelIndex = 7;
+    LeaveLevelFlag = 0;
+    OS_command = 3;
+    InputLockAll = 0;
+    if (c.param2 != 0) {
+      for (int f = 0; f < 30; f++) {
+        Run(s);
+      }
+      EXPECT_EQ(ObjectSlots[s].state, 0) << "waits for its group";
+      FireTrigger(30);
+    }
+    int frames = 0;
+    while (ObjectSlots[s].state < 254 && frames < 1000) {
+      Run(s);
+      frames++;
+    }
+    const ObjectRecord& o = ObjectSlots[s];
+    EXPECT_EQ(o.x, 112);
+    EXPECT_GE(o.y + 95, 320);
+    EXPECT_LT(o.y + 95, 324);
+    EXPECT_EQ(ObjectSlots[companion].type, 0);
+    EXPECT_EQ(CompanionPaletteSlot, 0);
+    EXPECT_EQ(ResultsKind, c.kind);
+    if (c.kind != 0) {
+      EXPECT_EQ(ResultsValues[0], c.value1);
+    }
+    EXPECT_EQ(ObjectSlots[relay].state, c.fires ? 1 : 0);
+    EXPECT_EQ(MapMarker.pendingKey, c.key ? 30 : 0);
+    EXPECT_EQ(ProgressRecord.NodeStates[2], c.story ? 3 : 0);
+    for (int f = 0; f < 20; f++) {
+      Run(s);
+    }
+    EXPECT_EQ(LeaveLevelFlag, 0) << "the panel is still up";
+    EXPECT_EQ(OS_command, 3);
+    ResultsKind = RESULTS_NONE;
+    Run(s);
+    if (c.param2 == 2) {
+      Run(s);
+      EXPECT_EQ(o.state, 255);
+      EXPECT_EQ(InputLockAll, 0) << "its line gives the input back";
+    }
+    if (c.nextMap < 0) {
+      EXPECT_EQ(LeaveLevelFlag, 0);
+      EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 7);
+    } else {
+      EXPECT_EQ(LeaveLevelFlag, -1);
+      EXPECT_EQ(OS_command, 11);
+      EXPECT_NE(FindLevel(c.nextMap), 0);
+      EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(c.nextMap));
+      EXPECT_EQ(MapMarker.character, c.param2 == 6 ? 0 : 1);
+    }
+  }
+}
+
+TEST_F(StoryExitTest, CapsuleLeavesAReusedCompanionSlotAlone) {
+  Make(12, 0, 0, 0, 0);
+  int32_t other = Make(12, 0, 0, 0, 0);
+  int32_t s = Make(148, 0, 0, 0, 0);
+  CompanionPaletteSlot = other;
+  for (int f = 0; f < 26; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(ObjectSlots[s].state, 2);
+  EXPECT_EQ(ObjectSlots[other].type, 12);
+}
+
+TEST_F(StoryExitTest, StormFlashesThenRushesBouncesOnceAndHandsOver) {
+  int32_t s = Make(421, 1000, 200, 0, 0);
+  PALETTE before;
+  for (int i = 0; i < 256; i++) {
+    before[i] = RGB{static_cast<unsigned char>(i & 63), 1, 2, 0};
+  }
+  InstallPalette(before);
+  Touch(s, false);
+  Run(s);
+  EXPECT_EQ(CameraX, 680);
+  EXPECT_EQ(InputLockAll, -1);
+  std::vector<int> white, back;
+  for (int f = 0; f <= 105; f++) {
+    bool wasWhite = InstalledPalette[5].r == WhitePalette[5].r && InstalledPalette[5].g == WhitePalette[5].g;
+    Run(s);
+    bool isWhite = InstalledPalette[5].r == WhitePalette[5].r && InstalledPalette[5].g == WhitePalette[5].g;
+    if (isWhite && !wasWhite) {
+      white.push_back(f);
+    } else if (!isWhite && wasWhite) {
+      back.push_back(f);
+    }
+  }
+  EXPECT_EQ(white, (std::vector<int>{0, 50, 100}));
+  EXPECT_EQ(back, (std::vector<int>{5, 55, 105}));
+  EXPECT_EQ(InstalledPalette[5].r, 5);
+  for (int f = 0; f < 125; f++) {
+    Run(s);
+  }
+  ObjectRecord& o = ObjectSlots[s];
+  EXPECT_EQ(o.state, 3);
+  Run(s);
+  EXPECT_EQ(o.x, 990);
+  Touch(s);
+  Run(s);
+  EXPECT_EQ(PlayerSpeedX, -25);
+  EXPECT_EQ(o.work0, 15);
+  std::vector<int32_t> speeds;
+  while (o.state == 3 && speeds.size() < 20) {
+    PlayerSpeedX = 0;
+    Run(s);
+    speeds.push_back(o.work0);
+    EXPECT_EQ(PlayerSpeedX, 0) << "only the first touch knocks back";
+  }
+  EXPECT_EQ(speeds, (std::vector<int32_t>{15, 7, 7, 3, 3, 1}));
+  EXPECT_EQ(o.state, 4);
+  for (int f = 0; f < 75 + 250; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(o.state, 6);
+  int32_t first = -1;
+  for (int32_t k = 0; k < ObjectCount; k++) {
+    if (ObjectSlots[k].type == 422) {
+      first = k;
+    }
+  }
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(ObjectSlots[first].param1, 254);
+  int frames = 0;
+  while (LeaveLevelFlag == 0 && frames < 200) {
+    for (int32_t k = 0; k < ObjectCount; k++) {
+      if (ObjectSlots[k].type >= 422 && ObjectSlots[k].type <= 424) {
+        Run(k);
+      }
+    }
+    frames++;
+  }
+  EXPECT_EQ(frames, 1 + 1 + 48 + 1);  // set-up, delay, 96 px at 2 a frame, hand-over
+  EXPECT_EQ(OS_command, 4);
+  EXPECT_EQ(ObjectSlots[first].x, o.x + 24 - 96);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// Talk, sign and story-flag objects.
+#include "objects/talk.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "level/levelpalette.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/progress.h"
+#include "level/triggers.h"
+#include "media/dialogue.h"
+#include "objects/familyfixture.h"
+#include "objects/objs.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+
+namespace {
+
+// Messages in use become empty, so each line ends on its second frame.
+class TalkTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    for (int n : kUsed) {
+      saved_[n] = DialogueMessages[n];
+      DialogueMessages[n] = "";
+    }
+    ResetDialogue();
+    ProgressRecord.StoryBytes[1] = 0;
+    ProgressRecord.EventFlags[65] = 0;
+    TalkRequest = 0;
+    CameraX = CameraY = 0;
+    PlayerSpeedX = PlayerSpeedY = 0;
+    PlayerFrozen = PlayerHeldByObject = StandingOnObject = 0;
+    PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+    CompanionActive = 0;
+    CompanionPaletteSlot = 0;
+  }
+  void TearDown() override {
+    for (int n : kUsed) {
+      DialogueMessages[n] = saved_[n];
+    }
+    ResetDialogue();
+    SetScriptedKey(KeyItemUse, false);
+    SetPlayerHidden(0);
+    PlayerFrozen = PlayerHeldByObject = StandingOnObject = 0;
+    CompanionPaletteSlot = 0;
+    CompanionActive = 0;
+    TalkRequest = 0;
+    CameraX = CameraY = 0;
+    FamilyTest::TearDown();
+  }
+  // Runs the slot until its state is want; the frames it took, -1 if never.
+  int RunToState(int32_t slot, uint8_t want, int limit = 50) {
+    for (int f = 1; f <= limit; f++) {
+      Run(slot);
+      if (ObjectSlots[slot].state == want) {
+        return f;
+      }
+    }
+    return -1;
+  }
+
+ private:
+  static constexpr int kUsed[] = {0, 126, 217, 218, 219, 246, 247, 248, 249};
+  const char* saved_[kMessageCount] = {};
+};
+
+TEST_F(TalkTest, SignTalksOnAPressAndNotAgainUntilThePlayerLeaves) {
+  int32_t s = Make(295, 400, 100, 0, 0);
+  SetUpAll();
+  Touch(s);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].state, 0) << "touching without the key";
+  PlayerSpeedX = 7;
+  PlayerHotX = 500;  // right of the sign's middle: it turns to the player
+  SetScriptedKey(KeyItemUse, true);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].state, 1);
+  EXPECT_EQ(PlayerSpeedX, 0);
+  EXPECT_EQ(ObjectSlots[s].work0, 1);
+  EXPECT_GT(RunToState(s, 2), 0);
+  Run(s);
+  EXPECT_EQ(InputLockAll, 0);
+  // Key still held beside the sign: no new talk.
+  for (int f = 0; f < 5; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(ObjectSlots[s].state, 2);
+  Touch(s, false);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].state, 0);
+  EXPECT_EQ(ObjectSlots[s].drawFlags & 1, 0);
+  // Back with the key up: waits for the press.
+  SetScriptedKey(KeyItemUse, false);
+  PlayerHotX = 300;
+  Touch(s);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].state, 0);
+  SetScriptedKey(KeyItemUse, true);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].state, 1);
+  EXPECT_EQ(ObjectSlots[s].work0, 0);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].drawFlags & 1, 1) << "faces left again";
+}
+
+TEST_F(TalkTest, LongTalkHappensOncePerGame) {
+  int32_t s = Make(298, 400, 100, 0, 0);
+  SetUpAll();
+  EXPECT_EQ(ObjectSlots[s].work0, 1);
+  SetScriptedKey(KeyItemUse, true);
+  Touch(s);
+  Run(s);
+  int first = RunToState(s, 2);
+  EXPECT_TRUE(ProgressRecord.StoryBytes[1] & 2);
+  Run(s);  // frees the input
+  // Later talks, even from a fresh object, show only the last line.
+  int32_t t = Make(298, 400, 100, 0, 0);
+  Touch(t);
+  Run(t);
+  EXPECT_EQ(ObjectSlots[t].state, 1);
+  int later = RunToState(t, 2);
+  EXPECT_EQ(first, 4 * later) << "four lines, then one";
+}
+
+TEST_F(TalkTest, StoryPointAsksForRemarks) {
+  struct Case {
+    uint8_t character, companionActive;
+    bool companion;
+    uint8_t param2, flagsBefore;
+    int32_t request;
+    uint8_t flagsAfter;
+  } cases[] = {
+      {CHAR_ZOVAK, 1, true, 0, 0, 1, 0x40},    {CHAR_ZOVAK, 1, true, 0, 0x40, 0, 0x40},
+      {CHAR_ZOVAK, 1, true, 1, 0x40, 2, 0x50}, {CHAR_ZOVAK, 1, true, 1, 0x10, 0, 0x10},
+      {CHAR_ZOVAK, 1, true, 2, 0x50, 3, 0x50}, {CHAR_LIRAE, 1, true, 0, 0, 0, 0},
+      {CHAR_ZOVAK, 0, true, 0, 0, 0, 0},       {CHAR_ZOVAK, 1, false, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ClearObjectSlots();
+    Make(12, 0, 0, 0, 0);  // slot 0 means no companion
+    int32_t companion = Make(c.companion ? 255 : 12, 0, 0, 0, 1);
+    int32_t s = Make(281, 100, 100, 0, c.param2);
+    CompanionPaletteSlot = companion;
+    CompanionActive = c.companionActive;
+    ActiveCharCopy = c.character;
+    ProgressRecord.EventFlags[65] = c.flagsBefore;
+    TalkRequest = 0;
+    Run(s);
+    EXPECT_EQ(ObjectSlots[s].type, 281) << "waits until seen";
+    Touch(s, false);
+    Run(s);
+    EXPECT_EQ(TalkRequest, c.request) << int(c.param2) << " " << int(c.flagsBefore);
+    EXPECT_EQ(ProgressRecord.EventFlags[65], c.flagsAfter);
+    EXPECT_EQ(ObjectSlots[s].type, 0) << "gone once seen";
+  }
+}
+
+TEST_F(TalkTest, PartnerSwitchRunsThreeLinesChangingPlaces) {
+  int32_t s = Make(291, 900, 300, 9, 0);
+  PlayerScreenX = 100;
+  PlayerScreenY = 80;
+  CameraX = 200;
+  CameraY = 40;
+  PlayerSpeedX = 3;
+  for (int f = 0; f < 5; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(ObjectSlots[s].work0, 0) << "waits while the player moves";
+  PlayerSpeedX = 0;
+  EXPECT_GT(RunToState(s, 3), 0);
+  const ObjectRecord& o = ObjectSlots[s];
+  EXPECT_EQ(o.work0, 1);
+  EXPECT_EQ(o.x, 300);
+  EXPECT_EQ(o.y, 120);
+  EXPECT_EQ(PlayerBlock.ActiveCharacter, CHAR_LIRAE);
+  EXPECT_NE(PlayerBlock.Hidden, 0);
+  // The camera travels to the partner's former place, snapping at the end.
+  int frames = RunToState(s, 4, 400);
+  EXPECT_GT(frames, 0);
+  EXPECT_EQ(CameraX, 900 - 100);
+  EXPECT_EQ(CameraY, 300 - 80);
+  EXPECT_NE(PlayerFrozen, 0);
+  Run(s);
+  EXPECT_EQ(o.state, 0);
+  EXPECT_EQ(PlayerBlock.Hidden, 0);
+  EXPECT_EQ(PlayerFrozen, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  for (int f = 0; f < 5; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(o.work0, 1) << "the next line waits for its group";
+  FireTrigger(9);
+  EXPECT_EQ(o.state, 1);
+  Run(s);
+  EXPECT_EQ(o.work0, 2);
+  EXPECT_GT(RunToState(s, 3), 0);
+  EXPECT_EQ(o.work0, 3);
+  EXPECT_EQ(PlayerBlock.ActiveCharacter, CHAR_ZOVAK);
+}
+
+TEST_F(TalkTest, AnnouncerWaitsForTheScrollLimitThenBlows) {
+  CameraLimits = {0, 0, 1000, 400};
+  int32_t s = Make(139, 1100, 100, 0, 255);
+  int32_t stepped = Make(139, 0, 0, 254, 0);
+  RGB saved[32];
+  for (int i = 0; i < 32; i++) {
+    saved[i] = SpriteRecords[1].palette[i];
+  }
+  SpriteRecords[1].palette[1] = RGB{30, 12, 3, 0};
+  Touch(s);
+  CameraX = 999;
+  for (int f = 0; f < 5; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(ObjectSlots[s].state, 0) << "touching is not enough";
+  CameraX = 1000;
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].state, 1);
+  EXPECT_GT(RunToState(s, 2), 0);
+  for (int f = 0; f < 49; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(ObjectSlots[s].type, 139);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].type, 0);
+  EXPECT_EQ(ObjectSlots[stepped].frame, 1) << "tag 254 fired";
+  const RGB* pal = SpriteRecords[1].palette;
+  EXPECT_EQ(pal[1].r, 15);
+  EXPECT_EQ(pal[1].b, 15);
+  EXPECT_EQ(pal[29].r, 255);
+  EXPECT_EQ(pal[14].r, 176);
+  EXPECT_EQ(pal[4].r + pal[4].g + pal[4].b, 0);
+  for (int i = 0; i < 32; i++) {
+    SpriteRecords[1].palette[i] = saved[i];
+  }
+}
+
+TEST_F(TalkTest, WarningBlinksTenTimesAtItsScreenPoint) {
+  int32_t s = Make(257, 500, 500, 0, 0);
+  CameraX = 100;
+  CameraY = 50;
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].state, 0);
+  Touch(s, false);
+  Run(s);
+  EXPECT_EQ(Played(), std::vector<int>{52});
+  EXPECT_EQ(ObjectSlots[s].x, 191);
+  EXPECT_EQ(ObjectSlots[s].y, 118);
+  for (int f = 1; f < 5; f++) {
+    Run(s);
+  }
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].y, -64);
+  for (int f = 6; f < 99; f++) {
+    Run(s);
+  }
+  EXPECT_EQ(ObjectSlots[s].type, 257);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].type, 0);
+}
+
+}  // namespace
