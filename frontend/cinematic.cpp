@@ -2,6 +2,7 @@
 #include "frontend/cinematic.h"
 
 int32_t SceneResumeX = 0, SceneResumeY = 0;
+int32_t SceneResumeMarker = 0;
 
 // Stand-in: draws nothing until the cinematic engine lands.
 void AnimateNpcState(int32_t) {}

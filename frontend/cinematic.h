@@ -9,3 +9,5 @@ void AnimateNpcState(int32_t code);
 void AnimateNpcFrames(int32_t code);
 // Where a scene that hands back to level play left the player's object.
 extern int32_t SceneResumeX, SceneResumeY;
+// 0xFFFF when the hand-over came from an object rather than a marker.
+extern int32_t SceneResumeMarker;

@@ -10,6 +10,7 @@
 #include "objects/decoration.h"
 #include "objects/doors.h"
 #include "objects/environment.h"
+#include "objects/hazards.h"
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
@@ -36,7 +37,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {16, ObjNoBehaviour},  // 16 tiles of cellset 0
     {17, ObjSpringRun},  // 17 spring
     {18, ObjSlopeSegmentRun},  // 18 slope segment
-    {19, nullptr},  // 19 liquid strip (ObjLiquidStripRun, hazard family)
+    {19, ObjLiquidStripRun},  // 19 liquid strip
     {20, ObjNoBehaviour},  // 20 no behaviour
     {21, ObjNoBehaviour},  // 21 no behaviour
     {22, nullptr},  // 22 slow walker (ObjWalkerRun, enemy on foot family)
@@ -58,7 +59,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {38, ObjNoBehaviour},  // 38 tiles of cellset 1
     {39, ObjNoBehaviour},  // 39 no behaviour
     {40, ObjMovingPlatformRun},  // 40 moving platform
-    {41, nullptr},  // 41 dropping turret (ObjTurretRun, hazard family)
+    {41, ObjTurretRun},  // 41 dropping turret
     {42, ObjNoBehaviour},  // 42 no behaviour
     {43, ObjNoBehaviour},  // 43 fire shield
     {44, ObjNoBehaviour},  // 44 lightning shield
@@ -71,7 +72,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {51, ObjNoBehaviour},  // 51 no behaviour
     {52, ObjNoBehaviour},  // 52 no behaviour
     {53, ObjDecorRun},  // 53 animated decoration
-    {54, nullptr},  // 54 electric strip (ObjShockHazardRun, hazard family)
+    {54, ObjShockHazardRun},  // 54 electric strip
     {55, ObjNoBehaviour},  // 55 no behaviour
     {56, ObjNoBehaviour},  // 56 no behaviour
     {57, ObjNoBehaviour},  // 57 no behaviour
@@ -91,7 +92,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {71, ObjNoBehaviour},  // 71 nuclear shield core
     {72, nullptr},  // 72 walking boss (ObjBoss72Run, boss family)
     {73, ObjNoBehaviour},  // 73 no behaviour
-    {74, nullptr},  // 74 gunship (ObjGunshipRun, hazard family)
+    {74, ObjGunshipRun},  // 74 gunship
     {75, ObjNoBehaviour},  // 75 no behaviour
     {76, ObjNoBehaviour},  // 76 no behaviour
     {77, ObjPowerRingRun},  // 77 power ring
@@ -187,9 +188,9 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {167, nullptr},  // 167 timed cue (ObjTimer167Run, scene actor family)
     {168, ObjNoBehaviour},  // 168 tiles of cellset 6
     {169, ObjNoBehaviour},  // 169 tiles of cellset 7
-    {170, nullptr},  // 170 spitter (ObjSpitterRun, hazard family)
+    {170, ObjSpitterRun},  // 170 spitter
     {171, ObjNoBehaviour},  // 171 no behaviour
-    {172, nullptr},  // 172 spreading fire (ObjHazardSpawnerRun, hazard family)
+    {172, ObjHazardSpawnerRun},  // 172 spreading fire
     {173, ObjLavaPillarRun},  // 173 lava pillar
     {174, ObjLavaPillarRun},  // 174 lava pillar
     {175, ObjNoBehaviour},  // 175 world-map start object
@@ -231,7 +232,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {211, ObjNoBehaviour},  // 211 no behaviour
     {212, ObjNoBehaviour},  // 212 no behaviour
     {213, ObjNoBehaviour},  // 213 no behaviour
-    {214, nullptr},  // 214 crusher block (ObjCrusherBlockRun, hazard family)
+    {214, ObjCrusherBlockRun},  // 214 crusher block
     {215, ObjNoBehaviour},  // 215 no behaviour
     {216, ObjCrumbleFloorRun},  // 216 crumbling floor
     {217, ObjSinkingBlockRun},  // 217 sinking block
@@ -246,12 +247,12 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {226, ObjPushBlockRun},  // 226 push block
     {227, ObjNoBehaviour},  // 227 no behaviour
     {228, ObjNoBehaviour},  // 228 no behaviour
-    {229, nullptr},  // 229 piston (ObjPistonRun, hazard family)
+    {229, ObjPistonRun},  // 229 piston
     {230, ObjNoBehaviour},  // 230 no behaviour
     {231, ObjPushBlockRun},  // 231 push block
     {232, ObjNoBehaviour},  // 232 no behaviour
-    {233, nullptr},  // 233 flame (ObjFlameRun, hazard family)
-    {234, nullptr},  // 234 explosive barrel (ObjExplosiveObjectRun, hazard family)
+    {233, ObjFlameRun},  // 233 flame
+    {234, ObjExplosiveObjectRun},  // 234 explosive barrel
     {235, ObjNoBehaviour},  // 235 no behaviour
     {236, ObjLaserRiflePickupRun},  // 236 laser rifle
     {237, nullptr},  // 237 bursting creature (ObjWalkerEnemyRun, enemy on foot family)
@@ -401,23 +402,23 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {381, ObjAnimOnce381Run},  // 381 one-shot animation
     {382, ObjNoBehaviour},  // 382 tiles of cellset 26
     {383, ObjNoBehaviour},  // 383 no behaviour
-    {384, nullptr},  // 384 falling rock (ObjFallingRockRun, hazard family)
+    {384, ObjFallingRockRun},  // 384 falling rock
     {385, ObjSinkingBlockRun},  // 385 sinking block
-    {386, nullptr},  // 386 bouncing bomb (ObjBouncingBombRun, hazard family)
-    {387, nullptr},  // 387 claw pedestal (ObjClawControlRun, hazard family)
-    {388, nullptr},  // 388 grabbing claw (ObjClawRun, hazard family)
+    {386, ObjBouncingBombRun},  // 386 bouncing bomb
+    {387, ObjClawControlRun},  // 387 claw pedestal
+    {388, ObjClawRun},  // 388 grabbing claw
     {389, ObjNoBehaviour},  // 389 tiles of cellset 27
-    {390, nullptr},  // 390 rising spike (ObjRisingSpikeRun, hazard family)
+    {390, ObjRisingSpikeRun},  // 390 rising spike
     {391, ObjNoBehaviour},  // 391 tiles of cellset 28
-    {392, nullptr},  // 392 rail saw (ObjRailSawRun, hazard family)
-    {393, nullptr},  // 393 steam jet (ObjSteamJetRun, hazard family)
+    {392, ObjRailSawRun},  // 392 rail saw
+    {393, ObjSteamJetRun},  // 393 steam jet
     {394, ObjUpdraftRun},  // 394 updraft
     {395, ObjMovingPlatformRun},  // 395 moving platform
     {396, ObjNoBehaviour},  // 396 tiles of cellset 29
     {397, ObjNoBehaviour},  // 397 no behaviour
     {398, ObjNoBehaviour},  // 398 no behaviour
     {399, ObjNoBehaviour},  // 399 tiles of cellset 30
-    {400, nullptr},  // 400 beam crane (ObjBeamCraneRun, hazard family)
+    {400, ObjBeamCraneRun},  // 400 beam crane
     {401, nullptr},  // 401 scene actor (ObjCutsceneActor401Run, scene actor family)
     {402, nullptr},  // 402 scene actor (ObjCutsceneActor402Run, scene actor family)
     {403, nullptr},  // 403 scene actor (ObjCutsceneActor403Run, scene actor family)
@@ -442,7 +443,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {422, nullptr},  // 422 storm piece (ObjStormPieceRun, story exit family)
     {423, nullptr},  // 423 storm piece (ObjStormPieceRun, story exit family)
     {424, nullptr},  // 424 storm piece (ObjStormPieceRun, story exit family)
-    {425, nullptr},  // 425 pop-out spikes (ObjPopSpikeRun, hazard family)
+    {425, ObjPopSpikeRun},  // 425 pop-out spikes
     {426, ObjFastTurnRun},  // 426 fast turner
     {427, ObjNoBehaviour},  // 427 no behaviour
     {428, ObjCannonPlatformRun},  // 428 cannon platform
