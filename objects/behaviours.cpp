@@ -10,6 +10,7 @@
 #include "objects/decoration.h"
 #include "objects/doors.h"
 #include "objects/environment.h"
+#include "objects/flyers.h"
 #include "objects/hazards.h"
 #include "objects/movementaids.h"
 #include "objects/objs.h"
@@ -112,7 +113,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {91, ObjPowerSwitchRun},  // 91 power switch
     {92, ObjCrusherRun},  // 92 crusher
     {93, ObjTouchTriggerRun},  // 93 touch trigger
-    {94, nullptr},  // 94 standing shooter (ObjShooterEnemyRun, flying and shooting enemy family)
+    {94, ObjShooterEnemyRun},  // 94 standing shooter
     {95, ObjNoBehaviour},  // 95 title font
     {96, ObjNoBehaviour},  // 96 no behaviour
     {97, ObjNoBehaviour},  // 97 no behaviour
@@ -202,7 +203,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {181, ObjNoBehaviour},  // 181 no behaviour
     {182, ObjNoBehaviour},  // 182 no behaviour
     {183, ObjNoBehaviour},  // 183 no behaviour
-    {184, nullptr},  // 184 flyer (ObjFlyerRun, flying and shooting enemy family)
+    {184, ObjFlyerRun},  // 184 flyer
     {185, ObjNoBehaviour},  // 185 no behaviour
     {186, ObjSpin186Run},  // 186 spinning ring
     {187, nullptr},  // 187 runner (ObjWalker187Run, enemy on foot family)
@@ -268,7 +269,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {247, ObjNoBehaviour},  // 247 tiles of cellset 10
     {248, ObjBackdropSwitchRun},  // 248 backdrop switch
     {249, ObjTileSwitchRun},  // 249 lamp post
-    {250, nullptr},  // 250 chaser (ObjChaserEnemyRun, flying and shooting enemy family)
+    {250, ObjChaserEnemyRun},  // 250 chaser
     {251, ObjNoBehaviour},  // 251 no behaviour
     {252, ObjNoBehaviour},  // 252 no behaviour
     {253, ObjNoBehaviour},  // 253 no behaviour
@@ -331,8 +332,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {310, ObjNoBehaviour},  // 310 no behaviour
     {311, ObjNoBehaviour},  // 311 no behaviour
     {312, ObjNoBehaviour},  // 312 no behaviour
-    {313, nullptr},  // 313 flyer (ObjFlyerRun, flying and shooting enemy family)
-    {314, nullptr},  // 314 swooper (ObjSwooperEnemyRun, flying and shooting enemy family)
+    {313, ObjFlyerRun},  // 313 flyer
+    {314, ObjSwooperEnemyRun},  // 314 swooper
     {315, ObjRampRun},  // 315 ramp
     {316, ObjOneWayPlatformRun},  // 316 one-way platform
     {317, ObjOneWayPlatformRun},  // 317 one-way platform
@@ -348,11 +349,11 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {327, ObjNoBehaviour},  // 327 no behaviour
     {328, ObjNoBehaviour},  // 328 no behaviour
     {329, ObjNoBehaviour},  // 329 no behaviour
-    {330, nullptr},  // 330 two-part gunship (ObjGunshipEnemyRun, flying and shooting enemy family)
+    {330, ObjGunshipEnemyRun},  // 330 two-part gunship
     {331, ObjNoBehaviour},  // 331 no behaviour
     {332, ObjNoBehaviour},  // 332 no behaviour
     {333, nullptr},  // 333 phantom boss (ObjBossPhantomRun, story boss family)
-    {334, nullptr},  // 334 sniper (ObjSniperEnemyRun, flying and shooting enemy family)
+    {334, ObjSniperEnemyRun},  // 334 sniper
     {335, ObjNoBehaviour},  // 335 no behaviour
     {336, ObjNoBehaviour},  // 336 no behaviour
     {337, ObjNoBehaviour},  // 337 no behaviour
