@@ -11,3 +11,5 @@ void AnimateNpcFrames(int32_t code);
 extern int32_t NpcCycleSpeed;
 // Where a scene that hands back to level play left the player's object.
 extern int32_t SceneResumeX, SceneResumeY;
+// 0xFFFF when the hand-over came from an object rather than a marker.
+extern int32_t SceneResumeMarker;

@@ -10,6 +10,8 @@
 #include "objects/decoration.h"
 #include "objects/doors.h"
 #include "objects/environment.h"
+#include "objects/flyers.h"
+#include "objects/hazards.h"
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
@@ -38,7 +40,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {16, ObjNoBehaviour},  // 16 tiles of cellset 0
     {17, ObjSpringRun},  // 17 spring
     {18, ObjSlopeSegmentRun},  // 18 slope segment
-    {19, nullptr},  // 19 liquid strip (ObjLiquidStripRun, hazard family)
+    {19, ObjLiquidStripRun},  // 19 liquid strip
     {20, ObjNoBehaviour},  // 20 no behaviour
     {21, ObjNoBehaviour},  // 21 no behaviour
     {22, nullptr},  // 22 slow walker (ObjWalkerRun, enemy on foot family)
@@ -60,7 +62,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {38, ObjNoBehaviour},  // 38 tiles of cellset 1
     {39, ObjNoBehaviour},  // 39 no behaviour
     {40, ObjMovingPlatformRun},  // 40 moving platform
-    {41, nullptr},  // 41 dropping turret (ObjTurretRun, hazard family)
+    {41, ObjTurretRun},  // 41 dropping turret
     {42, ObjNoBehaviour},  // 42 no behaviour
     {43, ObjNoBehaviour},  // 43 fire shield
     {44, ObjNoBehaviour},  // 44 lightning shield
@@ -73,7 +75,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {51, ObjNoBehaviour},  // 51 no behaviour
     {52, ObjNoBehaviour},  // 52 no behaviour
     {53, ObjDecorRun},  // 53 animated decoration
-    {54, nullptr},  // 54 electric strip (ObjShockHazardRun, hazard family)
+    {54, ObjShockHazardRun},  // 54 electric strip
     {55, ObjNoBehaviour},  // 55 no behaviour
     {56, ObjNoBehaviour},  // 56 no behaviour
     {57, ObjNoBehaviour},  // 57 no behaviour
@@ -93,7 +95,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {71, ObjNoBehaviour},  // 71 nuclear shield core
     {72, nullptr},  // 72 walking boss (ObjBoss72Run, boss family)
     {73, ObjNoBehaviour},  // 73 no behaviour
-    {74, nullptr},  // 74 gunship (ObjGunshipRun, hazard family)
+    {74, ObjGunshipRun},  // 74 gunship
     {75, ObjNoBehaviour},  // 75 no behaviour
     {76, ObjNoBehaviour},  // 76 no behaviour
     {77, ObjPowerRingRun},  // 77 power ring
@@ -113,7 +115,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {91, ObjPowerSwitchRun},  // 91 power switch
     {92, ObjCrusherRun},  // 92 crusher
     {93, ObjTouchTriggerRun},  // 93 touch trigger
-    {94, nullptr},  // 94 standing shooter (ObjShooterEnemyRun, flying and shooting enemy family)
+    {94, ObjShooterEnemyRun},  // 94 standing shooter
     {95, ObjNoBehaviour},  // 95 title font
     {96, ObjNoBehaviour},  // 96 no behaviour
     {97, ObjNoBehaviour},  // 97 no behaviour
@@ -189,9 +191,9 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {167, nullptr},  // 167 timed cue (ObjTimer167Run, scene actor family)
     {168, ObjNoBehaviour},  // 168 tiles of cellset 6
     {169, ObjNoBehaviour},  // 169 tiles of cellset 7
-    {170, nullptr},  // 170 spitter (ObjSpitterRun, hazard family)
+    {170, ObjSpitterRun},  // 170 spitter
     {171, ObjNoBehaviour},  // 171 no behaviour
-    {172, nullptr},  // 172 spreading fire (ObjHazardSpawnerRun, hazard family)
+    {172, ObjHazardSpawnerRun},  // 172 spreading fire
     {173, ObjLavaPillarRun},  // 173 lava pillar
     {174, ObjLavaPillarRun},  // 174 lava pillar
     {175, ObjNoBehaviour},  // 175 world-map start object
@@ -203,7 +205,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {181, ObjNoBehaviour},  // 181 no behaviour
     {182, ObjNoBehaviour},  // 182 no behaviour
     {183, ObjNoBehaviour},  // 183 no behaviour
-    {184, nullptr},  // 184 flyer (ObjFlyerRun, flying and shooting enemy family)
+    {184, ObjFlyerRun},  // 184 flyer
     {185, ObjNoBehaviour},  // 185 no behaviour
     {186, ObjSpin186Run},  // 186 spinning ring
     {187, nullptr},  // 187 runner (ObjWalker187Run, enemy on foot family)
@@ -233,7 +235,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {211, ObjNoBehaviour},  // 211 no behaviour
     {212, ObjNoBehaviour},  // 212 no behaviour
     {213, ObjNoBehaviour},  // 213 no behaviour
-    {214, nullptr},  // 214 crusher block (ObjCrusherBlockRun, hazard family)
+    {214, ObjCrusherBlockRun},  // 214 crusher block
     {215, ObjNoBehaviour},  // 215 no behaviour
     {216, ObjCrumbleFloorRun},  // 216 crumbling floor
     {217, ObjSinkingBlockRun},  // 217 sinking block
@@ -248,12 +250,12 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {226, ObjPushBlockRun},  // 226 push block
     {227, ObjNoBehaviour},  // 227 no behaviour
     {228, ObjNoBehaviour},  // 228 no behaviour
-    {229, nullptr},  // 229 piston (ObjPistonRun, hazard family)
+    {229, ObjPistonRun},  // 229 piston
     {230, ObjNoBehaviour},  // 230 no behaviour
     {231, ObjPushBlockRun},  // 231 push block
     {232, ObjNoBehaviour},  // 232 no behaviour
-    {233, nullptr},  // 233 flame (ObjFlameRun, hazard family)
-    {234, nullptr},  // 234 explosive barrel (ObjExplosiveObjectRun, hazard family)
+    {233, ObjFlameRun},  // 233 flame
+    {234, ObjExplosiveObjectRun},  // 234 explosive barrel
     {235, ObjNoBehaviour},  // 235 no behaviour
     {236, ObjLaserRiflePickupRun},  // 236 laser rifle
     {237, nullptr},  // 237 bursting creature (ObjWalkerEnemyRun, enemy on foot family)
@@ -269,7 +271,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {247, ObjNoBehaviour},  // 247 tiles of cellset 10
     {248, ObjBackdropSwitchRun},  // 248 backdrop switch
     {249, ObjTileSwitchRun},  // 249 lamp post
-    {250, nullptr},  // 250 chaser (ObjChaserEnemyRun, flying and shooting enemy family)
+    {250, ObjChaserEnemyRun},  // 250 chaser
     {251, ObjNoBehaviour},  // 251 no behaviour
     {252, ObjNoBehaviour},  // 252 no behaviour
     {253, ObjNoBehaviour},  // 253 no behaviour
@@ -332,8 +334,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {310, ObjNoBehaviour},  // 310 no behaviour
     {311, ObjNoBehaviour},  // 311 no behaviour
     {312, ObjNoBehaviour},  // 312 no behaviour
-    {313, nullptr},  // 313 flyer (ObjFlyerRun, flying and shooting enemy family)
-    {314, nullptr},  // 314 swooper (ObjSwooperEnemyRun, flying and shooting enemy family)
+    {313, ObjFlyerRun},  // 313 flyer
+    {314, ObjSwooperEnemyRun},  // 314 swooper
     {315, ObjRampRun},  // 315 ramp
     {316, ObjOneWayPlatformRun},  // 316 one-way platform
     {317, ObjOneWayPlatformRun},  // 317 one-way platform
@@ -349,11 +351,11 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {327, ObjNoBehaviour},  // 327 no behaviour
     {328, ObjNoBehaviour},  // 328 no behaviour
     {329, ObjNoBehaviour},  // 329 no behaviour
-    {330, nullptr},  // 330 two-part gunship (ObjGunshipEnemyRun, flying and shooting enemy family)
+    {330, ObjGunshipEnemyRun},  // 330 two-part gunship
     {331, ObjNoBehaviour},  // 331 no behaviour
     {332, ObjNoBehaviour},  // 332 no behaviour
     {333, nullptr},  // 333 phantom boss (ObjBossPhantomRun, story boss family)
-    {334, nullptr},  // 334 sniper (ObjSniperEnemyRun, flying and shooting enemy family)
+    {334, ObjSniperEnemyRun},  // 334 sniper
     {335, ObjNoBehaviour},  // 335 no behaviour
     {336, ObjNoBehaviour},  // 336 no behaviour
     {337, ObjNoBehaviour},  // 337 no behaviour
@@ -403,23 +405,23 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {381, ObjAnimOnce381Run},  // 381 one-shot animation
     {382, ObjNoBehaviour},  // 382 tiles of cellset 26
     {383, ObjNoBehaviour},  // 383 no behaviour
-    {384, nullptr},  // 384 falling rock (ObjFallingRockRun, hazard family)
+    {384, ObjFallingRockRun},  // 384 falling rock
     {385, ObjSinkingBlockRun},  // 385 sinking block
-    {386, nullptr},  // 386 bouncing bomb (ObjBouncingBombRun, hazard family)
-    {387, nullptr},  // 387 claw pedestal (ObjClawControlRun, hazard family)
-    {388, nullptr},  // 388 grabbing claw (ObjClawRun, hazard family)
+    {386, ObjBouncingBombRun},  // 386 bouncing bomb
+    {387, ObjClawControlRun},  // 387 claw pedestal
+    {388, ObjClawRun},  // 388 grabbing claw
     {389, ObjNoBehaviour},  // 389 tiles of cellset 27
-    {390, nullptr},  // 390 rising spike (ObjRisingSpikeRun, hazard family)
+    {390, ObjRisingSpikeRun},  // 390 rising spike
     {391, ObjNoBehaviour},  // 391 tiles of cellset 28
-    {392, nullptr},  // 392 rail saw (ObjRailSawRun, hazard family)
-    {393, nullptr},  // 393 steam jet (ObjSteamJetRun, hazard family)
+    {392, ObjRailSawRun},  // 392 rail saw
+    {393, ObjSteamJetRun},  // 393 steam jet
     {394, ObjUpdraftRun},  // 394 updraft
     {395, ObjMovingPlatformRun},  // 395 moving platform
     {396, ObjNoBehaviour},  // 396 tiles of cellset 29
     {397, ObjNoBehaviour},  // 397 no behaviour
     {398, ObjNoBehaviour},  // 398 no behaviour
     {399, ObjNoBehaviour},  // 399 tiles of cellset 30
-    {400, nullptr},  // 400 beam crane (ObjBeamCraneRun, hazard family)
+    {400, ObjBeamCraneRun},  // 400 beam crane
     {401, nullptr},  // 401 scene actor (ObjCutsceneActor401Run, scene actor family)
     {402, nullptr},  // 402 scene actor (ObjCutsceneActor402Run, scene actor family)
     {403, nullptr},  // 403 scene actor (ObjCutsceneActor403Run, scene actor family)
@@ -444,7 +446,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {422, ObjStormPieceRun},  // 422 storm piece
     {423, ObjStormPieceRun},  // 423 storm piece
     {424, ObjStormPieceRun},  // 424 storm piece
-    {425, nullptr},  // 425 pop-out spikes (ObjPopSpikeRun, hazard family)
+    {425, ObjPopSpikeRun},  // 425 pop-out spikes
     {426, ObjFastTurnRun},  // 426 fast turner
     {427, ObjNoBehaviour},  // 427 no behaviour
     {428, ObjCannonPlatformRun},  // 428 cannon platform

@@ -1,0 +1,488 @@
+// Hazards and traps: what hurts when, what spreads, springs and comes back.
+#include "objects/hazards.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <utility>
+#include <vector>
+
+#include "frontend/cinematic.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/playlevel.h"
+#include "level/projectiles.h"
+#include "level/tilemap.h"
+#include "objects/familyfixture.h"
+#include "objects/objs.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr uint16_t kFullHealth = 100;
+
+class HazardsTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    CameraX = CameraY = 0;
+    PlayerHotX = 160;  // the fixture's player: box x 120..200, y 59..141
+    PlayerHotY = 141;
+    PlayerInvincible = PlayerAttacking = 0;
+    PlayerShieldCopy = 0;
+    ScriptCue2 = 0;
+    Heal();
+  }
+  void TearDown() override {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    PlayerInvincible = PlayerAttacking = 0;
+    ScriptCue2 = 0;
+    SetScriptedKey(48, false);
+    FamilyTest::TearDown();
+  }
+  void Heal() {
+    PlayerBlock.Health[0] = PlayerBlock.Health[1] = kFullHealth;
+    PlayerBlock.MaxHealth[0] = PlayerBlock.MaxHealth[1] = kFullHealth;
+    PlayerBlock.InvincibleTimer = 0;
+    PlayerBlock.ShieldType = 0;
+    BlinkCounter = 0;
+    HurtFlash = 0;
+    PlayerBlock.PlayerState = 0;
+  }
+  // Health taken since the last Heal.
+  int Lost() const { return 2 * kFullHealth - PlayerBlock.Health[0] - PlayerBlock.Health[1]; }
+  int Projectiles(int32_t type) const {
+    int n = 0;
+    for (const ProjectileSlot& p : ProjectileSlots) {
+      n += p.type == type;
+    }
+    return n;
+  }
+};
+
+TEST_F(HazardsTest, HurtFramesWhileTouched) {
+  std::vector<int> craneFrames;
+  for (int f = 51; f <= 100; f++) {
+    craneFrames.push_back(f);
+  }
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param2;
+    int damage;
+    std::vector<int> frames;
+  } cases[] = {
+      {"liquid", 19, 1, 1, {45, 90}},
+      {"electric strip", 54, 0, 1, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+      {"steam jet", 393, 0, 3, {35, 74}},
+      {"pop spikes", 425, 0, 1, {55, 60, 65, 70, 75}},
+      {"crane beam", 400, 0, 1, craneFrames},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t slot = Make(c.type, 100, 50, 0, c.param2);
+    SetUpAll();
+    std::vector<int> hurt;
+    for (int f = 1; f <= 100; f++) {
+      ObjectFrameCycle = static_cast<uint8_t>(f % 10);
+      Touch(slot);
+      Run(slot);
+      if (Lost() != 0) {
+        EXPECT_EQ(Lost(), c.damage);
+        hurt.push_back(f);
+        Heal();
+      }
+    }
+    EXPECT_EQ(hurt, c.frames);
+    FreeObject(slot);
+  }
+}
+
+TEST_F(HazardsTest, LiquidCountRestartsAfterLeaving) {
+  int32_t slot = Make(19, 100, 50, 0, 1);
+  SetUpAll();
+  for (int f = 0; f < 44; f++) {
+    Touch(slot);
+    Run(slot);
+  }
+  Touch(slot, false);
+  Run(slot);
+  for (int f = 0; f < 44; f++) {
+    Touch(slot);
+    Run(slot);
+  }
+  EXPECT_EQ(Lost(), 0);
+  Touch(slot);
+  Run(slot);
+  EXPECT_EQ(Lost(), 1);
+}
+
+TEST_F(HazardsTest, TurretWithShortPeriodDropsEveryFrameOnScreen) {
+  for (uint8_t period : {0, 1}) {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    int32_t slot = Make(41, 100, 50, 0, period);
+    ObjectSlots[slot].onScreen = -1;
+    for (int f = 0; f < 3; f++) {
+      Run(slot);
+    }
+    EXPECT_EQ(Projectiles(42), 3) << int(period);
+    ObjectSlots[slot].onScreen = 0;
+    Run(slot);
+    EXPECT_EQ(Projectiles(42), 3);
+    FreeObject(slot);
+  }
+}
+
+TEST_F(HazardsTest, SpreadingFireMakesFourSuccessors) {
+  int32_t first = Make(172, 500, 100, 0, 0);
+  struct Born {
+    int frame;
+    int32_t x;
+    uint8_t param2;
+  };
+  std::vector<Born> born;
+  std::vector<bool> seen(kObjectSlotCount, false);
+  seen[first] = true;
+  for (int f = 1; f <= 200; f++) {
+    for (int32_t s = 0; s < kObjectSlotCount; s++) {
+      if (ObjectSlots[s].type == 172 && seen[s]) {
+        Run(s);
+      }
+    }
+    for (int32_t s = 0; s < kObjectSlotCount; s++) {
+      if (ObjectSlots[s].type == 172 && !seen[s]) {
+        seen[s] = true;
+        born.push_back({f, ObjectSlots[s].x, ObjectSlots[s].param2});
+      } else if (ObjectSlots[s].type != 172) {
+        seen[s] = false;  // freed: the slot may come back as a new flame
+      }
+    }
+  }
+  ASSERT_EQ(born.size(), 4u);
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(born[i].frame, 30 * (i + 1));
+    EXPECT_EQ(born[i].x, 500 - 16 * (i + 1));
+    EXPECT_EQ(born[i].param2, i + 1);
+  }
+  // Each flame lives 80 frames: all gone by 200.
+  for (int32_t s = 0; s < kObjectSlotCount; s++) {
+    EXPECT_NE(ObjectSlots[s].type, 172);
+  }
+}
+
+TEST_F(HazardsTest, SpreadingFireWithFullArrayHasNoSuccessor) {
+  int32_t first = Make(172, 500, 100, 0, 128);
+  for (int32_t s = 0; s < kObjectSlotCount; s++) {
+    if (ObjectSlots[s].type == 0) {
+      ObjectSlots[s].type = 6;
+    }
+  }
+  ObjectCount = kObjectSlotCount;
+  for (int f = 0; f < 30; f++) {
+    Run(first);
+  }
+  EXPECT_EQ(ObjectSlots[first].state, 1);
+  int flames = 0;
+  for (const ObjectRecord& o : ObjectSlots) {
+    flames += o.type == 172;
+  }
+  EXPECT_EQ(flames, 1);
+}
+
+TEST_F(HazardsTest, CrusherDropsOnlyOncePlayerTopIsBelowAndInWindow) {
+  // The player's world top is 59, the hot spot x 160.
+  struct Case {
+    int32_t x, y;
+    bool starts;
+  } cases[] = {
+      {150, 58, true}, {150, 59, false}, {176, 58, true}, {177, 58, false}, {128, 58, true}, {127, 58, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    int32_t slot = Make(214, c.x, c.y, 0, 0);
+    ObjectSlots[slot].onScreen = -1;
+    Events.clear();
+    Run(slot);
+    EXPECT_EQ(ObjectSlots[slot].state, c.starts ? 1 : 0);
+    EXPECT_EQ(Played(), c.starts ? std::vector<int>{55} : std::vector<int>{});
+    FreeObject(slot);
+  }
+}
+
+TEST_F(HazardsTest, CrusherShattersBlinkingAndLeavesTheView) {
+  int32_t slot = Make(214, 150, 50, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  o.state = 2;
+  Touch(slot);
+  Run(slot);
+  EXPECT_EQ(Lost(), 5);
+  EXPECT_EQ(o.state, 254);
+  Events.clear();
+  Run(slot);
+  EXPECT_EQ(Played(), std::vector<int>{26});
+  std::vector<int32_t> ys;
+  int runs = 0;
+  while (o.type == 214 && runs < 200) {
+    Run(slot);
+    ys.push_back(o.y);
+    runs++;
+  }
+  EXPECT_EQ(o.type, 0);
+  ASSERT_GE(ys.size(), 10u);
+  // Hops up first, then blinks away on ticks 5..9.
+  EXPECT_EQ(std::vector<int32_t>(ys.begin(), ys.begin() + 6),
+            (std::vector<int32_t>{54, 48, 42, 37, 32, -44}));
+}
+
+TEST_F(HazardsTest, PistonTopSideBlinkingInvincible) {
+  // Hot spot (160, 141); a piston at y 120 has its top band below y 152.
+  struct Case {
+    const char* name;
+    int32_t y;
+    uint8_t blink;
+    int32_t invincible;
+    bool killed;
+  } cases[] = {
+      {"on top", 120, 0, 0, false},
+      {"side", 100, 0, 0, true},
+      {"side while blinking", 100, 100, 0, true},
+      {"side while invincible", 100, 0, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Heal();
+    CameraX = CameraY = 0;
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    BlinkCounter = c.blink;
+    PlayerInvincible = c.invincible;
+    PlayerSpeedX = 7;
+    int32_t slot = Make(229, 140, c.y, 0, 0);
+    Touch(slot);
+    Run(slot);
+    EXPECT_EQ(PlayerBlock.Health[0] == 0 || PlayerBlock.Health[1] == 0, c.killed);
+    EXPECT_EQ(Projectiles(-2), c.killed ? 15 : 0);
+    if (c.invincible) {
+      EXPECT_EQ(PlayerSpeedX, -10);
+    }
+    FreeObject(slot);
+  }
+  PlayerInvincible = 0;
+}
+
+TEST_F(HazardsTest, PistonParticlesDrawColourThenSpeeds) {
+  int32_t slot = Make(229, 140, 100, 0, 0);
+  Touch(slot);
+  Srand(77);
+  Run(slot);
+  Srand(77);
+  for (int i = 0; i < 15; i++) {
+    int32_t c = 69 + Rand() % 2;
+    int32_t vy = Rand() % 2 - 10;
+    int32_t vx = -(Rand() % 4);
+    const ProjectileSlot& p = ProjectileSlots[i];
+    ASSERT_EQ(p.type, -2) << i;
+    EXPECT_EQ(p.frame & 0xFF, c) << i;
+    EXPECT_EQ(p.vx, vx) << i;
+    EXPECT_EQ(p.vy, vy) << i;
+    EXPECT_EQ(p.x, 160);
+    EXPECT_EQ(p.y, 141);
+  }
+}
+
+TEST_F(HazardsTest, BarrelCatchesFireAndTakesItsFlameAlong) {
+  int32_t barrel = Make(234, 400, 300, 0, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[barrel];
+  o.hitByShot = 24;  // 2 of its 7
+  Run(barrel);
+  ASSERT_EQ(o.state, 1);
+  int32_t flame = o.work0;
+  ASSERT_NE(StoredObject(flame, 233), nullptr);
+  EXPECT_EQ(ObjectSlots[flame].x, 403);
+  EXPECT_EQ(ObjectSlots[flame].y, 225);
+  // A second hit while burning makes no second flame.
+  o.hitByShot = 24;
+  Run(barrel);
+  EXPECT_EQ(o.work0, flame);
+  o.hitByShot = 198;
+  Run(barrel);
+  EXPECT_EQ(ObjectSlots[barrel].type, 0);
+  EXPECT_EQ(ObjectSlots[flame].type, 0);
+  EXPECT_EQ(Projectiles(198), 1);
+}
+
+TEST_F(HazardsTest, BarrelGuardsTheSlotItKeeps) {
+  // Slot 0 holds a flame the barrel never made; another slot a non-flame.
+  int32_t sentinel = Make(233, 0, 0, 0, 255);
+  ASSERT_EQ(sentinel, 0);
+  int32_t barrel = Make(234, 400, 300, 0, 0);
+  ObjectSlots[barrel].hitByShot = 198;
+  Run(barrel);
+  EXPECT_EQ(ObjectSlots[barrel].type, 0);
+  EXPECT_EQ(ObjectSlots[0].type, 233);
+
+  int32_t other = Make(6, 0, 0, 0, 0);
+  barrel = Make(234, 400, 300, 0, 0);
+  ObjectSlots[barrel].state = 1;
+  ObjectSlots[barrel].work0 = other;
+  ObjectSlots[barrel].hitByShot = 198;
+  Run(barrel);
+  EXPECT_EQ(ObjectSlots[other].type, 6);
+}
+
+TEST_F(HazardsTest, FallingRockHurtsOnlyThroughThePlayerBox) {
+  struct Case {
+    int32_t y;
+    bool hurts;
+  } cases[] = {{36, false}, {37, true}, {119, true}, {120, false}};
+  // Moving straight right; its point (x + 8, y + 22) crosses x 120..200.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    Heal();
+    CameraX = CameraY = 0;
+    int32_t slot = Make(384, 60, c.y, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.work0 = -4;
+    o.work1 = 0;
+    o.onScreen = -1;
+    for (int f = 0; f < 50 && o.type == 384; f++) {
+      Run(slot);
+      BlinkCounter = 0;
+    }
+    EXPECT_EQ(Lost() > 0, c.hurts) << o.x << " " << o.y << " " << CameraY;
+    o.onScreen = 0;
+    Run(slot);
+    EXPECT_EQ(o.type, 0);
+  }
+}
+
+TEST_F(HazardsTest, ClawAttacksAtMostFivePixelsAndReturnsWhenItHits) {
+  int32_t pedestal = Make(387, 300, 200, 0, 0);
+  Run(pedestal);
+  int32_t claw = ObjectSlots[pedestal].work1;
+  ASSERT_NE(StoredObject(claw, 388), nullptr);
+  ObjectRecord& c = ObjectSlots[claw];
+  EXPECT_EQ(c.work1, pedestal);
+  // Player left of x + 34: rests on the left side.
+  Run(pedestal);
+  Run(claw);
+  Run(claw);
+  EXPECT_EQ(c.state, 3);
+  int32_t restX = c.x, restY = c.y;
+  SetScriptedKey(48, true);
+  Run(pedestal);
+  SetScriptedKey(48, false);
+  Run(pedestal);
+  EXPECT_EQ(c.state, 4);
+  Run(claw);
+  int hits = 0;
+  bool returning = false;
+  for (int f = 0; f < 200 && ObjectSlots[pedestal].state != 1; f++) {
+    int32_t x = c.x, y = c.y;
+    Run(claw);
+    EXPECT_LE(std::abs(c.x - x), 5);
+    EXPECT_LE(std::abs(c.y - y), 5);
+    if (Lost() > 0) {
+      hits++;
+      EXPECT_EQ(c.state, 6);
+      returning = true;
+      Heal();
+      BlinkCounter = 100;
+    }
+  }
+  EXPECT_EQ(hits, 1);
+  EXPECT_TRUE(returning);
+  EXPECT_EQ(ObjectSlots[pedestal].state, 1);
+  EXPECT_EQ(c.state, 3);
+  EXPECT_EQ(c.x, restX);
+  EXPECT_EQ(c.y, restY);
+  EXPECT_EQ(c.angle, 0);
+}
+
+TEST_F(HazardsTest, ClawPedestalIgnoresBWithoutItsClawOrInDemos) {
+  int32_t pedestal = Make(387, 300, 200, 0, 0);
+  int32_t sentinel = Make(6, 0, 0, 0, 0);
+  ObjectSlots[pedestal].state = 1;
+  ObjectSlots[pedestal].work1 = sentinel;
+  SetScriptedKey(48, true);
+  Run(pedestal);
+  Run(pedestal);
+  EXPECT_EQ(ObjectSlots[pedestal].state, 1);
+  EXPECT_EQ(ObjectSlots[sentinel].state, 0);
+  FreeObject(pedestal);
+  pedestal = Make(387, 300, 200, 0, 0);
+  Run(pedestal);
+  DemoPlayback = -1;
+  Run(pedestal);
+  EXPECT_EQ(ObjectSlots[pedestal].state, 1);
+  DemoPlayback = 0;
+}
+
+TEST_F(HazardsTest, GunshipHandsOverOnlyAfterLanding) {
+  int32_t ship = Make(74, 480, 100, 0, 0);
+  ObjectRecord& o = ObjectSlots[ship];
+  o.state = 2;
+  o.y = -40;
+  CameraX = 380;  // the player's world x is 500: it follows right
+  ScriptCue2 = -1;
+  PlayerSpeedY = 4;
+  Run(ship);
+  EXPECT_EQ(o.x, 481);
+  EXPECT_EQ(InputLockAll, -1);
+  EXPECT_EQ(LeaveLevelFlag, 0);
+  PlayerSpeedY = 0;
+  OS_command = 3;
+  Run(ship);
+  EXPECT_EQ(LeaveLevelFlag, -1);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(OS_command, 4);
+  EXPECT_EQ(o.type, 0);
+  EXPECT_EQ(SceneResumeX, 482 - 380);
+  EXPECT_EQ(SceneResumeY, -40);
+  EXPECT_EQ(SceneResumeMarker, 0xFFFF);
+}
+
+TEST_F(HazardsTest, RailSawAndCraneWithoutMarkersStayPut) {
+  int32_t sentinel = Make(6, 900, 900, 0, 0);
+  int32_t saw = Make(392, 100, 100, 0, 0);
+  ObjectSlots[saw].work0 = ObjectSlots[saw].work1 = sentinel;
+  int32_t crane = Make(400, 100, 300, 0, 0);
+  ObjectSlots[crane].work4 = 100;
+  ObjectSlots[crane].work5 = sentinel;
+  ObjectSlots[crane].onScreen = -1;
+  for (int f = 0; f < 50; f++) {
+    Run(saw);
+    Run(crane);
+  }
+  EXPECT_EQ(ObjectSlots[saw].x, 100);
+  EXPECT_EQ(ObjectSlots[saw].y, 100);
+  EXPECT_EQ(ObjectSlots[crane].x, 100);
+  EXPECT_EQ(ObjectSlots[crane].state, 1);
+  ASSERT_NE(StoredObject(ObjectSlots[crane].work3, 2), nullptr);
+  EXPECT_EQ(ObjectSlots[sentinel].x, 900);
+}
+
+TEST_F(HazardsTest, RailSawLoopsOverItsMarkers) {
+  Make(242, 100, 100, 5, 0);
+  Make(242, 110, 90, 5, 0);
+  int32_t saw = Make(392, 0, 0, 5, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[saw];
+  EXPECT_EQ(o.x, 100);
+  std::vector<std::pair<int32_t, int32_t>> path;
+  for (int f = 0; f < 60; f++) {
+    Run(saw);
+    path.push_back({o.x, o.y});
+  }
+  // Leg to the second marker: x first, then y; then back to the first.
+  EXPECT_EQ(path[12], std::make_pair(110, 100));
+  EXPECT_EQ(path[22], std::make_pair(110, 90));
+  EXPECT_EQ(path[33], std::make_pair(100, 90));
+  EXPECT_EQ(path[44], std::make_pair(100, 100));
+}
+
+}  // namespace
