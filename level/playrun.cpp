@@ -432,6 +432,10 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   MapCharacterChosen = 0;
   LastLevelIndex = 0xFFFF;
   ContinueFlag = 0;
+  // The story so far is a new game's, as the title leaves it.
+  memset(ProgressRecord.StoryBytes, 0, sizeof ProgressRecord.StoryBytes);
+  CompanionActive = 0;
+  TeleportersLinked = 0;
   if (options.level >= 0) {
     ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(options.level);
   }
