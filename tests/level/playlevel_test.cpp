@@ -482,6 +482,7 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     const char* pcxPath;
     const char* demo = "";
     const char* record = "";
+    int automap = -1;
   } cases[] = {
       {{"--level", "3", "--frames", "100"}, true, false, 3, 100, 1, -1, ""},
       {{"--level", "0", "--frames", "5", "--seed", "0xFFFFFFFF", "--pcx", "4:a:b.pcx"},
@@ -509,6 +510,8 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
       {{"--demo", "d.dmo", "--record", "r.dmo"}, false, false, 0, 0, 0, 0, ""},
       {{"--record", "r.dmo", "--frames", "9"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "1", "--frames", "1", "--demo"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "4", "--frames", "9", "--automap", "7"}, true, false, 4, 9, 1, -1, "", "", "", 7},
+      {{"--level", "4", "--frames", "9", "--automap", "-1"}, false, false, 0, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("playrun")};
@@ -536,9 +539,10 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     EXPECT_EQ(o.pcxPath, c.pcxPath);
     EXPECT_EQ(o.demo, c.demo);
     EXPECT_EQ(o.record, c.record);
+    EXPECT_EQ(o.automapFrame, c.automap);
   }
   for (const char* option :
-       {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--help"}) {
+       {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--automap", "--help"}) {
     EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
   }
 }
