@@ -22,6 +22,7 @@
 #include "level/player.h"
 #include "level/playlevel.h"
 #include "level/progress.h"
+#include "level/status.h"
 #include "level/tilemap.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
@@ -38,7 +39,7 @@
 
 const char* const PlayRunHelp =
     "usage: playrun --level N --frames F [--seed S] [--input FILE] [--pcx K:FILE]\n"
-    "                [--record FILE]\n"
+    "                [--record FILE] [--automap K]\n"
     "       playrun --demo FILE [--frames F] [--input FILE] [--pcx K:FILE]\n"
     "Plays level-table entry N of the data set in the working directory for F\n"
     "frames, headless, on the stepped clock, and prints one line per frame:\n"
@@ -48,8 +49,13 @@ const char* const PlayRunHelp =
     "  --seed S      the random generator's seed (default 1)\n"
     "  --input FILE  scripted keys, one line per held key: KEY FIRST-LAST\n"
     "                (frames inclusive, the first frame is 0); keys: left right up\n"
-    "                down jump item recenter equip enter esc; '#' starts a comment\n"
+    "                down jump item recenter equip enter screenshot esc; '#' starts\n"
+    "                a comment. The script counts presented frames, so a screen\n"
+    "                that stops play (status, automap, talk) shifts later lines;\n"
+    "                screenshot saves screenNN.pcx as the game's own key does\n"
     "  --pcx K:FILE  writes the picture of frame K as a PCX file\n"
+    "  --automap K   opens the automap after frame K (no key opens it in play);\n"
+    "                the recentre key closes it\n"
     "  --demo FILE   plays a demo file: its level, its seed and its recorded\n"
     "                input, until it ends (or for at most F frames)\n"
     "  --record FILE records the run as a demo file; the first frame of a demo\n"
@@ -88,6 +94,7 @@ int ScanForKeyName(const std::string& name) {
   if (name == "equip") return KeyEquip;
   if (name == "enter") return SCAN_ENTER;
   if (name == "esc") return SCAN_ESC;
+  if (name == "screenshot") return SCAN_F12;
   return 0;
 }
 
@@ -258,6 +265,12 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
         return false;
       }
       (arg == "--demo" ? options->demo : options->record) = value;
+    } else if (arg == "--automap") {
+      if (!ParseNumber(value, 0, 10000000, &n)) {
+        *error = "--automap needs a frame 0..10000000";
+        return false;
+      }
+      options->automapFrame = static_cast<int>(n);
     } else {
       *error = "unknown option " + arg;
       return false;
@@ -489,6 +502,8 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
     }
     if (ended) {
       playing = false;
+    } else if (frame == options.automapFrame) {
+      ShowAutomapScreen();
     }
   }
   result.levelEnded = !playing;

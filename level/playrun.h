@@ -10,14 +10,15 @@
 #include "shell/input.h"
 
 struct PlayRunOptions {
-  int level = -1;       // level-table index
-  int frames = -1;      // frames to play
-  uint32_t seed = 1;    // the generator's seed
-  std::string input;    // key script file, empty for none
-  int pcxFrame = -1;    // frame to save as a picture, -1 none
-  std::string pcxPath;  // where
-  std::string demo;     // demo file to play (it names the level and seed)
-  std::string record;   // demo file to record the run into
+  int level = -1;         // level-table index
+  int frames = -1;        // frames to play
+  uint32_t seed = 1;      // the generator's seed
+  std::string input;      // key script file, empty for none
+  int pcxFrame = -1;      // frame to save as a picture, -1 none
+  std::string pcxPath;    // where
+  std::string demo;       // demo file to play (it names the level and seed)
+  std::string record;     // demo file to record the run into
+  int automapFrame = -1;  // frame after which the automap opens, -1 never
 };
 
 // The text of --help.
@@ -26,8 +27,8 @@ extern const char* const PlayRunHelp;
 // False with a reason for bad arguments; *help when --help was given.
 bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help, std::string* error);
 // A key script: one line per held key, "KEY FIRST-LAST" (frames inclusive),
-// keys left right up down jump item recenter equip enter esc; '#' starts a
-// comment. The action keys are those of config.cfg, so read it first.
+// keys left right up down jump item recenter equip enter esc screenshot;
+// '#' starts a comment. The action keys are those of config.cfg, so read it first.
 bool ParseKeyScript(const std::string& text, std::vector<KeyScriptEvent>* events, std::string* error);
 
 // Once per process, in the data directory: the library without a display,

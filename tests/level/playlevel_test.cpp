@@ -482,6 +482,7 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     const char* pcxPath;
     const char* demo = "";
     const char* record = "";
+    int automap = -1;
   } cases[] = {
       {{"--level", "3", "--frames", "100"}, true, false, 3, 100, 1, -1, ""},
       {{"--level", "0", "--frames", "5", "--seed", "0xFFFFFFFF", "--pcx", "4:a:b.pcx"},
@@ -509,6 +510,8 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
       {{"--demo", "d.dmo", "--record", "r.dmo"}, false, false, 0, 0, 0, 0, ""},
       {{"--record", "r.dmo", "--frames", "9"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "1", "--frames", "1", "--demo"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "4", "--frames", "9", "--automap", "7"}, true, false, 4, 9, 1, -1, "", "", "", 7},
+      {{"--level", "4", "--frames", "9", "--automap", "-1"}, false, false, 0, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("playrun")};
@@ -536,9 +539,10 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     EXPECT_EQ(o.pcxPath, c.pcxPath);
     EXPECT_EQ(o.demo, c.demo);
     EXPECT_EQ(o.record, c.record);
+    EXPECT_EQ(o.automapFrame, c.automap);
   }
   for (const char* option :
-       {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--help"}) {
+       {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--automap", "--help"}) {
     EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
   }
 }
@@ -719,6 +723,59 @@ TEST_F(PlayLevelTest, ObjectInUseCancelsTheLook) {
   ASSERT_FALSE(PlayLevelFrame());
   EXPECT_EQ(LookMode, 3);
   EXPECT_EQ(LookDisabled, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The princess reads the tutorial weapon's help text, equips its ray gun on
+// the status screen, shoots a shot switch whose group opens a switch-only
+// door, walks through and reads a hint sign: two runs from one seed are alike
+// on every frame, and each of those things really happened. The key script
+// counts presented frames, so the status screen's frames shift it.
+TEST_F(PlayLevelTest, RunnerReplaysShotsASwitchGroupAndATalk) {
+  InstallFixtureLevel(kFixtureLevel, "shots.lvl");
+  // The characters' real sizes: a ledge grab needs them.
+  SetGraphiclessSpriteSizes();
+  PreloadPrimarySprites();
+  // Jump pages the help text; the status screen equips the ray gun; the
+  // princess shoots to the right, then walks right, paging the hint.
+  std::string script;
+  for (int f = 20; f <= 140; f += 30) {
+    script += "jump " + std::to_string(f) + "-" + std::to_string(f + 2) + "\n";
+  }
+  script +=
+      "equip 150-150\nenter 175-176\nequip 185-185\nright 200-203\nitem 210-420\nright 420-850\nleft "
+      "1200-1300\n";
+  for (int f = 700; f <= 1000; f += 30) {
+    script += "jump " + std::to_string(f) + "-" + std::to_string(f + 2) + "\n";
+  }
+  std::vector<KeyScriptEvent> keys;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+  PlayRunOptions options;
+  options.level = kFixtureLevel;
+  options.frames = 2000;
+  options.seed = 2024;
+  PlayRunResult first = PlayRun(options, keys);
+  ASSERT_EQ(first.hashes.size(), 2000u) << "the level ended early";
+  // The shot switch fired its group and went, the door opened, both talkers
+  // read to their end and went.
+  int open = 0;
+  for (const ObjectRecord& o : ObjectSlots) {
+    EXPECT_NE(o.type, 199) << "the shot switch was never hit";
+    EXPECT_NE(o.type, 14) << "the help text never ended";
+    EXPECT_NE(o.type, 135) << "the hint never ended";
+    open += o.type == 82;
+  }
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(PlayerBlock.EquippedWeapon, 1);
+  PlayRunResult second = PlayRun(options, keys);
+  ASSERT_EQ(first.hashes.size(), second.hashes.size());
+  for (size_t i = 0; i < first.hashes.size(); i++) {
+    ASSERT_EQ(first.hashes[i], second.hashes[i]) << "first difference at frame " << i;
+  }
 }
 
 }  // namespace
