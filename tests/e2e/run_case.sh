@@ -41,7 +41,8 @@ start_game() {
   XVFB=$!
   for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 display.txt)"
-  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  # A busy machine can take seconds to bring a display up.
+  for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
   "$mirel" "$@" >out.txt 2>&1 </dev/null &
   PID=$!
 }
