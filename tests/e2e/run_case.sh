@@ -338,6 +338,53 @@ PY
     # The slot was saved on leaving NEXT STOP: still used, still named.
     python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if d[1024:1030]==b"TESTER" and d[2047]==1 else 1)' ||
       fail "the slot was not saved" ;;
+  world_map)
+    # The stage select unlocked by the options' hidden combination, then M:
+    # the world map. The marker walks to a node, Jump enters its level, Z
+    # (debug mode) goes back to the stage select and M to the map, where ESC
+    # ends the game.
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    sleep 3
+    press Down; press Return  # OPTIONS
+    sleep 1
+    press Down; press Down; press Next; press Right; press Right
+    press Down; for _ in 1 2 3 4; do press Right; done
+    press Down; press Right; press Right
+    for _ in 1 2 3 4; do press Down; done
+    press Return
+    sleep 1
+    press Up; press Return  # STAGE SELECT
+    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
+    sleep 1
+    press m
+    wait_for_log "CHANGING LOOP TO 006" || { stop_display; fail "world map not reached"; }
+    # The marker walks from its start to the first junction, where Left
+    # (read only once it stands) sends it to node 1, a dead end.
+    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+    [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
+    xdotool keydown Left; sleep 8; xdotool keyup Left
+    sleep 5
+    press F12
+    press Control_R
+    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
+    wait_for_log "GFORST0" || { stop_display; fail "the node's level was not loaded"; }
+    sleep 2
+    press z
+    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "stage select not reached again"; }
+    sleep 1
+    press m
+    wait_for_log "CHANGING LOOP TO 006" 2 || { stop_display; fail "world map not reached again"; }
+    sleep 2
+    press F12
+    press Escape
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)" ;;
   display_lost)
     # The display goes at several moments of start-up, the intro and the
     # screen loop: each time the game must be gone within 2 s with code 1.

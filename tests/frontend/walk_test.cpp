@@ -1,13 +1,20 @@
 // The screen loop's walk through the menus: each screen, scripted keys, and
 // the OS_command it leaves behind.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "frontend/menufixture.h"
 #include "frontend/stageselect.h"
 #include "frontend/title.h"
+#include "level/demo.h"
+#include "level/loadlevel.h"
+#include "level/player.h"
 #include "level/progress.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -95,6 +102,177 @@ TEST_F(ScreenWalk, EachScreenLeavesForTheNextState) {
     ReleaseScriptedKeys();
     StopMusic();
   }
+}
+
+// The screens in a row as a player meets them, with the level play between
+// them running the real levels and demos of the stand-in data set.
+struct Step {
+  uint8_t from;
+  std::vector<KeyScriptEvent> keys;
+  uint8_t to;
+  std::function<void()> check;
+};
+
+// No map visited yet: the marker goes to the map's start object.
+void ResetMapProgress() {
+  ProgressRecordFields& g = ProgressRecord;
+  g.WorldMapNumber = 0;
+  g.SavedStateMap = 255;
+  g.MapEntryKey = 0;
+  g.MapLoadedKey = 0;
+  memset(g.EventFlags, 0, sizeof g.EventFlags);
+  memset(g.NodeStates, 0, sizeof g.NodeStates);
+  MapMarker = {0, 0, 2, 0};
+}
+
+class ChainedWalk : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    // Levels, maps and demos as the game finds them beside the archive.
+    DIR* dir = opendir(GameDataDir().c_str());
+    ASSERT_NE(dir, nullptr);
+    while (dirent* e = readdir(dir)) {
+      std::string name = e->d_name;
+      if (name == "." || name == ".." || name == "MIREL.JGC" || name == "config.cfg" || name == "mirel.sav") {
+        continue;
+      }
+      ASSERT_EQ(symlink((GameDataDir() + "/" + name).c_str(), name.c_str()), 0) << name;
+    }
+    closedir(dir);
+    QuitRequested = 0;
+    DemoPlayback = 0;
+    DemoNumber = 0;
+    GameCompleted = 0;
+    BaseReturnLevel = 0;
+    MidiPos = -1;
+    LastLevelIndex = 0xFFFF;
+    ResetMapProgress();
+    StageSelectState = StageSelectStateRecord{0, kStageWindow, 0, 0xFFFF, -1, {0, 0, 0}, 0, 0, 0, 0, 0};
+  }
+  void TearDown() override {
+    LastLevelIndex = 0xFFFF;
+    GameCompleted = 0;
+    ResetMapProgress();
+    MenuTest::TearDown();
+  }
+  static void Run(const std::vector<Step>& steps) {
+    OS_command = steps.front().from;
+    for (size_t i = 0; i < steps.size(); i++) {
+      SCOPED_TRACE("step " + std::to_string(i) + " from state " + std::to_string(steps[i].from));
+      ASSERT_EQ(OS_command, steps[i].from);
+      ReleaseScriptedKeys();
+      LoadKeyScript(steps[i].keys);
+      RunScreenState();
+      EXPECT_EQ(QuitRequested, 0);
+      ASSERT_EQ(OS_command, steps[i].to) << "after frame " << KeyScriptFrame();
+      if (steps[i].check) {
+        steps[i].check();
+      }
+    }
+    ReleaseScriptedKeys();
+    StopMusic();
+  }
+  static std::vector<KeyScriptEvent> Hold(int key, int from, int until) {
+    return {{from, key, true}, {until, key, false}};
+  }
+};
+
+// The world map's node 1 (column 1 of map 1) and its level.
+constexpr int kNodeOneX = 1 * 32 + 16;
+constexpr int kNodeOneLevel = 62;
+
+int MarkerWorldX() {
+  return CameraX + PlayerScreenX + 14;
+}
+
+TEST_F(ChainedWalk, StageSelectToTheMapIntoANodesLevelAndBack) {
+  GameCompleted = -1;
+  std::vector<KeyScriptEvent> walkAndEnter = Hold(SCAN_LEFT, 250, 252);
+  for (const KeyScriptEvent& e : Hold(KeyJump, 700, 703)) {
+    walkAndEnter.push_back(e);
+  }
+  // Should the walk go wrong, Z still ends the map, and the step fails.
+  for (const KeyScriptEvent& e : Hold(SCAN_Z, 3000, 3002)) {
+    walkAndEnter.push_back(e);
+  }
+  int markerX = 0, cameraX = 0;
+  Run({
+      {1, Taps({SCAN_M}), 6, nullptr},
+      {6, walkAndEnter, 3,
+       [&] {
+         EXPECT_EQ(ProgressRecord.CurrentLevelIndex, kNodeOneLevel);
+         EXPECT_EQ(ProgressRecord.SavedStateMap, 0);
+         EXPECT_EQ(MarkerWorldX(), kNodeOneX);
+         markerX = PlayerScreenX;
+         cameraX = CameraX;
+       }},
+      // The level really plays; Z (the game completed) leaves for the stage select.
+      {3, Hold(SCAN_Z, 40, 45), 1, [] { EXPECT_EQ(LastLevelIndex, kNodeOneLevel); }},
+      {1, Taps({SCAN_M}), 6, nullptr},
+      // Back on the map the marker stands on the node it left from.
+      {6, Hold(SCAN_Z, 60, 62), 1,
+       [&] {
+         EXPECT_EQ(PlayerScreenX, markerX);
+         EXPECT_EQ(CameraX, cameraX);
+         EXPECT_EQ(MarkerWorldX(), kNodeOneX);
+         EXPECT_STREQ(ProgressRecord.MapCaption, "TREES OVER A TUNNEL");
+       }},
+  });
+}
+
+TEST_F(ChainedWalk, TheTitlesAttractModePlaysTheFirstDemoToItsEnd) {
+  MidiPos = 89;
+  ProgressRecord.CurrentLevelIndex = 40;
+  Run({
+      {0, {}, 3, [] { EXPECT_EQ(DemoPlayback, -1); }},
+      {3,
+       {},
+       0,
+       [] {
+         // DEMO1.DMO holds level 0 and 2100 frames; the next attract run
+         // takes the second demo.
+         EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 0);
+         EXPECT_EQ(LastLevelIndex, 0);
+         EXPECT_EQ(KeyScriptFrame(), 2100);
+         EXPECT_EQ(DemoPlayback, 0);
+         EXPECT_EQ(DemoNumber, 1);
+       }},
+  });
+}
+
+TEST_F(ChainedWalk, EachWayIntoLevelPlayLoadsItsLevel) {
+  auto loaded = [](int level) {
+    return [level] {
+      EXPECT_EQ(ProgressRecord.CurrentLevelIndex, level);
+      EXPECT_EQ(LastLevelIndex, level);
+    };
+  };
+  GameCompleted = -1;
+  SCOPED_TRACE("a new game through the intro");
+  // Level 1 is a scene's map: level play hands over to the cinematic at once.
+  Run({
+      {7, Taps({SCAN_ENTER, SCAN_ENTER}), 12, nullptr},
+      {12, {}, 3, nullptr},
+      {3, {}, 4, loaded(1)},
+  });
+  SCOPED_TRACE("NEXT STOP, CONTINUE ON");
+  ProgressRecord.CurrentLevelIndex = 61;
+  Run({
+      {11, Taps({SCAN_ENTER}), 3, nullptr},
+      {3, Hold(SCAN_Z, 40, 45), 1, loaded(61)},
+  });
+  SCOPED_TRACE("NEXT STOP, GO TO BASE");
+  ProgressRecord.CurrentLevelIndex = 61;
+  Run({
+      {11, Taps({SCAN_DOWN, SCAN_ENTER}), 3, nullptr},
+      {3, {}, 4, loaded(32)},
+  });
+  SCOPED_TRACE("the stage select's first row");
+  Run({
+      {1, Taps({SCAN_ENTER}), 3, nullptr},
+      {3, Hold(SCAN_Z, 40, 45), 1, loaded(0)},
+  });
 }
 
 }  // namespace
