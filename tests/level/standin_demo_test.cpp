@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "level/player.h"
 #include "level/playrun.h"
 #include "support/headless.h"
 
@@ -66,6 +67,7 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
   ASSERT_TRUE(PlayRunInit(&error)) << error;
   std::vector<DemoLine> demos = ReadDemoList();
   ASSERT_EQ(demos.size(), 4u);
+  bool hurt = false;
 
   for (size_t n = 0; n < demos.size(); n++) {
     const DemoLine& d = demos[n];
@@ -79,6 +81,8 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
     record.record = recorded;
     PlayRunResult rec = PlayRun(record, d.keys);
     ASSERT_FALSE(rec.levelEnded);
+    // Between them the demos show a hurt or a lost life.
+    hurt = hurt || PlayerBlock.Lives < 3 || PlayerBlock.Health[0] < PlayerBlock.MaxHealth[0];
     ASSERT_EQ(rec.hashes.size(), static_cast<size_t>(d.options.frames));
     EXPECT_EQ(ReadWholeFile(recorded), ReadWholeFile(d.file));
 
@@ -98,4 +102,5 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
       EXPECT_EQ(FirstDifference(rec.hashes, replay.hashes), -1);
     }
   }
+  EXPECT_TRUE(hurt);
 }
