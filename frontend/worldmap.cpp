@@ -39,34 +39,6 @@ enum : int {
   PROBE_Y = 44,
 };
 
-enum : uint8_t {
-  DIR_UP = 1,
-  DIR_DOWN = 2,
-  DIR_LEFT = 4,
-  DIR_RIGHT = 8,
-  EXIT_UP = 0x10,
-  EXIT_DOWN = 0x20,
-  EXIT_LEFT = 0x40,
-  EXIT_RIGHT = 0x80,
-};
-
-// Path tiles of the map cellset.
-enum : uint8_t {
-  TILE_UP_DOWN = 5,
-  TILE_LEFT_RIGHT = 6,
-  TILE_LEFT_UP = 7,
-  TILE_RIGHT_UP = 8,
-  TILE_RIGHT_DOWN = 9,
-  TILE_LEFT_DOWN = 10,
-  TILE_JUNCTION_UDL = 11,
-  TILE_JUNCTION_ULR = 12,
-  TILE_JUNCTION_UDR = 13,
-  TILE_JUNCTION_DLR = 14,
-  TILE_CROSSING = 15,
-  TILE_NODE_UP_DOWN = 16,
-  TILE_NODE_LEFT_RIGHT = 17,
-};
-
 uint8_t BlinkCounter30 = 0;
 int32_t MapJumpLatch = 0;
 

@@ -56,25 +56,6 @@ enum BuilderState : uint8_t {
   BUILD_AT_ONCE = 4,  // a path built on an earlier visit
 };
 
-// Marker direction bits, and the exits of a mask.
-enum : uint8_t {
-  DIR_UP = 1,
-  DIR_DOWN = 2,
-  DIR_LEFT = 4,
-  DIR_RIGHT = 8,
-  EXIT_UP = 0x10,
-  EXIT_DOWN = 0x20,
-  EXIT_LEFT = 0x40,
-  EXIT_RIGHT = 0x80,
-};
-
-enum : uint8_t {
-  TILE_UP_DOWN = 5,
-  TILE_LEFT_RIGHT = 6,
-  TILE_NODE_UP_DOWN = 16,
-  TILE_NODE_LEFT_RIGHT = 17,
-};
-
 // A nibble of a path step as a move in tiles.
 int32_t StepMove(int nibble) {
   return nibble < 8 ? -nibble : nibble - 7;
