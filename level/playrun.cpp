@@ -467,12 +467,16 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   RemoveGameTimers();
   RemovePeriodic(FailSafeTimerTick);
   InstallGameTimers();
-  // A demo plays over the title song, as in the attract mode; the dying
-  // player waits on the song that plays.
-  if (DemoPlayback) {
-    DemoPlayback = 0;
+  // A demo plays over the title song, as in the attract mode, and is
+  // recorded over it too: the dying player and the invincible one wait on
+  // the song that plays, so both runs must hear the same one.
+  if (DemoPlayback || DemoRecord) {
+    const int playback = DemoPlayback;
+    const int record = DemoRecord;
+    DemoPlayback = DemoRecord = 0;
     PlayMusic(kTitleSong);
-    DemoPlayback = 1;
+    DemoPlayback = playback;
+    DemoRecord = record;
   }
   TickFlag = 0;
   SecondsCounter = 0;
@@ -493,8 +497,12 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   LoadKeyScript(keys);
   const int frames = options.frames < 0 ? INT_MAX : options.frames;
   for (int frame = 0; playing && frame < frames; frame++) {
+    const uint8_t lives = PlayerBlock.Lives;
     bool ended = PlayLevelFrame();
     result.hashes.push_back(GameStateHash());
+    if (PlayerBlock.Lives < lives) {
+      result.livesLost++;
+    }
     if (frame == options.pcxFrame && !options.pcxPath.empty()) {
       PALETTE pal;
       get_palette(pal);

@@ -44,6 +44,7 @@ struct PlayRunResult {
   bool levelEnded = false;       // an exit was taken before the last frame
   int nextCommand = 0;           // OS_command after the level
   bool pictureWritten = false;
+  int livesLost = 0;  // frames on which a life went
 };
 // Plays the level from a new game: a fresh level load, then the frames. The
 // key script's frame 0 is the level's first frame. With a demo to play the

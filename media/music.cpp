@@ -67,7 +67,9 @@ void StopPrefabWaves() {
 }  // namespace
 
 void PlayMusic(uint8_t n) {
-  if (DemoPlayback) {
+  // A demo keeps the song it started under, recording as in playback: play
+  // waits on the song position, so a change would part the two runs.
+  if (DemoPlayback || DemoRecord) {
     return;
   }
   StopMusicFade();
@@ -132,7 +134,7 @@ void PlayMusic(uint8_t n) {
 }
 
 void StopMusic() {
-  if (DemoPlayback) {
+  if (DemoPlayback || DemoRecord) {
     return;
   }
   StopMusicFade();

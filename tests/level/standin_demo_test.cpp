@@ -68,6 +68,8 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
   std::vector<DemoLine> demos = ReadDemoList();
   ASSERT_EQ(demos.size(), 4u);
   bool hurt = false;
+  bool scored = false;
+  bool checkpointLife = false;
 
   for (size_t n = 0; n < demos.size(); n++) {
     const DemoLine& d = demos[n];
@@ -83,6 +85,10 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
     ASSERT_FALSE(rec.levelEnded);
     // Between them the demos show a hurt or a lost life.
     hurt = hurt || PlayerBlock.Lives < 3 || PlayerBlock.Health[0] < PlayerBlock.MaxHealth[0];
+    // They collect, and one loses a life after a checkpoint and plays on
+    // from it (a demo's later loads keep the checkpoint).
+    scored = scored || PlayerBlock.Score[0] > 0;
+    checkpointLife = checkpointLife || (rec.livesLost > 0 && CheckpointX != 0);
     ASSERT_EQ(rec.hashes.size(), static_cast<size_t>(d.options.frames));
     EXPECT_EQ(ReadWholeFile(recorded), ReadWholeFile(d.file));
 
@@ -103,4 +109,28 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
     }
   }
   EXPECT_TRUE(hurt);
+  EXPECT_TRUE(scored);
+  EXPECT_TRUE(checkpointLife);
+}
+
+// A dying player left alone waits on the song: the recording must hear the
+// song the playback hears, or the two part when the dying song ends.
+TEST(StandInDemos, ADeathLeftAloneReplays) {
+  ScratchDir scratch;
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  std::vector<KeyScriptEvent> keys;
+  ASSERT_TRUE(ParseKeyScript("right 1-60\n", &keys, &error)) << error;  // into the first pit
+  PlayRunOptions record;
+  record.level = 61;
+  record.seed = 5;
+  record.frames = 1500;
+  record.record = scratch.path + "/DEATH.DMO";
+  PlayRunResult rec = PlayRun(record, keys);
+  ASSERT_EQ(rec.hashes.size(), 1500u);
+  PlayRunOptions play;
+  play.demo = record.record;
+  PlayRunResult replay = PlayRun(play, {});
+  EXPECT_EQ(FirstDifference(rec.hashes, replay.hashes), -1);
 }
