@@ -39,26 +39,6 @@ bool FrameInRange(int id, int frame) {
   return frame >= 0 && frame < def.count && frame < kMaxSpriteFrames;
 }
 
-void FreeFrames(SpriteRecord* rec) {
-  for (SpriteFrame& f : rec->frames) {
-    if (f.bitmap == nullptr) {
-      continue;
-    }
-    switch (rec->kind) {
-      case SPRITE_RLE:
-        destroy_rle_sprite(f.rle);
-        break;
-      case SPRITE_COMPILED:
-        destroy_compiled_sprite(f.compiled);
-        break;
-      default:
-        destroy_bitmap(f.bitmap);
-        break;
-    }
-    f.bitmap = nullptr;
-  }
-}
-
 void SetLoadError(int id, const char* what) {
   snprintf(SpriteErrorText, sizeof SpriteErrorText, "Sprite %04X could not%s", id, what);
 }
@@ -168,6 +148,27 @@ const FixedSize kGraphiclessSizes[] = {
 
 }  // namespace
 
+void FreeSpriteFrames(SpriteRecord* rec) {
+  for (SpriteFrame& f : rec->frames) {
+    if (f.bitmap == nullptr) {
+      continue;
+    }
+    switch (rec->kind) {
+      case SPRITE_RLE:
+        destroy_rle_sprite(f.rle);
+        break;
+      case SPRITE_COMPILED:
+        destroy_compiled_sprite(f.compiled);
+        break;
+      default:
+        destroy_bitmap(f.bitmap);
+        break;
+    }
+    f.bitmap = nullptr;
+  }
+}
+
+
 int InitSprite(int id) {
   if (!ValidId(id)) {
     LogLinef("InitSprite: %d is no sprite id\n", id);
@@ -260,7 +261,7 @@ int InitSprite(int id) {
       snprintf(what, sizeof what, " allocate memory for frame %02d", i);
       SetLoadError(id, what);
       LogLine(SpriteErrorText);
-      FreeFrames(rec);
+      FreeSpriteFrames(rec);
       destroy_bitmap(sheet);
       return 0;
     }
@@ -483,7 +484,7 @@ void ReloadHeroSprites(int character) {
 
 void ClearSpriteRecords() {
   for (SpriteRecord& rec : SpriteRecords) {
-    FreeFrames(&rec);
+    FreeSpriteFrames(&rec);
     if (rec.work != nullptr) {
       destroy_bitmap(rec.work);
     }

@@ -92,6 +92,8 @@ void DrawSpriteHalf(int id);
 void DrawComposedSprite(int top);
 // Only logs: sprites stay loaded for the whole run.
 void RemoveSprite(int id);
+// Destroys a record's frame images (the record stays as it is otherwise).
+void FreeSpriteFrames(SpriteRecord* rec);
 // operation 0 loads the set's sprites and voices, 1 "destroys" them. Set 255
 // is none. -1, or 0 when a sprite failed to load; an unknown set is fatal.
 int LoadSpriteSet(int set, int operation);

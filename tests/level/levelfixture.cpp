@@ -27,8 +27,12 @@ std::set<int> FakeLoaded;
 
 void FakeLoadSprite(int id) {
   SpriteRecord& r = SpriteRecords[id];
-  if (r.loaded) {
+  if (r.loaded && FakeLoaded.count(id) != 0) {
     return;
+  }
+  // A real sprite left by a test that played the data set gives way.
+  if (r.loaded) {
+    FreeSpriteFrames(&r);
   }
   const SpriteDef& def = SpriteDefs[id];
   ObjectBehaviour keep = r.behaviour;
@@ -97,19 +101,7 @@ void FakeLoadLevelSprites() {
 void UnloadFakeSprites() {
   for (int id : FakeLoaded) {
     SpriteRecord& r = SpriteRecords[id];
-    for (SpriteFrame& f : r.frames) {
-      if (f.bitmap == nullptr) {
-        continue;
-      }
-      if (r.kind == SPRITE_RLE) {
-        destroy_rle_sprite(f.rle);
-      } else if (r.kind == SPRITE_COMPILED) {
-        destroy_compiled_sprite(f.compiled);
-      } else {
-        destroy_bitmap(f.bitmap);
-      }
-      f.bitmap = nullptr;
-    }
+    FreeSpriteFrames(&r);
     ObjectBehaviour keep = r.behaviour;
     memset(&r, 0, sizeof r);
     r.behaviour = keep;

@@ -9,6 +9,7 @@
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "media/sound.h"
 #include "objects/doors.h"
 #include "objects/objs.h"
@@ -55,6 +56,7 @@ void FamilyTest::SetUp() {
   SampleOut = SampleOutput{LogPlay, LogStop};
   Events.clear();
   ReuseSlots = -1;
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
   ProgressRecord.StoryBytes[0] = 0;
   HudMessageText[0] = '\0';
   HudMessageCentred = 0;
