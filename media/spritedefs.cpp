@@ -581,7 +581,7 @@ const SpriteDef SpriteDefs[kSpriteCount] = {
     // 418 elevator door panels 96 x 96: 0 left, 1 right; partial draws
     {96, 96, 96, 96, 2, 2, SPRITE_BITMAP},
     // 419 dasher 56 x 78: frames 0-3; work bitmap 56 x 78; palette 112-143 from the sheet
-    {112, 143, 56, 78, 4, 4, SPRITE_BITMAP},
+    {112, 112, 56, 78, 4, 4, SPRITE_BITMAP},
     // 420 elevator door panels 96 x 96: 0 left, 1 right; partial draws
     {128, 128, 96, 96, 2, 2, SPRITE_BITMAP},
     {144, 144, 64, 96, 1, 1, SPRITE_BITMAP},   // 421 storm rusher

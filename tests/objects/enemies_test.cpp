@@ -7,14 +7,19 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "level/effects.h"
 #include "level/jga.h"
+#include "level/levelfixture.h"
+#include "level/levelsetup.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/projectiles.h"
 #include "level/tilemap.h"
+#include "level/triggers.h"
+#include "media/palette.h"
 #include "media/sprites.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
@@ -101,9 +106,6 @@ TEST(EnemySprites, RowsFitTheProbes) {
     EXPECT_EQ(SpriteDefs[r.id].w, r.width) << r.id;
     EXPECT_GE(SpriteDefs[r.id].count, r.frames) << r.id;
   }
-  // The dasher installs 112..143 from its own sheet.
-  EXPECT_EQ(SpriteDefs[419].firstColour, 112);
-  EXPECT_EQ(SpriteDefs[419].lastColour, 143);
 }
 
 // Each enemy walks right (or left) on the floor towards a wall or a ledge
@@ -592,6 +594,52 @@ TEST_F(EnemiesTest, HopperJumpsAtA16BitDistance) {
   }
 }
 
+TEST_F(EnemiesTest, DasherWakesWithItsColoursAndDrawsEveryStandingFrame) {
+  for (int i = 0; i < PAL_SIZE; i++) {
+    SpriteRecords[419].palette[i] = RGB{static_cast<unsigned char>(i % 64), 7, 9, 0};
+  }
+  int32_t slot = Make(419, 600, kSurface - 78, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  Run(slot);
+  EXPECT_EQ(o.state, 0);  // waits until it is seen
+  o.onScreen = -1;
+  Run(slot);
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(o.tick, 1);
+  for (int i = 112; i <= 143; i++) {
+    EXPECT_EQ(InstalledPalette[i].r, i % 64) << i;
+  }
+  EXPECT_NE(InstalledPalette[111].b, 9);
+  EXPECT_NE(InstalledPalette[144].b, 9);
+  // Standing: one 1-in-15 draw every run, none while the player is down.
+  struct Case {
+    int32_t down;
+    uint8_t tick;
+    int draws;
+  } cases[] = {{0, 9, 1}, {-1, 9, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.down);
+    PlayerDown = c.down;
+    o.state = 1;
+    o.tick = c.tick;
+    Srand(4);
+    Run(slot);
+    uint32_t after = static_cast<uint32_t>(Rand());
+    Srand(4);
+    for (int d = 0; d < c.draws; d++) {
+      Rand();
+    }
+    EXPECT_EQ(after, static_cast<uint32_t>(Rand()));
+  }
+  PlayerDown = 0;
+  // A player in front of it within its width starts a dash at once.
+  o.state = 1;
+  o.tick = 9;
+  o.x = 130;
+  Run(slot);
+  EXPECT_EQ(o.state, 5);
+}
+
 TEST_F(EnemiesTest, DasherSpinsAndSnapsToTheRowOnLanding) {
   Floor();
   struct Case {
@@ -705,6 +753,143 @@ TEST_F(EnemiesTest, AFreeInTheRunGoesOnAndASecondIsIgnored) {
     FreeObject(a);
     FreeObject(b);
   }
+}
+
+// A fixture with every enemy on foot on a floor with walls, a ledge and a
+// burning strip, played twice from one seed with the player walking,
+// attacking and shooting at them: the state matches every frame, and the
+// sanitizer builds watch the passes draw them.
+class EnemiesRunTest : public EnemiesTest {
+ protected:
+  static constexpr uint16_t kMapW = 80, kMapH = 30;
+  void TearDown() override {
+    UnloadFakeSprites();
+    EnemiesTest::TearDown();
+  }
+  void StartLevel() {
+    ResetLevelFixture(kMapW, kMapH);
+    Cellset = 7;  // tile 18 burns
+    PlayerBlock = PlayerBlockRecord{};
+    PlayerBlock.Lives = 3;
+    PlayerBlock.MaxHealth[0] = PlayerBlock.Health[0] = 200;
+    for (int c = 0; c < 2; c++) {
+      PlayerBlock.NextLifeScore[c] = 50000;
+      NextLevelScore[c] = 50000;
+    }
+    BlinkCounter = 0;
+    HurtFlash = 0;
+    for (int32_t c = 0; c < kMapW; c++) {
+      SetTileAtCell(kFloorRow, c, c >= 50 && c < 53 ? 18 : (c >= 30 && c < 32 ? 0 : 1));
+    }
+    for (int32_t row = 0; row < kFloorRow; row++) {
+      SetTileAtCell(row, 0, 1);
+      SetTileAtCell(row, kMapW - 1, 1);
+    }
+    struct Placed {
+      uint16_t type;
+      int32_t x, feet;
+      uint8_t param1, param2;
+    } placed[] = {
+        {22, 300, 50, 0, 0},   {22, 900, 50, 0, 254},  {23, 500, 83, 0, 0},      {23, 1400, 83, 0, 1},
+        {98, 700, 109, 0, 0},  {111, 1100, 160, 2, 3}, {111, 1900, 160, 9, 255}, {187, 1300, 50, 0, 0},
+        {206, 400, 32, 0, 2},  {237, 1000, 70, 0, 0},  {270, 600, 63, 0, 0},     {348, 1600, 83, 0, 0},
+        {419, 2100, 78, 0, 0},
+    };
+    for (const Placed& p : placed) {
+      CreateObject(p.x, kSurface - p.feet, p.type, p.param1, p.param2);
+    }
+    for (int id : {22, 23, 24, 29, 83, 98, 111, 112, 126, 187, 198, 206, 237, 238, 239, 240, 270, 348, 419}) {
+      FakeLoadSprite(id);
+    }
+    FakeLoadSprite(0);
+    InitLevelObjects();
+    ReuseSlots = -1;
+    ResetOpenSlots();
+    CameraX = 0;
+    CameraY = kSurface - 141;
+    CameraLimits.maxX = kMapW * 32 - 320;
+    CameraLimits.maxY = kMapH * 32 - 200;
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    ExplosionCount = 0;
+    ObjectFrameCycle = 0;
+    Srand(20261212);
+  }
+  void Script(int frame) {
+    int leg = (frame / 700) % 2;
+    PlayerSpeedX = leg == 0 ? 10 : -10;
+    PlayerSpeedY = frame % 120 < 15 ? -6 : 0;
+    PlayerAttacking = frame % 200 < 30 ? -1 : 0;
+    PlayerAttackPower = 3;
+    PlayerInvincible = frame >= 2500 && frame < 2600 ? -1 : 0;
+    PlayerDown = 0;
+    CameraX += leg == 0 ? 2 : -2;
+    CameraY = kSurface - 141;
+    if (CameraX < 0 || CameraX > CameraLimits.maxX) {
+      CameraX = 0;
+    }
+    if (frame == 300) {
+      FireTrigger(9);  // the waiting trooper joins in
+    }
+    // A shot hits one enemy on screen now and then.
+    if (frame % 25 == 0) {
+      for (int32_t s = 0; s < ObjectCount; s++) {
+        ObjectRecord& o = ObjectSlots[s];
+        if (o.type != 0 && o.onScreen && o.type != 419 && o.type != 206) {
+          o.hitByShot = 198;
+          break;
+        }
+      }
+    }
+  }
+  uint64_t Hash() const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+      const uint8_t* b = static_cast<const uint8_t*>(data);
+      for (size_t i = 0; i < n; i++) {
+        h = (h ^ b[i]) * 1099511628211ull;
+      }
+    };
+    mix(ObjectSlots, sizeof(ObjectRecord) * ObjectCount);
+    mix(ProjectileSlots, sizeof ProjectileSlots);
+    mix(EffectSlots, sizeof EffectSlots);
+    mix(&CameraX, sizeof CameraX);
+    mix(&CameraY, sizeof CameraY);
+    mix(&PlayerBlock, sizeof PlayerBlock);
+    mix(&RandState, sizeof RandState);
+    return h;
+  }
+  std::vector<uint64_t> Play(int frames) {
+    StartLevel();
+    std::vector<uint64_t> hashes;
+    for (int frame = 0; frame < frames; frame++) {
+      Script(frame);
+      RunFrame();
+      UpdateProjectiles();
+      UpdateEffects();
+      hashes.push_back(Hash());
+    }
+    return hashes;
+  }
+};
+
+TEST_F(EnemiesRunTest, SameSeedSameStateEveryFrame) {
+  std::vector<uint64_t> first = Play(3000);
+  std::vector<int> left;
+  for (int32_t s = 0; s < ObjectCount; s++) {
+    if (ObjectSlots[s].type != 0) {
+      left.push_back(ObjectSlots[s].type);
+    }
+  }
+  std::vector<uint64_t> second = Play(3000);
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t f = 0; f < first.size(); f++) {
+    ASSERT_EQ(first[f], second[f]) << "first difference at frame " << f;
+  }
+  // Shots, attacks and the burning strip took every enemy that can fall;
+  // the troopers left their cards.
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<int>{22, 83, 83, 206, 419}));
 }
 
 }  // namespace
