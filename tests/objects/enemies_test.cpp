@@ -344,6 +344,85 @@ TEST_F(EnemiesTest, TrooperChargesFasterLeftAndDropsItsCardOnTheGrid) {
   }
 }
 
+TEST_F(EnemiesTest, ShotsFromTheGunnerRunnerAndTrooper) {
+  // Each is one run from its shot; the hot spot is at world x 160.
+  struct Case {
+    const char* name;
+    uint16_t type;
+    int32_t x, facing;
+    int32_t shotType, shotX, shotDy, vx;
+  } cases[] = {
+      {"gunner facing right", 98, 300, 1, 112, 316, 64, -5},
+      {"gunner facing left", 98, 0, 0, 112, 99, 64, 5},
+      {"runner", 187, 300, 1, 112, 368, 0, 10},
+      {"trooper, player to its left", 111, 300, 1, 24, 268, 88, -5},
+      {"trooper, player to its right", 111, -100, 0, 24, 22, 88, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    int32_t y = 100;
+    int32_t slot = Make(c.type, c.x, y, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.onScreen = -1;
+    o.work0 = c.facing;
+    o.state = c.type == 98 ? 1 : 2;
+    o.work4 = 34;  // the gunner's timer
+    o.tick = c.type == 187 ? 9 : 29;
+    Run(slot);
+    ASSERT_EQ(Projectiles(c.shotType), 1);
+    const ProjectileSlot& p = ProjectileSlots[0];
+    EXPECT_EQ(p.x, c.shotX);
+    EXPECT_EQ(p.y, y + c.shotDy);
+    EXPECT_EQ(p.vx, c.vx);
+    EXPECT_EQ(p.vy, 0);
+    FreeObject(slot);
+  }
+}
+
+TEST_F(EnemiesTest, TrooperStartsWhenThePlayerStandsBeforeItAndShootsFiveTimes) {
+  // The player's box: x 120..200, top 59; its hot spot at x 160.
+  struct Case {
+    int32_t x, y, facing, down;
+    bool starts;
+  } cases[] = {
+      {300, 100, 0, 0, true},   {300, 100, 1, 0, false},  // behind it
+      {300, 100, 0, -1, false},                           // the player is down
+      {300, 142, 0, 0, false},  {300, -93, 0, 0, true},   // top within y - 82 .. y + 152
+      {300, -94, 0, 0, false},  {0, 100, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.facing);
+    Events.clear();
+    PlayerDown = c.down;
+    int32_t slot = Make(111, c.x, c.y, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.work0 = c.facing;
+    o.onScreen = -1;
+    Run(slot);
+    EXPECT_EQ(o.state == 1, c.starts);
+    EXPECT_EQ(Voices() == std::vector<int>{5}, c.starts);
+    FreeObject(slot);
+  }
+  PlayerDown = 0;
+  // On a floor, out of reach of the hot spot: five shots, then a charge.
+  for (int32_t col = 0; col < 40; col++) {
+    SetTileAtCell(8, col, 1);
+  }
+  int32_t slot = Make(111, 300, 256 - 160, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  o.state = 2;
+  int runs = 0;
+  while (o.state == 2 && runs < 300) {
+    o.onScreen = -1;
+    Run(slot);
+    runs++;
+  }
+  EXPECT_EQ(runs, 150);
+  EXPECT_EQ(Projectiles(24), 5);
+  EXPECT_EQ(o.work2, 0);
+}
+
 TEST_F(EnemiesTest, TrooperOnAHazardDiesOnce) {
   Cellset = 7;  // tile 18 burns
   for (int32_t c = 0; c < 40; c++) {
