@@ -479,6 +479,26 @@ TEST_F(EnemiesTest, RunnerChasesOrFleesByThePlayersMotion) {
   }
 }
 
+TEST_F(EnemiesTest, RunnerDiesOutsideTheMapArea) {
+  // The limits of the 40 x 40 fixture: camera x up to 960, y up to 1080.
+  ASSERT_EQ(CameraLimits.maxX, 960);
+  ASSERT_EQ(CameraLimits.maxY, 1080);
+  struct Case {
+    int32_t x, y;
+    bool dies;
+  } cases[] = {{-138, 100, false}, {-139, 100, true}, {960, 100, false},  {961, 100, true},
+               {300, -55, false},  {300, -56, true},  {300, 1280, false}, {300, 1281, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
+    int32_t slot = Make(187, c.x, c.y, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = 2;  // standing to shoot: it does not move
+    Run(slot);
+    EXPECT_EQ(o.state == 255, c.dies);
+    FreeObject(slot);
+  }
+}
+
 TEST_F(EnemiesTest, SpikeStripHurtsOncePerStayAndShatters) {
   int32_t slot = Make(206, 140, 141, 0, 2);
   SetUpAll();
