@@ -104,12 +104,12 @@ bool Touched(const ObjectRecord& o) {
 }
 // One dying round every period frames of tick: count effects of kind 29 in
 // the w x h box; the slot is freed after rounds rounds (counter in the given
-// work word). True once the slot is freed.
-bool DyingRounds(int32_t slot, int32_t& counter, int period, int count, int32_t w, int32_t h,
+// work word).
+void DyingRounds(int32_t slot, int32_t& counter, int period, int count, int32_t w, int32_t h,
                  int32_t rounds) {
   ObjectRecord& o = ObjectSlots[slot];
   if (!EveryNth(o, period)) {
-    return false;
+    return;
   }
   for (int i = 0; i < count; i++) {
     SpawnEffect(o.x, o.y, kBurst, w, h);
@@ -117,9 +117,7 @@ bool DyingRounds(int32_t slot, int32_t& counter, int period, int count, int32_t 
   counter++;
   if (counter >= rounds) {
     FreeObject(slot);
-    return true;
   }
-  return false;
 }
 bool TrooperAtWall(const ObjectRecord& o) {
   return Solid(FacingRight(o) ? o.x + 106 : o.x + 16, SaturatingAdd(o.y, 144));
@@ -271,13 +269,7 @@ void ObjWalkerRun() {
   }
   if (o.state == 1) {
     o.frame = 2;
-    if (EveryNth(o, 10)) {
-      SpawnEffect(o.x, o.y, kBurst, 70, 41);
-      o.work1++;
-      if (o.work1 >= 5) {
-        FreeObject(slot);
-      }
-    }
+    DyingRounds(slot, o.work1, 10, 1, 70, 41, 5);
     return;
   }
   if (EveryNth(o, 10)) {
