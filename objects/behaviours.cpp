@@ -9,6 +9,7 @@
 #include "objects/collectibles.h"
 #include "objects/decoration.h"
 #include "objects/doors.h"
+#include "objects/enemies.h"
 #include "objects/environment.h"
 #include "objects/flyers.h"
 #include "objects/hazards.h"
@@ -43,8 +44,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {19, ObjLiquidStripRun},  // 19 liquid strip
     {20, ObjNoBehaviour},  // 20 no behaviour
     {21, ObjNoBehaviour},  // 21 no behaviour
-    {22, nullptr},  // 22 slow walker (ObjWalkerRun, enemy on foot family)
-    {23, nullptr},  // 23 jumping patroller (ObjJumperEnemyRun, enemy on foot family)
+    {22, ObjWalkerRun},  // 22 slow walker
+    {23, ObjJumperEnemyRun},  // 23 jumping patroller
     {24, ObjNoBehaviour},  // 24 no behaviour
     {25, ObjNoBehaviour},  // 25 no behaviour
     {26, ObjSpinnerRun},  // 26 spinner
@@ -119,7 +120,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {95, ObjNoBehaviour},  // 95 title font
     {96, ObjNoBehaviour},  // 96 no behaviour
     {97, ObjNoBehaviour},  // 97 no behaviour
-    {98, nullptr},  // 98 walking gunner (ObjWalkerShooterRun, enemy on foot family)
+    {98, ObjWalkerShooterRun},  // 98 walking gunner
     {99, ObjNoBehaviour},  // 99 no behaviour
     {100, ObjNoBehaviour},  // 100 no behaviour
     {101, ObjNoBehaviour},  // 101 no behaviour
@@ -132,7 +133,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {108, ObjNoBehaviour},  // 108 no behaviour
     {109, ObjNoBehaviour},  // 109 no behaviour
     {110, nullptr},  // 110 scene prop (ObjSceneProp110Run, scene actor family)
-    {111, nullptr},  // 111 heavy trooper (ObjHeavyEnemyRun, enemy on foot family)
+    {111, ObjHeavyEnemyRun},  // 111 heavy trooper
     {112, ObjNoBehaviour},  // 112 no behaviour
     {113, nullptr},  // 113 fly-away actor (ObjFlyAwayRun, scene effect actor family)
     {114, ObjNoBehaviour},  // 114 picture frame
@@ -208,7 +209,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {184, ObjFlyerRun},  // 184 flyer
     {185, ObjNoBehaviour},  // 185 no behaviour
     {186, ObjSpin186Run},  // 186 spinning ring
-    {187, nullptr},  // 187 runner (ObjWalker187Run, enemy on foot family)
+    {187, ObjWalker187Run},  // 187 runner
     {188, nullptr},  // 188 two-part scene actor (ObjScene188Run, scene effect actor family)
     {189, ObjNoBehaviour},  // 189 second part of the two-part actor
     {190, ObjNoBehaviour},  // 190 no behaviour
@@ -227,7 +228,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {203, ObjLoopSegmentRun},  // 203 loop segment
     {204, ObjLoopLayerSwitchRun},  // 204 loop layer switch
     {205, ObjNoBehaviour},  // 205 no behaviour
-    {206, nullptr},  // 206 spike strip (ObjSpikeStripRun, enemy on foot family)
+    {206, ObjSpikeStripRun},  // 206 spike strip
     {207, ObjState207Run},  // 207 counting prop
     {208, nullptr},  // 208 actor follower (ObjSceneActor208Run, scene actor family)
     {209, ObjFlyByRun},  // 209 fly-by
@@ -258,7 +259,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {234, ObjExplosiveObjectRun},  // 234 explosive barrel
     {235, ObjNoBehaviour},  // 235 no behaviour
     {236, ObjLaserRiflePickupRun},  // 236 laser rifle
-    {237, nullptr},  // 237 bursting creature (ObjWalkerEnemyRun, enemy on foot family)
+    {237, ObjWalkerEnemyRun},  // 237 bursting creature
     {238, ObjNoBehaviour},  // 238 no behaviour
     {239, ObjNoBehaviour},  // 239 no behaviour
     {240, ObjNoBehaviour},  // 240 no behaviour
@@ -291,7 +292,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {267, ObjNoBehaviour},  // 267 no behaviour
     {268, ObjPowerDoorRun},  // 268 power door
     {269, ObjUpSwitchRun},  // 269 up-key switch
-    {270, nullptr},  // 270 hopper (ObjHopperEnemyRun, enemy on foot family)
+    {270, ObjHopperEnemyRun},  // 270 hopper
     {271, ObjNoBehaviour},  // 271 no behaviour
     {272, ObjFruitPickupRun},  // 272 health fruit
     {273, ObjNoBehaviour},  // 273 no behaviour
@@ -369,7 +370,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {345, ObjNoBehaviour},  // 345 no behaviour
     {346, ObjNoBehaviour},  // 346 no behaviour
     {347, ObjNoBehaviour},  // 347 no behaviour
-    {348, nullptr},  // 348 brute (ObjBruteEnemyRun, enemy on foot family)
+    {348, ObjBruteEnemyRun},  // 348 brute
     {349, ObjNoBehaviour},  // 349 no behaviour
     {350, ObjAnimState350Run},  // 350 hidden prop
     {351, ObjDoorRun},  // 351 door
@@ -440,7 +441,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {416, ObjUpSwitchRun},  // 416 up-key switch
     {417, ObjPowerDoorRun},  // 417 power door
     {418, ObjElevatorDoorRun},  // 418 elevator door
-    {419, nullptr},  // 419 dasher (ObjAfterimageEnemyRun, enemy on foot family)
+    {419, ObjAfterimageEnemyRun},  // 419 dasher
     {420, ObjElevatorDoorRun},  // 420 elevator door
     {421, ObjStormEventRun},  // 421 storm event
     {422, ObjStormPieceRun},  // 422 storm piece

@@ -12,6 +12,7 @@
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/sound.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -20,47 +21,6 @@ namespace {
 constexpr uint16_t kMarker = 242;
 constexpr int kBurst = 29;
 constexpr int kPuff = 126;
-
-int32_t PlayerWorldX() {
-  return PlayerScreenX + CameraX;
-}
-int32_t HotWorldX() {
-  return PlayerHotX + CameraX;
-}
-int32_t HotWorldY() {
-  return PlayerHotY + CameraY;
-}
-// Shifts right toward minus infinity, without relying on signed shifts.
-int32_t ShiftDown(int32_t v, int bits) {
-  int32_t d = 1 << bits;
-  return v >= 0 ? v / d : -((-v + d - 1) / d);
-}
-// Counts tick up and says whether it reached period (then restarts it).
-bool EveryNth(ObjectRecord& o, int period) {
-  o.tick++;
-  if (o.tick >= period) {
-    o.tick = 0;
-    return true;
-  }
-  return false;
-}
-bool Destroyed(int32_t slot) {
-  return DamageObject(slot, ObjectSlots[slot].hitByShot, -1) == 1;
-}
-// Frames 0..top and back, one step per call; dir holds the direction.
-void PingPong(int32_t& frame, int32_t& dir, int32_t low, int32_t top) {
-  if (dir == 0) {
-    frame++;
-    if (frame >= top) {
-      dir = 1;
-    }
-  } else {
-    frame--;
-    if (frame <= low) {
-      dir = 0;
-    }
-  }
-}
 
 }  // namespace
 
@@ -77,7 +37,7 @@ void ObjShooterEnemyRun() {
     if (!o.onScreen) {
       return;
     }
-    int32_t px = PlayerWorldX();
+    int32_t px = PlayerWorldLeft();
     if (px < o.x) {
       o.drawFlags = 0;
     } else if (px > o.x + 46) {
@@ -206,7 +166,7 @@ void ObjChaserEnemyRun() {
   } else if (o.y > ty) {
     o.y -= 2;
   }
-  int32_t px = PlayerWorldX();
+  int32_t px = PlayerWorldLeft();
   if (o.x > px + 72) {
     o.x -= 2;
     o.work0 = 0;
@@ -287,7 +247,7 @@ void ObjSwooperEnemyRun() {
     o.state = 255;
     return;
   }
-  int32_t px = PlayerWorldX();
+  int32_t px = PlayerWorldLeft();
   bool over = o.x + 32 >= px && o.x + 32 <= px + 72;
   if (o.state == 0) {
     o.frame = 0;

@@ -16,6 +16,7 @@
 #include "level/tileclass.h"
 #include "level/tilemap.h"
 #include "media/sound.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -32,27 +33,11 @@ constexpr uint8_t kFireShield = 1;
 constexpr int kKeyB = 48;
 constexpr uint8_t kHidden = 8;
 
-int32_t HotWorldX() {
-  return PlayerHotX + CameraX;
-}
-int32_t HotWorldY() {
-  return PlayerHotY + CameraY;
-}
-int32_t PlayerWorldLeft() {
-  return PlayerScreenX + CameraX;
-}
-int32_t PlayerWorldTop() {
-  return PlayerScreenY + CameraY;
-}
 // The point lies in the player's world box, both bounds inclusive.
 bool InPlayerBox(int32_t px, int32_t py) {
   int32_t left = PlayerWorldLeft();
   int32_t top = PlayerWorldTop();
   return px >= left && px <= left + PlayerWidth && py >= top && py <= top + PlayerHeight;
-}
-// Halves toward minus infinity.
-int32_t HalfDown(int32_t v) {
-  return v >= 0 ? v / 2 : -((1 - v) / 2);
 }
 int32_t WrapAngle(int32_t a) {
   return a & 255;

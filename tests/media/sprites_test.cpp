@@ -580,6 +580,11 @@ TEST_F(SpriteTest, EverySheetOfTheDataSetLoads) {
   for (int set = 0; set < kSpriteSetCount; set++) {
     EXPECT_EQ(LoadSpriteSet(set, 0), -1) << set;
   }
+  // The dasher installs 112..143 from its sheet's palette when it wakes.
+  for (int i = 112; i <= 143; i++) {
+    const RGB& c = SpriteRecords[419].palette[i];
+    EXPECT_NE(c.r + c.g + c.b, 0) << i;
+  }
 }
 
 }  // namespace
