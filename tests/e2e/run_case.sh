@@ -298,6 +298,70 @@ PY
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     cmp -s screen00.pcx screen01.pcx && fail "both levels gave the same picture"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
+  enemy_level)
+    # Debug mode through the options, then from the stage select (Up wraps
+    # to the last level and walks back to 69) into the crushers level;
+    # screenshots of the crusher block over the walk and the chaser beside
+    # the princess with its part.
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    sleep 3
+    press Down; press Return  # OPTIONS
+    sleep 1
+    press Down; press Down; press Next; press Right; press Right
+    press Down; for _ in 1 2 3 4; do press Right; done
+    press Down; press Right; press Right
+    for _ in 1 2 3 4; do press Down; done
+    press Return
+    sleep 1
+    press Up; press Return  # STAGE SELECT
+    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
+    sleep 1
+    for _ in $(seq 37); do press Up; done  # 105, then back to 69
+    press Return
+    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
+    wait_for_log "REFUSE2" || { stop_display; fail "level 69 was not loaded"; }
+    wait_for_log "Trans table UW" || { stop_display; fail "level 69 did not finish loading"; }
+    # Eight pictures over the first seconds: on a busy machine the first may
+    # still be the loading screen, and every 120 frames the chaser's shot
+    # bursts over it for a while.
+    for _ in $(seq 8); do press F12; done
+    press Escape  # debug mode: ends the program
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    [ -f screen07.pcx ] || fail "screenshots missing: $(ls)"
+    # One of them shows the chaser's body (colour 163) and, in colour 179,
+    # the crusher block (16 x 44) and the chaser's part (35 x 39): more of
+    # it than the block alone could give.
+    shot=$(python3 - <<'PY'
+import glob, struct
+for name in sorted(glob.glob("screen0*.pcx")):
+    d = open(name, "rb").read()
+    xmin, ymin, xmax, ymax = struct.unpack("<4H", d[4:12])
+    w, h = xmax - xmin + 1, ymax - ymin + 1
+    bpl = struct.unpack("<H", d[66:68])[0]
+    pixels, i = bytearray(), 128
+    while len(pixels) < bpl * h:
+        b = d[i]; i += 1
+        if b >= 0xC0:
+            pixels += bytes([d[i]]) * (b & 0x3F); i += 1
+        else:
+            pixels.append(b)
+    counts = {}
+    for y in range(h):
+        for v in pixels[y * bpl:y * bpl + w]:
+            counts[v] = counts.get(v, 0) + 1
+    if len(counts) > 8 and counts.get(163, 0) >= 1000 and counts.get(179, 0) >= 1500:
+        print(name)
+        break
+PY
+)
+    [ -n "$shot" ] || fail "no screenshot shows the chaser, its part and the crusher block"
+    [ -z "${KEEP_SHOTS:-}" ] || cp "$shot" "$KEEP_SHOTS"/enemy_level.pcx ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.
