@@ -115,7 +115,7 @@ const SpriteDef SpriteDefs[kSpriteCount] = {
     // 71 nuclear shield core at the hero - (10, 5): 0 front, 1 back (start-up)
     {160, 160, 100, 92, 2, 2, SPRITE_RLE},
     // 72 boss: span x .. x + 220, ground at y + 55; palette 80-112 from the sheet
-    {80, 80, 220, 55, 1, 1, SPRITE_BITMAP},
+    {80, 112, 220, 55, 1, 1, SPRITE_BITMAP},
     // 73 area results icons: frame = tally item (1-6), 0 and 1 the signs (start-up)
     {64, 64, 32, 16, 7, 7, SPRITE_RLE},
     // 74 actor 2 / gunship: frames 0-17 of AnimateNpcState; aims from (+60, +60)
@@ -128,7 +128,7 @@ const SpriteDef SpriteDefs[kSpriteCount] = {
     // 79 cellset 3 tiles: tile v shows frame v - 1 (tiles up to 90); half size on the automap
     {80, 191, 32, 32, 10, 90, SPRITE_BITMAP},
     // 80 flying boss: 280 x 132 (guns at x + 160, player height at y + 66); palette 108-128
-    {112, 112, 280, 132, 1, 1, SPRITE_RLE},
+    {108, 128, 280, 132, 1, 1, SPRITE_RLE},
     {80, 80, 32, 96, 1, 1, SPRITE_BITMAP},  // 81 closed door: PushOutSides(16)
     {80, 80, 64, 96, 3, 3, SPRITE_BITMAP},  // 82 open door at x - 32: frames 0-2
     // 83 access card: frame = colour 0-2; status screen 32 apart (start-up)

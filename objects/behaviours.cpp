@@ -6,6 +6,7 @@
 #include "objects/behaviours.h"
 
 #include "objects/blocks.h"
+#include "objects/bosses.h"
 #include "objects/collectibles.h"
 #include "objects/decoration.h"
 #include "objects/doors.h"
@@ -94,7 +95,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {69, ObjRisingGateRun},  // 69 rising gate
     {70, ObjNoBehaviour},  // 70 no behaviour
     {71, ObjNoBehaviour},  // 71 nuclear shield core
-    {72, nullptr},  // 72 walking boss (ObjBoss72Run, boss family)
+    {72, ObjBoss72Run},  // 72 walking boss
     {73, ObjNoBehaviour},  // 73 no behaviour
     {74, ObjGunshipRun},  // 74 gunship
     {75, ObjNoBehaviour},  // 75 no behaviour
@@ -102,7 +103,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {77, ObjPowerRingRun},  // 77 power ring
     {78, ObjCheckpointRun},  // 78 checkpoint
     {79, ObjNoBehaviour},  // 79 tiles of cellset 3
-    {80, nullptr},  // 80 flying boss (ObjBoss80Run, boss family)
+    {80, ObjBoss80Run},  // 80 flying boss
     {81, ObjDoorRun},  // 81 door
     {82, ObjDoorRun},  // 82 door
     {83, ObjAccessCardRun},  // 83 access card
@@ -265,7 +266,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {240, ObjNoBehaviour},  // 240 no behaviour
     {241, ObjLaunchStopRun},  // 241 launch stop
     {242, ObjNoBehaviour},  // 242 waypoint marker
-    {243, nullptr},  // 243 reflector boss (ObjBossShotReflectRun, boss family)
+    {243, ObjBossShotReflectRun},  // 243 reflector boss
     {244, ObjNoBehaviour},  // 244 no behaviour
     {245, ObjScrollBoundRun},  // 245 scroll bound
     {246, ObjNoBehaviour},  // 246 no behaviour
@@ -460,8 +461,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {435, ObjNoBehaviour},  // 435 no behaviour
     {436, nullptr},  // 436 builder actor (ObjCutscene436Run, scene effect actor family)
     {437, nullptr},  // 437 tumbling debris (ObjTumbleDebrisRun, scene effect actor family)
-    {438, nullptr},  // 438 mini-boss turret (ObjMiniBossTurretRun, boss family)
-    {439, nullptr},  // 439 mini-boss bomber (ObjMiniBossBomberRun, boss family)
+    {438, ObjMiniBossTurretRun},  // 438 mini-boss turret
+    {439, ObjMiniBossBomberRun},  // 439 mini-boss bomber
     {440, ObjNoBehaviour},  // 440 no behaviour
     {441, ObjNoBehaviour},  // 441 no behaviour
     {442, ObjNoBehaviour},  // 442 no behaviour

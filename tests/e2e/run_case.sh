@@ -362,6 +362,50 @@ PY
 )
     [ -n "$shot" ] || fail "no screenshot shows the chaser, its part and the crusher block"
     [ -z "${KEEP_SHOTS:-}" ] || cp "$shot" "$KEEP_SHOTS"/enemy_level.pcx ;;
+  boss_level)
+    # The boss levels' zones are locked outside demos, so the title's attract
+    # demo plays a recording of the walking boss's stand-in level (73): a walk
+    # to the right wakes the boss; a screenshot shows it, its parts and the
+    # boss bar. The demo ends by its length, back to the title, then QUIT.
+    printf 'right 1-85\n' >walk.keys
+    for n in 1 2 3 4; do
+      "$(dirname "$mirel")/playrun" --level 73 --frames 700 --seed 5 --input walk.keys --record "DEMO$n.DMO" \
+        >/dev/null 2>&1 || fail "recording the demo failed"
+    done
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "the attract demo did not start"; }
+    # The loading screen, then the walk (85 frames) and the boss on its way.
+    sleep 5
+    press F12
+    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
+    sleep 3
+    press Down; press Down; press Return  # QUIT
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
+    # Not blank: the level, the boss and the bar give many colours.
+    colours=$(python3 - <<'PY'
+data = open("screen00.pcx", "rb").read()
+w = data[8] | data[9] << 8
+h = data[10] | data[11] << 8
+need = (w + 1) * (h + 1)
+pixels, i = bytearray(), 128
+while len(pixels) < need and i < len(data) - 769:
+    b = data[i]; i += 1
+    if b >= 0xC0:
+        pixels += bytes([data[i]]) * (b & 0x3F); i += 1
+    else:
+        pixels.append(b)
+print(len(set(pixels)))
+PY
+)
+    [ "${colours:-0}" -ge 16 ] || fail "the screenshot is nearly blank ($colours colours)"
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen00.pcx "$KEEP_SHOTS"/ ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.

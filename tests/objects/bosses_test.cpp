@@ -1,0 +1,537 @@
+// Bosses: the blink after a hit, the boss bar from start to defeat, the
+// bursts and the group fired; the walker's leap, the flyer's next move, the
+// reflector hurt only by its own shots and its one crate.
+#include "objects/bosses.h"
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "level/effects.h"
+#include "level/hud.h"
+#include "level/levelpalette.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/projectiles.h"
+#include "level/triggers.h"
+#include "media/sprites.h"
+#include "objects/familyfixture.h"
+#include "objects/objs.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr uint16_t kTurret = 438;  // goes to state 1 when its group fires: the group watcher
+constexpr int32_t kShot5 = 144;    // a shot worth 5 points
+constexpr int32_t kBurst = 29;
+
+class BossTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    CameraX = CameraY = 0;
+    PlayerHotX = 160;  // the fixture's player: box x 120..200, y 59..141
+    PlayerHotY = 141;
+    PlayerAttacking = PlayerInvincible = 0;
+    BossBarMode = 0;
+    PlayerBlock.BossBarValue = PlayerBlock.BossBarMax = 0;
+    PlayerBlock.ShieldType = SHIELD_NONE;
+    PlayerBlock.StoredItems[0] = 0;
+    PaletteFxLock = 0;
+    BlinkCounter = 0;
+    CameraLimits = CameraLimitsRecord{0, 0, 4000, 1000};
+  }
+  void TearDown() override {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    PaletteFxLock = 0;
+    BossBarMode = 0;
+    TriggerToggle = 0;
+    FamilyTest::TearDown();
+  }
+  int32_t MakeBoss(uint16_t type, int32_t x, int32_t y, uint8_t param1, uint8_t param2) {
+    int32_t slot = Make(type, x, y, param1, param2);
+    SetUpAll();
+    ObjectSlots[slot].onScreen = -1;
+    return slot;
+  }
+  int Effects(int32_t type) const {
+    int n = 0;
+    for (const EffectSlot& e : EffectSlots) {
+      n += e.type == type ? 1 : 0;
+    }
+    return n;
+  }
+  int Shots(int32_t type) const {
+    int n = 0;
+    for (const ProjectileSlot& p : ProjectileSlots) {
+      n += p.type == type ? 1 : 0;
+    }
+    return n;
+  }
+  // Keeps every effect slot busy: SpawnEffect then draws nothing.
+  void FillEffects() {
+    for (EffectSlot& e : EffectSlots) {
+      e.type = kBurst;
+    }
+  }
+};
+
+// One row per boss that blinks. The fight function puts a fresh boss into a
+// fighting state; blink names its counter.
+struct BlinkRow {
+  uint16_t type;
+  uint8_t param2;
+  uint16_t hitPoints, armour;
+  int bit;
+  std::function<void(ObjectRecord&)> fight;
+  std::function<int32_t(const ObjectRecord&)> blink;
+};
+
+const std::vector<BlinkRow>& BlinkRows() {
+  static const std::vector<BlinkRow> rows = {
+      {72, 0, 20, 0, 2, [](ObjectRecord& o) { o.state = 1; }, [](const ObjectRecord& o) { return o.work3; }},
+      {80, 0, 60, 0, 4, [](ObjectRecord& o) { o.state = 1; }, [](const ObjectRecord& o) { return o.work3; }},
+      {438, 0, 45, 1, 2, [](ObjectRecord& o) { o.state = 1; }, [](const ObjectRecord& o) { return o.work3; }},
+      {439, 0, 85, 4, 2, [](ObjectRecord& o) { o.state = 1; }, [](const ObjectRecord& o) { return o.work3; }},
+  };
+  return rows;
+}
+
+TEST_F(BossTest, NoDamageWhileBlinkingAndTheHideBitFollowsTheCounter) {
+  for (const BlinkRow& r : BlinkRows()) {
+    SCOPED_TRACE(r.type);
+    int32_t slot = MakeBoss(r.type, 2000, 100, 0, r.param2);
+    ObjectRecord& o = ObjectSlots[slot];
+    ASSERT_EQ(o.hitPoints, r.hitPoints);
+    ASSERT_EQ(o.armour, r.armour);
+    r.fight(o);
+    SetBossBar(o.hitPoints, o.hitPoints);
+    const uint16_t hit = static_cast<uint16_t>(r.hitPoints - (5 - r.armour));
+
+    o.hitByShot = kShot5;
+    Run(slot);
+    EXPECT_EQ(o.hitPoints, hit);
+    EXPECT_EQ(o.hitByShot, 0);
+    EXPECT_EQ(PlayerBlock.BossBarValue, hit);
+    EXPECT_EQ(PlayerBlock.BossBarMax, r.hitPoints);
+    EXPECT_EQ(r.blink(o), 49);
+    EXPECT_EQ((o.drawFlags & DRAW_HIDDEN) != 0, (49 & r.bit) != 0);
+
+    // 49 more frames: every shot is left where the projectiles put it.
+    bool hidden = false, shown = false;
+    for (int f = 48; f >= 0; f--) {
+      o.hitByShot = kShot5;
+      Run(slot);
+      ASSERT_EQ(o.hitPoints, hit) << f;
+      ASSERT_EQ(o.hitByShot, kShot5) << f;
+      ASSERT_EQ(r.blink(o), f);
+      ASSERT_EQ((o.drawFlags & DRAW_HIDDEN) != 0, (f & r.bit) != 0) << f;
+      hidden = hidden || (o.drawFlags & DRAW_HIDDEN);
+      shown = shown || !(o.drawFlags & DRAW_HIDDEN);
+    }
+    EXPECT_TRUE(hidden && shown);
+    // The blink is over: the next shot counts.
+    Run(slot);
+    EXPECT_LT(o.hitPoints, hit);
+    EXPECT_FALSE(o.drawFlags & DRAW_HIDDEN);
+    FreeObject(slot);
+  }
+}
+
+// From the first frame on screen to the end: the bar, the bursts and the
+// switch group, watched by a turret that the group wakes.
+TEST_F(BossTest, BarBurstsAndGroupFromStartToDefeat) {
+  struct Case {
+    uint16_t type;
+    uint8_t param1;
+    int startTag;  // group fired at the start, -1 none
+    int endTag;    // group fired when gone, -1 none
+    int perBurst;  // effects of one burst
+    int bursts;    // bursts before it goes
+    int period;    // frames from burst to burst
+    int tail;      // frames after the last burst
+    bool removed;  // freed at the end (else stays, inert)
+  } cases[] = {
+      {72, 7, -1, 7, 4, 50, 3, 2, true},    {80, 7, 7, 8, 5, 20, 5, 1, true},
+      {80, 255, 255, 0, 5, 20, 5, 1, true},  // the byte tag wraps
+      {439, 7, 7, -1, 0, 0, 0, 0, false},   {438, 7, -1, -1, 0, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " tag " << int(c.param1));
+    BossBarMode = 0;
+    int32_t slot = MakeBoss(c.type, 2000, 100, c.param1, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    int32_t atStart = c.startTag >= 0 ? Make(kTurret, 5000, 100, static_cast<uint8_t>(c.startTag), 0) : -1;
+    int32_t atEnd = c.endTag >= 0 ? Make(kTurret, 5000, 100, static_cast<uint8_t>(c.endTag), 0) : -1;
+    if (c.type == kTurret) {
+      o.state = 1;  // its bomber's group woke it
+      SetBossBar(o.hitPoints, o.hitPoints);
+    }
+    const uint16_t full = o.hitPoints;
+
+    Run(slot);
+    EXPECT_EQ(BossBarMode, 1);
+    EXPECT_EQ(PlayerBlock.BossBarValue, full);
+    EXPECT_EQ(PlayerBlock.BossBarMax, full);
+    if (atStart >= 0) {
+      EXPECT_EQ(ObjectSlots[atStart].state, 1) << "group fired at the start";
+    }
+    if (atEnd >= 0 && atEnd != atStart) {
+      EXPECT_EQ(ObjectSlots[atEnd].state, 0);
+    }
+
+    o.hitByShot = kShot5;
+    Run(slot);
+    uint16_t left = o.hitPoints;
+    EXPECT_LT(left, full);
+    EXPECT_EQ(PlayerBlock.BossBarValue, left);
+    EXPECT_EQ(PlayerBlock.BossBarMax, full);
+
+    for (int f = 0; f < 49; f++) {
+      Run(slot);
+    }
+    o.hitPoints = 1;
+    o.hitByShot = kShot5;
+    ClearEffects();
+    Run(slot);
+    EXPECT_EQ(o.state, 250);
+    EXPECT_EQ(BossBarMode, 1);
+    EXPECT_EQ(PlayerBlock.BossBarValue, 0);
+    EXPECT_EQ(PlayerBlock.BossBarMax, full);
+    EXPECT_FALSE(o.drawFlags & DRAW_HIDDEN);
+
+    if (!c.removed) {
+      // Inert: stays drawn, never shoots, never hurts, never hides the bar.
+      memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+      uint16_t health = PlayerBlock.Health[0] = 20;
+      Touch(slot);
+      int32_t x = o.x;
+      for (int f = 0; f < 300; f++) {
+        o.hitByShot = kShot5;
+        Run(slot);
+      }
+      EXPECT_EQ(o.type, c.type);
+      EXPECT_EQ(o.state, 250);
+      EXPECT_EQ(o.x, x);
+      EXPECT_EQ(Shots(24) + Shots(354), 0);
+      EXPECT_EQ(PlayerBlock.Health[0], health);
+      EXPECT_EQ(BossBarMode, 1);
+      EXPECT_EQ(Effects(kBurst), 0);
+    } else {
+      // Bursts every few frames; counted from the defeat.
+      int frames = 0;
+      int bursts = 0;
+      while (o.type == c.type && frames < 1000) {
+        ClearEffects();
+        o.hitByShot = kShot5;  // a dying boss takes no more hits
+        Run(slot);
+        frames++;
+        int n = Effects(kBurst);
+        if (n != 0) {
+          EXPECT_EQ(n, c.perBurst);
+          bursts++;
+        }
+      }
+      EXPECT_EQ(o.type, 0);
+      EXPECT_EQ(bursts, c.bursts);
+      // The first burst comes within one period of the defeat.
+      EXPECT_LE(frames, c.bursts * c.period + c.tail);
+      EXPECT_GT(frames, (c.bursts - 1) * c.period + c.tail);
+      EXPECT_EQ(BossBarMode, 0);
+      EXPECT_EQ(ObjectSlots[atEnd].state, 1) << "group fired at the end";
+      EXPECT_EQ(PaletteFxLock, c.type == 72 ? -1 : 0);
+    }
+    PaletteFxLock = 0;
+    ClearObjectSlots();
+    ObjectCount = 0;
+    ResetOpenSlots();
+  }
+}
+
+TEST_F(BossTest, WalkerLeapsOnlyWithThePlayerInItsSpan) {
+  // With every effect slot busy the walk draws nothing itself: each draw
+  // is the leap's.
+  FillEffects();
+  int32_t slot = MakeBoss(72, 400, 100, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  Run(slot);  // start
+  EXPECT_EQ(o.y, 116);
+  EXPECT_EQ(o.work1, 80);
+  EXPECT_EQ(o.work2, 400);
+
+  // Far away: paces between its turning points without a single draw.
+  PlayerHotX = 1000;
+  Srand(5);
+  uint64_t state = RandState;
+  int32_t minX = o.x, maxX = o.x;
+  for (int f = 0; f < 2000; f++) {
+    Run(slot);
+    minX = std::min(minX, o.x);
+    maxX = std::max(maxX, o.x);
+    ASSERT_LE(o.state, 2);
+  }
+  EXPECT_EQ(RandState, state);
+  EXPECT_EQ(minX, 80);
+  EXPECT_EQ(maxX, 400);
+
+  // In the span: one draw a frame, the leap on the first draw that is 0 mod 100.
+  for (uint32_t seed : {1u, 77u}) {
+    SCOPED_TRACE(seed);
+    o.state = 1;
+    o.x = o.work2;
+    PlayerHotX = 3000;  // moved with the boss: the hot spot's world x stays in [x, x + 220]
+    Srand(seed);
+    int expected = 1;
+    while (Rand() % 100 != 0) {
+      expected++;
+    }
+    Srand(seed);
+    int frames = 0;
+    while (o.state != 3 && frames < 5000) {
+      PlayerHotX = o.x + 100;
+      Run(slot);
+      frames++;
+    }
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(o.tick, 0);
+  }
+
+  // The crouch, the leap and the landing back on its height.
+  int32_t ground = o.y;
+  for (int f = 0; f < 50; f++) {
+    Run(slot);
+  }
+  EXPECT_EQ(o.state, 4);
+  EXPECT_EQ(Boss72JumpSpeed, 35);
+  EXPECT_EQ(Boss72GroundY, ground);
+  int32_t top = o.y;
+  while (o.state == 4) {
+    Run(slot);
+    top = std::min(top, o.y);
+  }
+  EXPECT_LT(top, ground - 150);
+}
+
+TEST_F(BossTest, FlyerPicksItsNextMoveFromTheTable) {
+  static const uint8_t kTable[12] = {6, 1, 1, 9, 9, 9, 9, 5, 5, 5, 5, 5};
+  std::vector<bool> seen(11, false);
+  for (uint32_t seed = 1; seed <= 40; seed++) {
+    SCOPED_TRACE(seed);
+    int32_t slot = MakeBoss(80, 500, 100, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = 4;
+    o.y = o.work1 - 2;
+    Srand(seed);
+    uint8_t expected = kTable[Rand() % 12];
+    Srand(seed);
+    Run(slot);  // still descending: no draw
+    EXPECT_EQ(o.state, 4);
+    EXPECT_EQ(o.y, o.work1 + 2);
+    Run(slot);
+    EXPECT_EQ(o.y, o.work1);
+    EXPECT_EQ(o.state, expected);
+    seen[expected] = true;
+    FreeObject(slot);
+  }
+  EXPECT_TRUE(seen[1] && seen[5] && seen[6] && seen[9]);
+}
+
+TEST_F(BossTest, FlyerTauntsAndAHitEndsTheHover) {
+  int32_t slot = MakeBoss(80, 500, 100, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  o.state = 6;
+  Run(slot);
+  EXPECT_STREQ(HudMessageText, "\"SURRENDER, QUORVANK!\"");
+  EXPECT_EQ(o.state, 7);
+  // Bobs within 3 of its home height.
+  for (int f = 0; f < 40; f++) {
+    Run(slot);
+    ASSERT_LE(std::abs(o.y - o.work1), 3);
+  }
+  Events.clear();
+  o.hitByShot = kShot5;
+  Run(slot);
+  EXPECT_EQ(o.state, 1);
+  EXPECT_NE(std::find(Events.begin(), Events.end(), SoundEvent{'v', 56}), Events.end());
+}
+
+TEST_F(BossTest, FlyByCrossesOnceWithoutTheBar) {
+  CameraX = 1000;
+  int32_t slot = MakeBoss(80, 1500, 100, 3, 1);
+  ObjectRecord& o = ObjectSlots[slot];
+  int32_t watcher = Make(kTurret, 5000, 100, 3, 0);
+  Run(slot);
+  EXPECT_EQ(o.x, 1000 - 280 + 20);
+  EXPECT_EQ(ObjectSlots[watcher].state, 0);
+  int bombs = 0, frames = 0;
+  while (o.type == 80 && frames < 1000) {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    Run(slot);
+    bombs += Shots(24);
+    frames++;
+    ASSERT_TRUE(o.type == 0 || o.state <= 2);
+  }
+  EXPECT_EQ(o.type, 0);
+  EXPECT_GT(bombs, 0);
+  EXPECT_EQ(BossBarMode, 0);
+  std::vector<SoundEvent> sounds;
+  for (const SoundEvent& e : Events) {
+    if (e.kind != 's') {
+      sounds.push_back(e);
+    }
+  }
+  // The engine once, never looped, and the voice.
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundEvent{'p', 92}), 1);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundEvent{'l', 92}), 0);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundEvent{'v', 5}), 1);
+}
+
+TEST_F(BossTest, ReflectorHurtOnlyByItsOwnShotsSentBack) {
+  int32_t slot = MakeBoss(243, 300, 20, 9, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  Run(slot);
+  EXPECT_EQ(o.state, 2);
+  EXPECT_EQ(BossBarMode, 1);
+  EXPECT_EQ(PlayerBlock.BossBarMax, 40);
+  o.state = 1;
+
+  // Ordinary shots, the attack, invincibility: nothing.
+  PlayerAttacking = PlayerInvincible = -1;
+  PlayerBlock.Health[0] = 20;
+  Touch(slot);
+  o.hitByShot = kShot5;
+  Events.clear();
+  Run(slot);
+  EXPECT_EQ(o.hitPoints, 40);
+  EXPECT_EQ(o.state, 1);
+  std::vector<int> played = Played();
+  EXPECT_NE(std::find(played.begin(), played.end(), 95), played.end()) << "contact hurts even an attacker";
+  PlayerAttacking = PlayerInvincible = 0;
+  Touch(slot, false);
+
+  o.hitByShot = 244;
+  Events.clear();
+  Run(slot);
+  EXPECT_EQ(o.hitPoints, 39);
+  EXPECT_EQ(o.hitByShot, 0);
+  EXPECT_EQ(o.state, 2);
+  EXPECT_EQ(PlayerBlock.BossBarValue, 39);
+  EXPECT_EQ(PlayerBlock.BossBarMax, 40);
+  EXPECT_NE(std::find(Events.begin(), Events.end(), SoundEvent{'p', 40}), Events.end());
+}
+
+TEST_F(BossTest, ReflectorDropsOneCrateAtATime) {
+  int32_t slot = MakeBoss(243, 300, 20, 9, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  Run(slot);
+  auto leave = [&]() {
+    o.state = 2;
+    o.y = 20;
+    while (o.state == 2) {
+      Run(slot);
+    }
+    EXPECT_EQ(o.state, 3);
+  };
+  auto crates = []() {
+    int n = 0;
+    for (const ObjectRecord& r : ObjectSlots) {
+      n += r.type == 12 ? 1 : 0;
+    }
+    return n;
+  };
+  leave();
+  ASSERT_EQ(crates(), 1);
+  int32_t crate = o.work4;
+  EXPECT_EQ(ObjectSlots[crate].x, o.x - 63);
+  EXPECT_EQ(ObjectSlots[crate].param1, 255);
+  leave();
+  EXPECT_EQ(crates(), 1) << "never a second while the first stands";
+
+  // Broken, its slot given to another object: a new crate comes.
+  FreeObject(crate);
+  int32_t other = Make(kTurret, 10, 10, 0, 0);
+  ASSERT_EQ(other, crate);
+  leave();
+  EXPECT_EQ(crates(), 1);
+  EXPECT_NE(o.work4, crate);
+  FreeObject(o.work4);
+
+  // A stored reserve or the fire shield: no crate.
+  PlayerBlock.StoredItems[0] = 1;
+  leave();
+  PlayerBlock.StoredItems[0] = 0;
+  PlayerBlock.ShieldType = SHIELD_FIRE;
+  leave();
+  EXPECT_EQ(crates(), 0);
+
+  // Defeated while the crate's old slot holds something else: that stays.
+  EXPECT_EQ(ObjectSlots[other].type, kTurret);
+  o.work4 = other;
+  int32_t watcher = Make(kTurret, 5000, 100, 9, 0);
+  o.state = 1;
+  o.hitPoints = 1;
+  o.hitByShot = 244;
+  int32_t maxY = CameraLimits.maxY;
+  Run(slot);
+  EXPECT_EQ(o.state, 255);
+  EXPECT_EQ(BossBarMode, 0);
+  EXPECT_EQ(CameraLimits.maxY, maxY + 64);
+  EXPECT_EQ(PaletteFxLock, -1);
+  int frames = 0;
+  while (o.type == 243 && frames < 500) {
+    o.hitByShot = 244;
+    Run(slot);
+    frames++;
+  }
+  EXPECT_EQ(o.type, 0);
+  EXPECT_EQ(ObjectSlots[other].type, kTurret);
+  EXPECT_EQ(ObjectSlots[watcher].state, 1);
+}
+
+TEST_F(BossTest, ReflectorFreesItsOwnCrateWhenGone) {
+  int32_t slot = MakeBoss(243, 300, 20, 9, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  Run(slot);
+  while (o.state == 2) {
+    Run(slot);
+  }
+  int32_t crate = o.work4;
+  ASSERT_EQ(ObjectSlots[crate].type, 12);
+  o.state = 1;
+  o.hitPoints = 1;
+  o.hitByShot = 244;
+  while (o.type == 243) {
+    Run(slot);
+  }
+  EXPECT_EQ(ObjectSlots[crate].type, 0);
+}
+
+TEST_F(BossTest, BomberWakesItsTurretsAndFollowsThePlayer) {
+  int32_t bomber = MakeBoss(439, 400, 20, 5, 0);
+  int32_t near = Make(kTurret, 600, 100, 5, 0);
+  int32_t other = Make(kTurret, 700, 100, 6, 0);
+  SetUpAll();
+  ASSERT_EQ(ObjectSlots[near].state, 0);
+  for (int f = 0; f < 30; f++) {
+    Run(near);
+  }
+  EXPECT_EQ(Shots(354), 0) << "asleep until the group fires";
+  Run(bomber);
+  EXPECT_EQ(ObjectSlots[near].state, 1);
+  EXPECT_EQ(ObjectSlots[other].state, 0);
+  // The player's world x is 120: one pixel a frame toward it.
+  EXPECT_EQ(ObjectSlots[bomber].x, 399);
+  for (int f = 0; f < 45; f++) {
+    Run(near);
+  }
+  EXPECT_EQ(Shots(354), 1);
+}
+
+}  // namespace
