@@ -388,11 +388,12 @@ void SetUpObject(int32_t slot) {
     case 258: {
       o.extLeft = 197;
       o.extBottom = 32;
-      // Its arms take the next two slots; the boss finds them there.
+      // Its arms come after the level file's objects, so they are the next
+      // two slots only for the file's last object: the boss keeps their slots.
       int32_t x = o.x;
       int32_t y = o.y;
-      CreateObject(x + 70, y + 54, 262, 255, 1);
-      CreateObject(x + 120, y + 54, 262, 255, 0);
+      o.work0 = CreateObject(x + 70, y + 54, 262, 255, 1);
+      o.work5 = CreateObject(x + 120, y + 54, 262, 255, 0);
       break;
     }
     case 263:

@@ -17,6 +17,7 @@
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
+#include "objects/storybosses.h"
 #include "objects/storyexits.h"
 #include "objects/talk.h"
 #include "objects/terrain.h"
@@ -281,7 +282,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {255, ObjCompanionRun},  // 255 companion
     {256, ObjRideCartRun},  // 256 ride cart
     {257, ObjWarningSignRun},  // 257 warning
-    {258, nullptr},  // 258 triad boss (ObjBossTriadRun, story boss family)
+    {258, ObjBossTriadRun},  // 258 triad boss (ObjBossTriadRun, story boss family)
     {259, ObjNoBehaviour},  // 259 no behaviour
     {260, ObjNoBehaviour},  // 260 gate part
     {261, ObjNoBehaviour},  // 261 gate part
@@ -356,7 +357,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {330, ObjGunshipEnemyRun},  // 330 two-part gunship
     {331, ObjNoBehaviour},  // 331 no behaviour
     {332, ObjNoBehaviour},  // 332 no behaviour
-    {333, nullptr},  // 333 phantom boss (ObjBossPhantomRun, story boss family)
+    {333, ObjBossPhantomRun},  // 333 phantom boss (ObjBossPhantomRun, story boss family)
     {334, ObjSniperEnemyRun},  // 334 sniper
     {335, ObjNoBehaviour},  // 335 no behaviour
     {336, ObjNoBehaviour},  // 336 no behaviour
@@ -475,7 +476,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {449, ObjNoBehaviour},  // 449 no behaviour
     {450, ObjTriggerRelayRun},  // 450 trigger relay
     {451, ObjNoBehaviour},  // 451 no behaviour
-    {452, nullptr},  // 452 arena boss (ObjBossArenaRun, story boss family)
+    {452, ObjBossArenaRun},  // 452 arena boss (ObjBossArenaRun, story boss family)
     {453, ObjNoBehaviour},  // 453 arena boss part
     {454, ObjNoBehaviour},  // 454 arena boss part
     {455, ObjNoBehaviour},  // 455 arena boss part

@@ -3,6 +3,7 @@
 // types behind the player, the contact box, explosions and partial draws.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include <iterator>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "media/sound.h"
 #include "objects/objfixture.h"
 #include "objects/objs.h"
+#include "objects/storybosses.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -399,6 +401,11 @@ TEST_F(PassesTest, ChainPlatformHangsFromItsAnchorAndTouchesByThePlayerSprite) {
 }
 
 TEST_F(PassesTest, BossHitsReadTheColoursUnderThePlayer) {
+  // The draw pass alone: the bosses stand still with their jaws at the centre.
+  InstallBehaviour(258, ObjNoBehaviour);
+  InstallBehaviour(452, ObjNoBehaviour);
+  memset(TriadPathX, 0, sizeof TriadPathX);
+  memset(TriadPathY, 0, sizeof TriadPathY);
   // The triad boss reads the colour under the hot spot (160, 141) after its jaw.
   MakeSprite(258, 16, 16, 1, 50);
   MakeSprite(259, 40, 40, 1, 161);

@@ -1,0 +1,586 @@
+// Multi-part and story bosses: the jaw path and modes, bites by colour, the
+// arms the triad keeps, the phantom's draws and contact, the arena's limits,
+// and the boss pattern they share (blink, bar, bursts, group).
+#include "objects/storybosses.h"
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <math.h>
+#include <string.h>
+
+#include <vector>
+
+#include "level/effects.h"
+#include "level/hud.h"
+#include "level/levelfixture.h"
+#include "level/levelpalette.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/playlevel.h"
+#include "level/progress.h"
+#include "level/projectiles.h"
+#include "level/tilemap.h"
+#include "level/triggers.h"
+#include "objects/familyfixture.h"
+#include "objects/objs.h"
+#include "shell/random.h"
+
+namespace {
+
+constexpr int kShot = 198;  // an explosion: 10 points
+
+class StoryBossTest : public FamilyTest {
+ protected:
+  void SetUp() override {
+    FamilyTest::SetUp();
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    CameraX = CameraY = 0;
+    CameraLimits = {0, 0, 5000, 1000};
+    PlayerHotX = 160;  // the fixture's player: box x 120..200, y 59..141
+    PlayerHotY = 141;
+    PlayerAttacking = PlayerInvincible = 0;
+    PlayerAttackPower = 5;
+    PlayerSpeedY = 0;
+    BlinkCounter = 0;
+    PlayerBlock.Health[CHAR_ZOVAK] = 20;
+    PlayerBlock.InvincibleTimer = 0;
+    PlayerBlock.ShieldType = SHIELD_NONE;
+    PlayerBlock.PlayerState = 0;
+    ObjectHitFlag = 0;
+    OverlayX = 0;
+    ScriptCue = 0;
+    ProgressRecord.StoryBytes[1] = 0;
+    SetBossBar(0xFFFF, 0xFFFF);
+    Srand(1);
+  }
+  void TearDown() override {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    PlayerDown = 0;
+    PlayerAttacking = PlayerInvincible = 0;
+    BlinkCounter = 0;
+    OverlayX = 0;
+    SetBossBar(0xFFFF, 0xFFFF);
+    FamilyTest::TearDown();
+  }
+
+  // A boss made and set up as the level loader would, then started.
+  int32_t Started(uint16_t type, int32_t x, int32_t y, uint8_t tag = 0) {
+    int32_t slot = Make(type, x, y, tag, 0);
+    SetUpAll();
+    ObjectSlots[slot].onScreen = -1;
+    Run(slot);
+    return slot;
+  }
+  int Particles() const {
+    int n = 0;
+    for (const ProjectileSlot& p : ProjectileSlots) {
+      n += p.type == -2 ? 1 : 0;
+    }
+    return n;
+  }
+  uint16_t Health() const { return PlayerBlock.Health[CHAR_ZOVAK]; }
+};
+
+// ---- 258 ----
+
+TEST_F(StoryBossTest, TriadPathIsTheLibrarysSineOnAnEllipse) {
+  BossTriadBuildPath(70, 98);
+  // The quarter turns, and every angle as the library's sine rounds it.
+  EXPECT_EQ(TriadPathX[0], 0);
+  EXPECT_EQ(TriadPathY[0], 98);
+  EXPECT_EQ(TriadPathX[64], -70);
+  EXPECT_EQ(TriadPathY[64], 0);
+  EXPECT_EQ(TriadPathX[128], 0);
+  EXPECT_EQ(TriadPathY[128], -98);
+  EXPECT_EQ(TriadPathX[192], 70);
+  EXPECT_EQ(TriadPathY[192], 0);
+  for (int i = 0; i < kTriadPathSize; i++) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(TriadPathX[i], -fixtoi(fixsin(itofix(i)) * 70));
+    EXPECT_EQ(TriadPathY[i], fixtoi(fixcos(itofix(i)) * 98));
+    EXPECT_NEAR(TriadPathX[i], -70 * sin(i * M_PI / 128), 1.0);
+  }
+}
+
+TEST_F(StoryBossTest, TriadStartAlternatesTheJawsAndAHitOpensOrSnapsThem) {
+  // Away from the player: hits come from shots, with no bounce.
+  int32_t slot = Started(258, 1000, 100);
+  ObjectRecord& o = ObjectSlots[slot];
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(TriadJawMode, 3);
+  EXPECT_EQ(TriadHomeX, 1000);
+  // Alternating: jaw A closes to 0 while B opens to 128, then they swap.
+  for (int f = 0; f < 24; f++) {
+    Run(slot);
+  }
+  EXPECT_EQ(o.work1, 0);
+  EXPECT_EQ(o.work2, 128);
+  EXPECT_EQ(TriadJawPhase, 1);
+
+  struct Case {
+    int32_t attacking, speedY;
+    uint8_t mode;
+  } cases[] = {{1, -3, 1}, {1, 0, 1}, {1, 3, 2}, {0, -3, 2}, {0, 3, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attacking * 10 + c.speedY);
+    TriadJawMode = 3;
+    BossBlinkCounter = 0;
+    o.work1 = 40;
+    o.work2 = 80;
+    o.hitPoints = 75;
+    o.hitByShot = kShot;
+    PlayerAttacking = c.attacking;
+    PlayerSpeedY = c.speedY;
+    Run(slot);
+    EXPECT_EQ(TriadJawMode, c.mode);
+    EXPECT_EQ(BossBlinkCounter, 50);
+    EXPECT_EQ(ObjectHitFlag, 0) << "cleared at the end of the frame";
+  }
+  // Snapped shut, the jaws go back to rest at 32 and stay there.
+  PlayerAttacking = 0;
+  for (int f = 0; f < 30; f++) {
+    Run(slot);
+  }
+  EXPECT_EQ(TriadJawMode, 0);
+  EXPECT_EQ(o.work1, 32);
+  EXPECT_EQ(o.work2, 32);
+}
+
+TEST_F(StoryBossTest, TriadJawsBiteOnlyOnTheirColoursAndNeverWhileThePlayerBlinks) {
+  struct Case {
+    int32_t colour;
+    uint8_t blink;
+    bool hurt;
+  } cases[] = {{164, 0, true},  {160, 0, true},  {168, 0, true}, {170, 0, false},
+               {159, 0, false}, {164, 5, false}, {-1, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour * 10 + c.blink);
+    ResetLevelFixture(40, 40);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    PlayerBlock.Health[CHAR_ZOVAK] = 20;
+    // Far from its own contact box, so only the jaws can hurt.
+    int32_t slot = Started(258, 1000, 1000);
+    ObjectSlots[slot].work3 = c.colour;
+    BlinkCounter = c.blink;
+    PlayerBlock.PlayerState = 0;
+    Events.clear();
+    Run(slot);
+    EXPECT_EQ(Health(), c.hurt ? 17 : 20);
+    EXPECT_EQ(Particles(), c.hurt ? 15 : 0);
+    EXPECT_EQ(Played() == std::vector<int>{107}, c.hurt);
+    BlinkCounter = 0;
+  }
+}
+
+TEST_F(StoryBossTest, TriadJawColourComesFromTheDrawPass) {
+  // A jaw drawn in colour 164 over the hot spot bites on the next frame.
+  MakeSprite(258, 16, 16, 1, 50);
+  MakeSprite(259, 300, 200, 1, 164);
+  MakeSprite(262, 8, 8, 1, 40);
+  int32_t slot = Make(258, 200, 20, 0, 0);
+  SetUpAll();
+  for (int f = 0; f < 5 && Health() == 20; f++) {
+    RunFrame();
+  }
+  EXPECT_EQ(ObjectSlots[slot].work3, 164);
+  EXPECT_EQ(Health(), 17);
+}
+
+TEST_F(StoryBossTest, TriadDrivesOnlyTheArmsItCreatedWhereverTheyAre) {
+  // Not the file's last object: the slots after it hold other objects.
+  int32_t boss = Make(258, 1000, 500, 9, 0);
+  int32_t crate = Make(12, 1100, 560, 0, 0);
+  int32_t plate = Make(262, 1200, 560, 0, 0);  // a gate of its own, not an arm
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[boss];
+  ASSERT_EQ(o.work0, 3);
+  ASSERT_EQ(o.work5, 4);
+  EXPECT_EQ(ObjectSlots[3].x, 1070);
+  EXPECT_EQ(ObjectSlots[4].x, 1120);
+  o.onScreen = -1;
+  Run(boss);  // start, then the arms set swinging, then the first step
+  Run(boss);
+  Run(boss);
+  EXPECT_EQ(ObjectSlots[3].state, 2);
+  EXPECT_EQ(ObjectSlots[4].state, 2);
+  EXPECT_EQ(ObjectSlots[3].x, 1070 - 1);
+  EXPECT_EQ(ObjectSlots[plate].state, 0);
+  EXPECT_EQ(ObjectSlots[plate].x, 1200);
+  // One arm gone and its slot taken by another type: left alone.
+  FreeObject(4);
+  int32_t other = Make(12, 50, 50, 0, 0);
+  ASSERT_EQ(other, 4);
+  o.hitPoints = 1;
+  o.hitByShot = kShot;
+  for (int f = 0; f < 400 && ObjectSlots[boss].type == 258; f++) {
+    Run(boss);
+  }
+  EXPECT_EQ(ObjectSlots[boss].type, 0);
+  EXPECT_EQ(ObjectSlots[3].type, 0);
+  EXPECT_EQ(ObjectSlots[4].type, 12);
+  EXPECT_EQ(ObjectSlots[4].x, 50);
+  EXPECT_EQ(ObjectSlots[crate].type, 12);
+  EXPECT_EQ(ObjectSlots[plate].type, 262);
+}
+
+TEST_F(StoryBossTest, TriadInTheLastSlotFightsWithoutArms) {
+  for (int i = 0; i < kObjectSlotCount - 1; i++) {
+    Make(4, 10, 10, 0, 0);
+  }
+  int32_t boss = Make(258, 1000, 500, 0, 0);
+  ASSERT_EQ(boss, kObjectSlotCount - 1);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[boss];
+  EXPECT_EQ(o.work0, -1);
+  EXPECT_EQ(o.work5, -1);
+  o.onScreen = -1;
+  o.hitPoints = 1;
+  for (int f = 0; f < 1200 && ObjectSlots[boss].type == 258; f++) {
+    if (f == 10) {
+      ObjectSlots[boss].hitByShot = kShot;
+    }
+    Run(boss);
+  }
+  EXPECT_EQ(ObjectSlots[boss].type, 0);
+  EXPECT_EQ(ObjectSlots[0].type, 4);
+}
+
+// ---- 333 ----
+
+TEST_F(StoryBossTest, PhantomWakesByItsGroupOrItsStoryValue) {
+  int32_t slot = Make(333, 400, 120, 7, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[slot];
+  Run(slot);
+  EXPECT_EQ(o.state, 0);
+  EXPECT_EQ(PhantomBaseY, 120);
+  const uint8_t frames[] = {1, 2, 2, 3};
+  for (uint8_t want : frames) {
+    FireTrigger(7);
+    Run(slot);
+    EXPECT_EQ(o.frame, want);
+  }
+  EXPECT_EQ(o.state, 4);
+  ContinueFlag = -1;
+  LeaveLevelFlag = -1;
+  ReuseSlots = 0;
+  FireTrigger(7);
+  Run(slot);
+  EXPECT_EQ(o.state, 6);
+  EXPECT_EQ(BossBarMode, 1);
+  EXPECT_EQ(PlayerBlock.BossBarValue, 45);
+  EXPECT_EQ(PlayerBlock.BossBarMax, 45);
+  EXPECT_EQ(ContinueFlag, 0);
+  EXPECT_EQ(LeaveLevelFlag, 0);
+  EXPECT_EQ(ReuseSlots, -1);
+
+  // A later visit: the story value puts it straight into state 4.
+  ProgressRecord.StoryBytes[1] = 4;
+  int32_t again = Make(333, 400, 120, 8, 0);
+  Run(again);
+  EXPECT_EQ(ObjectSlots[again].state, 4);
+}
+
+TEST_F(StoryBossTest, PhantomDrawsOnlyWhileEachChoiceFails) {
+  int draws[4] = {0, 0, 0, 0};
+  for (int onScreen = 0; onScreen < 2; onScreen++) {
+    for (uint32_t seed = 1; seed <= 300; seed++) {
+      SCOPED_TRACE(seed);
+      int32_t slot = Make(333, 100, 120, 0, 0);
+      ObjectRecord& o = ObjectSlots[slot];
+      o.state = 6;
+      o.onScreen = onScreen ? -1 : 0;
+      PhantomBaseY = 120;
+      // The expected choice, from the same generator.
+      Srand(seed);
+      int32_t r1 = Rand();
+      int32_t r2 = Rand();
+      int32_t r3 = Rand();
+      int n = 3;
+      uint8_t state = r3 % 25 == 0 ? 14 : 6;
+      if (r1 % 15 == 0) {
+        n = 1;
+        state = 8;
+      } else if (onScreen ? r2 % 50 == 0 : r2 % 5 == 0) {
+        n = 2;
+        state = 9;
+      }
+      Srand(seed);
+      Run(slot);
+      uint64_t after = RandState;
+      Srand(seed);
+      for (int i = 0; i < n; i++) {
+        Rand();
+      }
+      EXPECT_EQ(after, RandState);
+      EXPECT_EQ(o.state, state);
+      draws[n]++;
+      FreeObject(slot);
+    }
+  }
+  EXPECT_GT(draws[1], 0);
+  EXPECT_GT(draws[2], 0);
+  EXPECT_GT(draws[3], 0);
+  // Facing left beyond the right part of the view: it only walks in.
+  int32_t slot = Make(333, 300, 120, 0, 0);
+  ObjectSlots[slot].state = 6;
+  PlayerHotX = 100;
+  uint64_t before = RandState;
+  Run(slot);
+  EXPECT_EQ(RandState, before);
+  EXPECT_EQ(ObjectSlots[slot].x, 295);
+}
+
+TEST_F(StoryBossTest, PhantomIsHurtOnlyByAnAttackFromAbove) {
+  struct Case {
+    int32_t hotY;  // world y of the hot spot; the boss's y is 100
+    int32_t attacking;
+    uint16_t hpBefore;
+    bool bossHit;
+    int voice;
+  } cases[] = {{141, 1, 45, true, 109},
+               {156, 1, 45, true, 109},
+               {157, 1, 45, false, 0},
+               {141, 0, 45, false, 0},
+               {141, 1, 28, true, 107}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hotY * 10 + c.attacking);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    PlayerBlock.Health[CHAR_ZOVAK] = 20;
+    int32_t slot = Make(333, 100, 100, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = 6;
+    o.hitPoints = c.hpBefore;
+    o.work1 = -1;  // the hover keeps it at y 100 this frame
+    PhantomBaseY = 99;
+    o.tick = 1;
+    Touch(slot);
+    PlayerHotY = c.hotY;
+    PlayerAttacking = c.attacking;
+    Events.clear();
+    Run(slot);
+    ASSERT_EQ(o.y, 100);
+    if (c.bossHit) {
+      EXPECT_EQ(o.hitPoints, c.hpBefore - 3);  // armour 2
+      EXPECT_EQ(o.state, 64);
+      EXPECT_EQ(PlayerBlock.BossBarValue, c.hpBefore - 3);
+      EXPECT_EQ(Health(), 20);
+      EXPECT_EQ(Events.back(), (SoundEvent{'v', c.voice}));
+      EXPECT_EQ(o.frame, c.voice == 109 ? 9 : 0);
+    } else {
+      EXPECT_EQ(o.hitPoints, c.hpBefore);
+      EXPECT_EQ(o.state, 7);
+      EXPECT_EQ(o.frame, 4);
+      EXPECT_EQ(Health(), 19);
+      EXPECT_EQ(Particles(), 15);
+      // It gloats for 20 frames, then fights on.
+      Touch(slot, false);
+      for (int f = 0; f < 19; f++) {
+        Run(slot);
+      }
+      EXPECT_EQ(o.state, 7);
+      Run(slot);
+      EXPECT_EQ(o.state, 6);
+    }
+    FreeObject(slot);
+  }
+}
+
+TEST_F(StoryBossTest, PhantomTeleportsAfterAHitAndStaysInertWhenBeaten) {
+  int32_t slot = Make(333, 100, 100, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  PhantomBaseY = 100;
+  o.state = 64;
+  int frames = 0;
+  bool overlay = false;
+  while (o.state != 6 && frames < 200) {
+    Run(slot);
+    frames++;
+    if (o.state == 11) {
+      EXPECT_EQ(o.y, -200);
+    }
+    overlay = overlay || OverlayX != 0;
+  }
+  EXPECT_TRUE(overlay);
+  EXPECT_EQ(frames, 10 + 7 + 10 + 50 + 10 + 10);
+  EXPECT_EQ(OverlayX, 0);
+  EXPECT_TRUE(o.x == 0 || o.x == 320);  // a screen edge after a hit
+
+  // Beaten: it hovers on and ignores the player's fall.
+  o.state = 255;
+  o.touching = -1;
+  PlayerDown = -1;
+  Events.clear();
+  uint64_t before = RandState;
+  for (int f = 0; f < 40; f++) {
+    Run(slot);
+  }
+  EXPECT_EQ(o.state, 255);
+  EXPECT_TRUE(Events.empty());
+  EXPECT_EQ(RandState, before);
+}
+
+TEST_F(StoryBossTest, BossesStopAndSpeakOnceWhenThePlayerIsDown) {
+  int32_t phantom = Make(333, 100, 100, 0, 0);
+  ObjectSlots[phantom].state = 6;
+  int32_t arena = Make(452, 300, 0, 0, 0);  // below the player's top: no guard
+  ObjectSlots[arena].state = 1;
+  ObjectSlots[arena].work0 = 0;
+  PlayerDown = -1;
+  PlayerHotX = 200;  // left of the arena boss, which faces left
+  for (int f = 0; f < 40; f++) {
+    Run(phantom);
+    Run(arena);
+  }
+  EXPECT_EQ(ObjectSlots[phantom].state, 128);
+  EXPECT_EQ(ObjectSlots[phantom].frame, 3);
+  EXPECT_EQ(ObjectSlots[arena].state, 254);
+  std::vector<SoundEvent> voices;
+  for (const SoundEvent& e : Events) {
+    if (e.kind == 'v') {
+      voices.push_back(e);
+    }
+  }
+  EXPECT_EQ(voices, (std::vector<SoundEvent>{{'v', 126}, {'v', 149}}));
+}
+
+// ---- 452 ----
+
+TEST_F(StoryBossTest, ArenaTakesItsLimitsFromItsMarkers) {
+  struct Case {
+    bool left, right;
+    int32_t minX, maxX;
+  } cases[] = {{true, true, 640, 1600 - 320},
+               {true, false, 640, 5000},
+               {false, true, 0, 1600 - 320},
+               {false, false, 0, 5000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left * 2 + c.right);
+    ResetLevelFixture(100, 40);
+    CameraLimits = {0, 0, 5000, 1000};
+    Make(242, 100, 100, 3, 0);  // another key's marker
+    if (c.right) {
+      Make(242, 1600, 300, 5, 1);
+    }
+    if (c.left) {
+      Make(242, 640, 300, 5, 0);
+    }
+    int32_t boss = Started(452, 900, 300, 5);
+    EXPECT_EQ(CameraLimits.minX, c.minX);
+    EXPECT_EQ(CameraLimits.maxX, c.maxX);
+    EXPECT_NE(ObjectSlots[boss].state, 0);
+  }
+}
+
+TEST_F(StoryBossTest, ArenaOpensBeyondTheMapWhenBeaten) {
+  ResetLevelFixture(100, 40);
+  Make(242, 640, 300, 5, 0);
+  Make(242, 1600, 300, 5, 1);
+  int32_t boss = Started(452, 900, 300, 5);
+  ObjectRecord& o = ObjectSlots[boss];
+  o.hitPoints = 1;
+  o.hitByShot = kShot;
+  Events.clear();
+  Run(boss);
+  EXPECT_EQ(o.state, 255);
+  EXPECT_EQ(Events.back(), (SoundEvent{'v', 149}));
+  int frames = 0;
+  while (ObjectSlots[boss].type == 452 && frames < 1000) {
+    Run(boss);
+    frames++;
+  }
+  EXPECT_EQ(frames, 150);  // 50 bursts, one every third frame
+  EXPECT_EQ(CameraLimits.maxX, 100 * 32 + 320);
+  EXPECT_EQ(CameraLimits.minX, 640);
+}
+
+TEST_F(StoryBossTest, ArenaArmHitAndGuard) {
+  CameraY = 300;  // the player's top below the boss's y
+  int32_t boss = Started(452, 900, 300);
+  ASSERT_EQ(ObjectSlots[boss].state, 1);
+  ObjectRecord& o = ObjectSlots[boss];
+  // The draw pass found the arm's colours under the player.
+  o.work3 = 1;
+  Run(boss);
+  EXPECT_EQ(o.work3, 0);
+  EXPECT_EQ(Health(), 17);
+  // A player above it raises the guard to 64, and it drops when he is gone.
+  CameraY = 300 - 59 - 10;  // the player's top 10 px above the boss
+  int guard = 0;
+  for (int f = 0; f < 40; f++) {
+    Run(boss);
+    guard = o.work5;
+  }
+  EXPECT_EQ(o.state, 2);
+  EXPECT_EQ(guard, 64);
+  CameraY = 300;
+  Run(boss);
+  EXPECT_EQ(o.state, 3);
+  for (int f = 0; f < 40; f++) {
+    Run(boss);
+  }
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(o.work5, 0);
+}
+
+// ---- the shared boss pattern ----
+
+TEST_F(StoryBossTest, SharedPatternBlinkBarBurstsAndGroup) {
+  struct Case {
+    uint16_t type;
+    uint16_t hp;
+    uint8_t blinkBit;  // 0: does not blink
+    int burstFrames;   // from the killing frame to the free
+    bool firesGroup;
+    bool barShowsZero;  // at defeat; else it keeps the last value
+  } cases[] = {{258, 75, 4, 1 + 350, true, true}, {452, 45, 2, 150, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ResetLevelFixture(100, 40);
+    int32_t watcher = Make(401, 10, 10, 9, 0);  // its state counts group firings
+    int32_t boss = Started(c.type, 1000, 300, 9);
+    uint8_t watched = ObjectSlots[watcher].state;
+    ObjectRecord& o = ObjectSlots[boss];
+    EXPECT_EQ(PlayerBlock.BossBarValue, c.hp);
+    EXPECT_EQ(PlayerBlock.BossBarMax, c.hp);
+    EXPECT_EQ(BossBarMode, 1);
+    o.hitByShot = kShot;
+    Run(boss);
+    uint16_t hit = o.hitPoints;
+    EXPECT_LT(hit, c.hp);
+    EXPECT_EQ(PlayerBlock.BossBarValue, hit);
+    EXPECT_EQ(PlayerBlock.BossBarMax, c.hp);
+    // No damage while blinking: the shot stays as the projectile pass left it.
+    o.hitByShot = kShot;
+    int hidden = 0;
+    for (int f = 0; f < 49; f++) {
+      Run(boss);
+      hidden += (o.drawFlags & DRAW_HIDDEN) ? 1 : 0;
+      if (f == 10) {
+        uint8_t counter = c.type == 258 ? BossBlinkCounter : static_cast<uint8_t>(o.work4);
+        EXPECT_EQ((o.drawFlags & DRAW_HIDDEN) != 0, (counter & c.blinkBit) != 0);
+      }
+    }
+    EXPECT_EQ(o.hitByShot, kShot);
+    EXPECT_EQ(o.hitPoints, hit);
+    EXPECT_EQ(hidden, 24);
+    Run(boss);  // the blink's last frame
+    o.hitPoints = 1;
+    Run(boss);
+    EXPECT_EQ(o.hitByShot, 0);
+    EXPECT_GE(o.state, 250);
+    EXPECT_EQ(PlayerBlock.BossBarValue, c.barShowsZero ? 0 : hit);
+    int frames = 0;
+    while (ObjectSlots[boss].type == c.type && frames < 1000) {
+      Run(boss);
+      frames++;
+    }
+    EXPECT_EQ(frames, c.burstFrames);
+    EXPECT_EQ(BossBarMode, 1) << "the bar stays up";
+    EXPECT_EQ(ObjectSlots[watcher].state, watched + (c.firesGroup ? 1 : 0));
+  }
+}
+
+}  // namespace
