@@ -73,6 +73,7 @@ TEST_F(SceneActorTest, EachMoveEndsOnItsFrameAndRaisesItsCue) {
   } cases[] = {
       {"65 flash, jump and drop", 65, 0, 300, 100, {0, 0, 0, 10}, 180, {168, -1, -1}, false, 210, 121, 0},
       {"65 role 254 becomes the hop", 65, 254, 300, 100, {0}, 90, {85, -1, -1}, false, 300, 100, 9},
+      {"65 role 15 walks left and waves", 65, 15, 100, 100, {0, 0, 0}, 60, {-1, -1, -1}, false, 48, 100, 19},
       {"65 role 255 walks in", 65, 255, 0, 100, {1}, 230, {-1, 221, -1}, false, 200, 100, 6},
       {"66 flies off", 66, 1, 100, 100, {0}, 40, {32, -1, -1}, true, 0, 0, 0},
       {"110 rises", 110, 0, 40, 100, {0}, 40, {29, -1, -1}, false, 40, 68, 2},

@@ -286,6 +286,37 @@ TEST_F(EncounterTest, TheEncounterPlaysOnceAGameAndItsEndOnEveryVisit) {
   EXPECT_EQ(ProgressRecord.StoryBytes[0], 0x21);
 }
 
+TEST_F(EncounterTest, TheEntranceActorComesInWhenSeenAndDropsToItsMark) {
+  CameraY = 10;
+  int32_t s = Make(188, 500, 20, kGroup, 0);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].x, 500) << "waits until it is on screen";
+  ObjectSlots[s].onScreen = -1;
+  Run(s);
+  EXPECT_EQ(CurrentMusic, 6);
+  EXPECT_EQ(ObjectSlots[s].x, -320);
+  EXPECT_EQ(ObjectSlots[s].work0, 1) << "faces right";
+  int runs = 2;
+  while (ObjectSlots[s].state == 1 && runs < 300) {
+    Run(s);
+    runs++;
+  }
+  EXPECT_EQ(runs, 2 + 125);
+  EXPECT_EQ(ObjectSlots[s].x, 52);
+  FireTrigger(kGroup);
+  while (ScriptCue == 0 && runs < 300) {
+    Run(s);
+    runs++;
+  }
+  EXPECT_EQ(runs, 2 + 125 + 28);
+  EXPECT_EQ(ObjectSlots[s].y, 74) << "64 below the view's top";
+  EXPECT_EQ(ObjectSlots[s].state, 4);
+  EXPECT_EQ(ObjectSlots[s].work4, runs & 3) << "its part's frame cycles every run";
+  FireTrigger(kGroup);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].x, 53);
+}
+
 TEST_F(SceneEffectTest, TheLanderSettlesOnTheGroundThenTurnsAwayOnACurve) {
   for (int c = 0; c < 40; c++) {
     SetTileAtCell(10, c, 1);  // floor at y 320
