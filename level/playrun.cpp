@@ -24,6 +24,7 @@
 #include "level/progress.h"
 #include "level/status.h"
 #include "level/tilemap.h"
+#include "level/triggers.h"
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -39,7 +40,7 @@
 
 const char* const PlayRunHelp =
     "usage: playrun --level N --frames F [--seed S] [--input FILE] [--pcx K:FILE]\n"
-    "                [--record FILE] [--automap K]\n"
+    "                [--record FILE] [--automap K] [--fire K:G]...\n"
     "       playrun --demo FILE [--frames F] [--input FILE] [--pcx K:FILE]\n"
     "Plays level-table entry N of the data set in the working directory for F\n"
     "frames, headless, on the stepped clock, and prints one line per frame:\n"
@@ -60,6 +61,8 @@ const char* const PlayRunHelp =
     "                input, until it ends (or for at most F frames)\n"
     "  --record FILE records the run as a demo file; the first frame of a demo\n"
     "                runs with no input, so the key script holds no key on frame 0\n"
+    "  --fire K:G    before frame K, lowers the scene cues and fires switch group\n"
+    "                G (0..255), as a scene step would; may be given again\n"
     "  --help        this text\n";
 
 namespace {
@@ -265,6 +268,16 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
         return false;
       }
       (arg == "--demo" ? options->demo : options->record) = value;
+    } else if (arg == "--fire") {
+      const char* colon = value != nullptr ? strchr(value, ':') : nullptr;
+      std::string frame = colon != nullptr ? std::string(value, colon) : "";
+      long group = 0;
+      if (colon == nullptr || !ParseNumber(frame.c_str(), 0, 10000000, &n) ||
+          !ParseNumber(colon + 1, 0, 255, &group)) {
+        *error = "--fire needs FRAME:GROUP";
+        return false;
+      }
+      options->fires.emplace_back(static_cast<int>(n), static_cast<int>(group));
     } else if (arg == "--automap") {
       if (!ParseNumber(value, 0, 10000000, &n)) {
         *error = "--automap needs a frame 0..10000000";
@@ -497,6 +510,12 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   LoadKeyScript(keys);
   const int frames = options.frames < 0 ? INT_MAX : options.frames;
   for (int frame = 0; playing && frame < frames; frame++) {
+    for (const std::pair<int, int>& fire : options.fires) {
+      if (fire.first == frame) {
+        ScriptCue = ScriptCue2 = ScriptCue3 = 0;
+        FireTrigger(static_cast<uint8_t>(fire.second));
+      }
+    }
     const uint8_t lives = PlayerBlock.Lives;
     bool ended = PlayLevelFrame();
     result.hashes.push_back(GameStateHash());

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/input.h"
@@ -19,6 +20,8 @@ struct PlayRunOptions {
   std::string demo;       // demo file to play (it names the level and seed)
   std::string record;     // demo file to record the run into
   int automapFrame = -1;  // frame after which the automap opens, -1 never
+  // Switch groups fired before a frame, in place of the scenes: (frame, group).
+  std::vector<std::pair<int, int>> fires;
 };
 
 // The text of --help.

@@ -17,6 +17,8 @@
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
+#include "objects/sceneactors.h"
+#include "objects/sceneeffects.h"
 #include "objects/storybosses.h"
 #include "objects/storyexits.h"
 #include "objects/talk.h"
@@ -25,7 +27,7 @@
 #include "objects/warpdoors.h"
 
 const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
-    {1, nullptr},  // 1 ally (ObjAllyRun, scene actor family)
+    {1, ObjAllyRun},  // 1 ally
     {2, ObjBlinkRun},  // 2 blinking beam
     {3, ObjLauncherRun},  // 3 launcher
     {4, ObjBreakTileRun},  // 4 breakable tile
@@ -89,8 +91,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {62, ObjNoBehaviour},  // 62 no behaviour
     {63, ObjNoBehaviour},  // 63 no behaviour
     {64, ObjNoBehaviour},  // 64 no behaviour
-    {65, nullptr},  // 65 scene actor (ObjSceneActor65Run, scene actor family)
-    {66, nullptr},  // 66 scene actor (ObjSceneActor66Run, scene actor family)
+    {65, ObjSceneActor65Run},  // 65 scene actor
+    {66, ObjSceneActor66Run},  // 66 scene actor
     {67, ObjState67Run},  // 67 two-frame prop
     {68, ObjNoBehaviour},  // 68 tiles of cellset 2
     {69, ObjRisingGateRun},  // 69 rising gate
@@ -134,10 +136,10 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {107, ObjNoBehaviour},  // 107 no behaviour
     {108, ObjNoBehaviour},  // 108 no behaviour
     {109, ObjNoBehaviour},  // 109 no behaviour
-    {110, nullptr},  // 110 scene prop (ObjSceneProp110Run, scene actor family)
+    {110, ObjSceneProp110Run},  // 110 scene prop
     {111, ObjHeavyEnemyRun},  // 111 heavy trooper
     {112, ObjNoBehaviour},  // 112 no behaviour
-    {113, nullptr},  // 113 fly-away actor (ObjFlyAwayRun, scene effect actor family)
+    {113, ObjFlyAwayRun},  // 113 fly-away actor
     {114, ObjNoBehaviour},  // 114 picture frame
     {115, ObjNoBehaviour},  // 115 no behaviour
     {116, ObjNoBehaviour},  // 116 no behaviour
@@ -170,7 +172,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {143, ObjNoBehaviour},  // 143 no behaviour
     {144, ObjNoBehaviour},  // 144 no behaviour
     {145, ObjNoBehaviour},  // 145 no behaviour
-    {146, nullptr},  // 146 cue holder (ObjCueHolderRun, scene actor family)
+    {146, ObjCueHolderRun},  // 146 cue holder
     {147, ObjNoBehaviour},  // 147 tiles of cellset 4
     {148, ObjScene148Run},  // 148 landing capsule
     {149, ObjNoBehaviour},  // 149 no behaviour
@@ -191,7 +193,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {164, ObjNoBehaviour},  // 164 no behaviour
     {165, ObjNoBehaviour},  // 165 no behaviour
     {166, ObjRunner166Run},  // 166 scene runner
-    {167, nullptr},  // 167 timed cue (ObjTimer167Run, scene actor family)
+    {167, ObjTimer167Run},  // 167 timed cue
     {168, ObjNoBehaviour},  // 168 tiles of cellset 6
     {169, ObjNoBehaviour},  // 169 tiles of cellset 7
     {170, ObjSpitterRun},  // 170 spitter
@@ -212,7 +214,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {185, ObjNoBehaviour},  // 185 no behaviour
     {186, ObjSpin186Run},  // 186 spinning ring
     {187, ObjWalker187Run},  // 187 runner
-    {188, nullptr},  // 188 two-part scene actor (ObjScene188Run, scene effect actor family)
+    {188, ObjScene188Run},  // 188 two-part scene actor
     {189, ObjNoBehaviour},  // 189 second part of the two-part actor
     {190, ObjNoBehaviour},  // 190 no behaviour
     {191, ObjNoBehaviour},  // 191 path builder (world-map pass)
@@ -232,7 +234,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {205, ObjNoBehaviour},  // 205 no behaviour
     {206, ObjSpikeStripRun},  // 206 spike strip
     {207, ObjState207Run},  // 207 counting prop
-    {208, nullptr},  // 208 actor follower (ObjSceneActor208Run, scene actor family)
+    {208, ObjSceneActor208Run},  // 208 actor follower
     {209, ObjFlyByRun},  // 209 fly-by
     {210, ObjWaterSurfaceRun},  // 210 water line
     {211, ObjNoBehaviour},  // 211 no behaviour
@@ -243,8 +245,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {216, ObjCrumbleFloorRun},  // 216 crumbling floor
     {217, ObjSinkingBlockRun},  // 217 sinking block
     {218, ObjTimerTriggerRun},  // 218 timer trigger
-    {219, nullptr},  // 219 descender (ObjDescenderRun, scene actor family)
-    {220, nullptr},  // 220 scene prop (ObjCutsceneProp220Run, scene actor family)
+    {219, ObjDescenderRun},  // 219 descender
+    {220, ObjCutsceneProp220Run},  // 220 scene prop
     {221, ObjNoBehaviour},  // 221 no behaviour
     {222, ObjNoBehaviour},  // 222 tiles of cellset 9
     {223, ObjNoBehaviour},  // 223 no behaviour
@@ -309,7 +311,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {282, ObjNoBehaviour},  // 282 no behaviour
     {283, ObjNoBehaviour},  // 283 tiles of cellset 12
     {284, ObjNoBehaviour},  // 284 tiles of cellset 13
-    {285, nullptr},  // 285 palette effect (ObjPaletteFxRun, scene effect actor family)
+    {285, ObjPaletteFxRun},  // 285 palette effect
     {286, ObjNoBehaviour},  // 286 no behaviour
     {287, ObjNoBehaviour},  // 287 no behaviour
     {288, ObjNoBehaviour},  // 288 no behaviour
@@ -317,7 +319,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {290, ObjNoBehaviour},  // 290 no behaviour
     {291, ObjTalkSequenceRun},  // 291 partner switch
     {292, ObjNoBehaviour},  // 292 rain
-    {293, nullptr},  // 293 drifting actor (ObjDriftLeftRun, scene actor family)
+    {293, ObjDriftLeftRun},  // 293 drifting actor
     {294, ObjNoBehaviour},  // 294 no behaviour
     {295, ObjTalkSignRun},  // 295 talk sign
     {296, ObjTalkSignRun},  // 296 talk sign
@@ -331,7 +333,7 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {304, ObjNoBehaviour},  // 304 no behaviour
     {305, ObjCableCarRun},  // 305 cable car
     {306, ObjNoBehaviour},  // 306 no behaviour
-    {307, nullptr},  // 307 scripted mover (ObjScriptMover307Run, scene actor family)
+    {307, ObjScriptMover307Run},  // 307 scripted mover
     {308, ObjNoBehaviour},  // 308 no behaviour
     {309, ObjWarpDoorRun},  // 309 warp door
     {310, ObjNoBehaviour},  // 310 no behaviour
@@ -425,11 +427,11 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {398, ObjNoBehaviour},  // 398 no behaviour
     {399, ObjNoBehaviour},  // 399 tiles of cellset 30
     {400, ObjBeamCraneRun},  // 400 beam crane
-    {401, nullptr},  // 401 scene actor (ObjCutsceneActor401Run, scene actor family)
-    {402, nullptr},  // 402 scene actor (ObjCutsceneActor402Run, scene actor family)
-    {403, nullptr},  // 403 scene actor (ObjCutsceneActor403Run, scene actor family)
+    {401, ObjCutsceneActor401Run},  // 401 scene actor
+    {402, ObjCutsceneActor402Run},  // 402 scene actor
+    {403, ObjCutsceneActor403Run},  // 403 scene actor
     {404, ObjNoBehaviour},  // 404 no behaviour
-    {405, nullptr},  // 405 scene actor (ObjCutsceneActor405Run, scene actor family)
+    {405, ObjCutsceneActor405Run},  // 405 scene actor
     {406, ObjNoBehaviour},  // 406 no behaviour
     {407, ObjBouncePadRun},  // 407 bounce pad
     {408, ObjNoBehaviour},  // 408 tiles of cellset 31
@@ -438,8 +440,8 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {411, ObjNoBehaviour},  // 411 no behaviour
     {412, ObjElevatorRun},  // 412 elevator
     {413, ObjCrusherLiftRun},  // 413 crusher lift
-    {414, nullptr},  // 414 burning figure (ObjCameraHoldRun, scene effect actor family)
-    {415, nullptr},  // 415 burning figure (ObjCameraHoldRun, scene effect actor family)
+    {414, ObjCameraHoldRun},  // 414 burning figure
+    {415, ObjCameraHoldRun},  // 415 burning figure
     {416, ObjUpSwitchRun},  // 416 up-key switch
     {417, ObjPowerDoorRun},  // 417 power door
     {418, ObjElevatorDoorRun},  // 418 elevator door
@@ -454,14 +456,14 @@ const BehaviourRow BehaviourTable[kBehaviourRowCount] = {
     {427, ObjNoBehaviour},  // 427 no behaviour
     {428, ObjCannonPlatformRun},  // 428 cannon platform
     {429, ObjLevelExitRun},  // 429 level exit
-    {430, nullptr},  // 430 crash lander (ObjCrashLanderRun, scene effect actor family)
+    {430, ObjCrashLanderRun},  // 430 crash lander
     {431, ObjAmmoPickupRun},  // 431 ammunition pack
     {432, ObjNoBehaviour},  // 432 no behaviour
     {433, ObjNoBehaviour},  // 433 no behaviour
     {434, ObjNoBehaviour},  // 434 dust
     {435, ObjNoBehaviour},  // 435 no behaviour
-    {436, nullptr},  // 436 builder actor (ObjCutscene436Run, scene effect actor family)
-    {437, nullptr},  // 437 tumbling debris (ObjTumbleDebrisRun, scene effect actor family)
+    {436, ObjCutscene436Run},  // 436 builder actor
+    {437, ObjTumbleDebrisRun},  // 437 tumbling debris
     {438, ObjMiniBossTurretRun},  // 438 mini-boss turret
     {439, ObjMiniBossBomberRun},  // 439 mini-boss bomber
     {440, ObjNoBehaviour},  // 440 no behaviour
