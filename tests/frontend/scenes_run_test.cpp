@@ -13,7 +13,20 @@ enum class Drive {
   kAlone,   // no keys: the scene ends by itself (or by its map's cues)
   kJump,    // Jump tapped every other frame dismisses the messages
   kDebugZ,  // debug mode with Z held from frame 2: the scenes that hold
+  // As kJump, with ScriptCue and ScriptCue2 raised before every frame: the
+  // cues the map's scene actors raise, until those actors are in.
+  kJumpCues,
+  // The base menu on a later visit: Down, Down, Enter (OUTTA HERE).
+  kMenuOut,
 };
+
+void (*FixturePresent)() = nullptr;
+
+void RaiseCuesThenPresent() {
+  ScriptCue = -1;
+  ScriptCue2 = -1;
+  FixturePresent();
+}
 
 constexpr int32_t kSame = -1;  // the level index stays the scene's own
 
@@ -53,26 +66,26 @@ const SceneRow kRows[] = {
     {704, Drive::kAlone, 5, 3, 805, SceneFade::kNoFrame},
     {805, Drive::kAlone, 5, 3, 806, SceneFade::kNoFrame},
     {806, Drive::kAlone, 5, 3, 1300, SceneFade::kNoFrame},
-    {900, Drive::kAlone, 5, 3, 2900, SceneFade::kNoFrame},
-    {2900, Drive::kAlone, 5, 3, 207, SceneFade::kNoFrame},
-    {207, Drive::kAlone, 5, 3, 208, SceneFade::kNoFrame},
-    {208, Drive::kAlone, 5, 3, 209, SceneFade::kNoFrame},
-    {209, Drive::kAlone, 5, 3, 2901, SceneFade::kNoFrame},
-    {2901, Drive::kAlone, 5, 3, 2902, SceneFade::kNoFrame},
-    {2902, Drive::kAlone, 5, 3, 2903, SceneFade::kNoFrame},
-    {2903, Drive::kAlone, 5, 3, 2904, SceneFade::kNoFrame},
-    {2904, Drive::kAlone, 5, 3, 901, SceneFade::kNoFrame},
-    {901, Drive::kAlone, 5, 3, 3100, SceneFade::kNoFrame},
-    {3100, Drive::kAlone, 5, 3, 1400, SceneFade::kNoFrame},
-    {1404, Drive::kAlone, 5, 3, 2801, SceneFade::kNoFrame},
-    {2801, Drive::kAlone, 5, 3, 2803, SceneFade::kNoFrame},
-    {2803, Drive::kAlone, 5, 3, 3000, SceneFade::kNoFrame},
-    {3000, Drive::kAlone, 5, 3, 2804, SceneFade::kNoFrame},
-    {2804, Drive::kAlone, 5, 3, 3001, SceneFade::kNoFrame},
-    {3001, Drive::kAlone, 5, 3, 3002, SceneFade::kNoFrame},
-    {3002, Drive::kAlone, 5, 3, 2805, SceneFade::kNoFrame},
-    {2805, Drive::kAlone, 5, 5, kSame, SceneFade::kNoFrame},
-    {2800, Drive::kAlone, 5, 11, kSame, SceneFade::kNoFrame},
+    {900, Drive::kJump, 1500, 3, 2900, SceneFade::kFadeIn},
+    {2900, Drive::kJump, 3000, 3, 207, SceneFade::kNoFade},
+    {207, Drive::kJump, 600, 3, 208, SceneFade::kFadeIn},
+    {208, Drive::kJump, 1500, 3, 209, SceneFade::kFadeIn},
+    {209, Drive::kJump, 1000, 3, 2901, SceneFade::kFadeIn},
+    {2901, Drive::kJump, 300, 3, 2902, SceneFade::kFadeIn},
+    {2902, Drive::kJumpCues, 2000, 3, 2903, SceneFade::kFadeIn},
+    {2903, Drive::kJumpCues, 2000, 3, 2904, SceneFade::kFadeIn},
+    {2904, Drive::kJump, 300, 3, 901, SceneFade::kFadeIn},
+    {901, Drive::kJump, 1500, 3, 3100, SceneFade::kFadeIn},
+    {3100, Drive::kJumpCues, 1000, 3, 1400, SceneFade::kFadeIn},
+    {1404, Drive::kJumpCues, 2000, 3, 2801, SceneFade::kFadeIn},
+    {2801, Drive::kJump, 300, 3, 2803, SceneFade::kFadeIn},
+    {2803, Drive::kJump, 600, 3, 3000, SceneFade::kNoFade},
+    {3000, Drive::kJumpCues, 2000, 3, 2804, SceneFade::kFadeIn},
+    {2804, Drive::kJump, 300, 3, 3001, SceneFade::kFadeIn},
+    {3001, Drive::kJump, 600, 3, 3002, SceneFade::kFadeIn},
+    {3002, Drive::kJump, 600, 3, 2805, SceneFade::kFadeIn},
+    {2805, Drive::kJump, 1500, 5, kSame, SceneFade::kFadeIn},
+    {2800, Drive::kMenuOut, 100, 11, kSame, SceneFade::kFadeIn},
     {2806, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
     {2807, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
     {1405, Drive::kAlone, 5, 3, 1701, SceneFade::kNoFrame},
@@ -98,14 +111,26 @@ TEST_F(ScenesRun, EverySceneReachesItsHandOver) {
     ASSERT_FALSE(HasFatalFailure());
     uint16_t own = ProgressRecord.CurrentLevelIndex;
     std::vector<KeyScriptEvent> keys;
-    if (row.drive == Drive::kJump) {
+    // The whole scenes: the content censor's cuts have tests of their own.
+    ContentCensor = 0;
+    FixturePresent = CinematicHooks.present;
+    if (row.drive == Drive::kJumpCues) {
+      CinematicHooks.present = RaiseCuesThenPresent;
+    }
+    if (row.drive == Drive::kJump || row.drive == Drive::kJumpCues) {
       keys = JumpTaps(row.frameCap);
+    } else if (row.drive == Drive::kMenuOut) {
+      ProgressRecord.StoryBytes[0] |= 0x80;
+      keys = {{2, SCAN_DOWN, true},  {3, SCAN_DOWN, false}, {4, SCAN_DOWN, true},
+              {5, SCAN_DOWN, false}, {6, SCAN_ENTER, true}, {7, SCAN_ENTER, false}};
     } else if (row.drive == Drive::kDebugZ) {
       DebugMode = -1;
       keys = HeldFrom(SCAN_Z, 2);
     }
     SceneRunResult r = RunLoadedScene(keys, row.frameCap);
     DebugMode = 0;
+    CinematicHooks.present = FixturePresent;
+    ContentCensor = 1;
     EXPECT_TRUE(r.ended);
     EXPECT_EQ(r.command, row.command);
     uint16_t level = row.nextMap == kSame ? own : static_cast<uint16_t>(FindLevel(row.nextMap));
