@@ -98,6 +98,7 @@ extern uint8_t ObjectFrameCycle;
 
 // Level-wide flags objects raise (not reset per frame).
 extern int32_t ScriptCue, ScriptCue2;  // a scripted move ended; scenes lower them
+extern int32_t ScriptCue3;             // likewise; no scene waits for it
 extern int32_t ObjectHitFlag;          // DamageObject took hit points; bosses clear it
 // A held switch block stands the player this pass; cleared at the end of a
 // pass in which no block set SwitchBlockHeldNow.

@@ -28,6 +28,7 @@ int32_t PlayerPushing = 0;
 uint8_t ObjectFrameCycle = 0;
 int32_t ScriptCue = 0;
 int32_t ScriptCue2 = 0;
+int32_t ScriptCue3 = 0;
 int32_t ObjectHitFlag = 0;
 int32_t SwitchBlockHeld = 0;
 int32_t SwitchBlockHeldNow = 0;

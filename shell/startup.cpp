@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "frontend/cinematic.h"
 #include "frontend/intros.h"
 #include "frontend/nextstop.h"
 #include "frontend/saveslots.h"
@@ -90,22 +91,9 @@ void ExitStopCd() {
   }
 }
 
-// Stand-in screen for the states whose screens are not in this build yet: it
-// names the state and quits on ESC or Enter.
-void PlaceholderScreen() {
-  char text[64];
-  snprintf(text, sizeof text, "SCREEN %d", OS_command);
-  for (;;) {
-    clear_to_color(buffer, 0);
-    textout_centre_ex(buffer, font, text, 160, 90, 255, -1);
-    textout_centre_ex(buffer, font, "ESC or ENTER to quit", 160, 106, 255, -1);
-    PresentFrame();
-    if (IsKeyDown(SCAN_ESC) || IsKeyDown(SCAN_ENTER)) {
-      break;
-    }
-  }
-  OS_command = 2;
-}
+// The window's close button: the screens that can hold for ever (scenes)
+// leave at once, the others when they return to the screen loop.
+void CloseButtonPressed() { CloseRequested = -1; }
 
 // Start-up failures before the shell screen exists go to the console only.
 [[noreturn]] void EarlyFailure(const char* what) {
@@ -136,6 +124,7 @@ int StartUp(int argc, char** argv) {
     EarlyFailure("Could not set the 320x200 graphics mode.");
   }
   InstallTerminationHandlers();
+  set_close_button_callback(CloseButtonPressed);
   ShowShellBanner();
   InstallColour(255, RGB{63, 63, 63, 0});
 
@@ -348,7 +337,7 @@ void (*ScreenRoutines[13])() = {
     StageSelectScreen,   // 1 stage select and sound test
     nullptr,             // 2 quit
     PlayLevel,           // 3 level play
-    PlaceholderScreen,   // 4 cinematic
+    RunCinematic,        // 4 cinematic
     ShowEndingPictures,  // 5 ending pictures
     WorldMapScreen,      // 6 world map
     SaveSlotScreen,      // 7 save slots
@@ -489,6 +478,9 @@ void RunScreenState() {
 void RunScreenLoop() {
   while (!QuitRequested) {
     RunScreenState();
+    if (CloseRequested) {
+      QuitRequested = -1;
+    }
   }
 }
 

@@ -240,8 +240,12 @@ PY
     sleep 8
     press F12
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
-    # Level play is not in this build yet: its stand-in ends the program.
-    press Return
+    # The new game's first maps are scenes; their chain ends in the first
+    # playable level, where Escape ends the program in debug mode.
+    wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
+    wait_for_log "SEWER0" || { stop_display; fail "the first playable level not reached"; }
+    sleep 1
+    press Escape
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"

@@ -1,0 +1,118 @@
+// Every scene from its start to its hand-over, headless on the stand-in
+// data set: one row per map id with how it is driven and what it leads to.
+#include <gtest/gtest.h>
+
+#include "frontend/scenefixture.h"
+#include "level/progress.h"
+#include "objects/objs.h"
+#include "shell/gameconfig.h"
+
+namespace {
+
+enum class Drive {
+  kAlone,   // no keys: the scene ends by itself (or by its map's cues)
+  kJump,    // Jump tapped every other frame dismisses the messages
+  kDebugZ,  // debug mode with Z held from frame 2: the scenes that hold
+};
+
+constexpr int32_t kSame = -1;  // the level index stays the scene's own
+
+struct SceneRow {
+  uint16_t map;
+  Drive drive;
+  int frameCap;
+  uint8_t command;  // OS_command after the scene
+  int32_t nextMap;  // CurrentLevelIndex is FindLevel(nextMap), or kSame
+  SceneFade fade;   // the first presented frame
+};
+
+// clang-format off
+const SceneRow kRows[] = {
+    {2700, Drive::kAlone, 5, 3, 2701, SceneFade::kNoFrame},
+    {2701, Drive::kAlone, 5, 3, 200, SceneFade::kNoFrame},
+    {200, Drive::kAlone, 5, 3, 201, SceneFade::kNoFrame},
+    {201, Drive::kAlone, 5, 3, 202, SceneFade::kNoFrame},
+    {202, Drive::kAlone, 5, 3, 203, SceneFade::kNoFrame},
+    {203, Drive::kAlone, 5, 3, 204, SceneFade::kNoFrame},
+    {204, Drive::kAlone, 5, 3, 205, SceneFade::kNoFrame},
+    {205, Drive::kAlone, 5, 3, 206, SceneFade::kNoFrame},
+    {206, Drive::kAlone, 5, 3, 210, SceneFade::kNoFrame},
+    {210, Drive::kAlone, 5, 3, 211, SceneFade::kNoFrame},
+    {211, Drive::kAlone, 5, 3, 212, SceneFade::kNoFrame},
+    {212, Drive::kAlone, 5, 3, 100, SceneFade::kNoFrame},
+    {700, Drive::kAlone, 5, 3, 701, SceneFade::kNoFrame},
+    {701, Drive::kAlone, 5, 3, 101, SceneFade::kNoFrame},
+    {101, Drive::kAlone, 5, 3, 800, SceneFade::kNoFrame},
+    {702, Drive::kAlone, 5, 3, 801, SceneFade::kNoFrame},
+    {800, Drive::kAlone, 5, 3, 702, SceneFade::kNoFrame},
+    {801, Drive::kAlone, 5, 3, 802, SceneFade::kNoFrame},
+    {802, Drive::kAlone, 5, 3, 300, SceneFade::kNoFrame},
+    {703, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {803, Drive::kAlone, 5, 3, 804, SceneFade::kNoFrame},
+    {804, Drive::kAlone, 5, 3, 704, SceneFade::kNoFrame},
+    {704, Drive::kAlone, 5, 3, 805, SceneFade::kNoFrame},
+    {805, Drive::kAlone, 5, 3, 806, SceneFade::kNoFrame},
+    {806, Drive::kAlone, 5, 3, 1300, SceneFade::kNoFrame},
+    {900, Drive::kAlone, 5, 3, 2900, SceneFade::kNoFrame},
+    {2900, Drive::kAlone, 5, 3, 207, SceneFade::kNoFrame},
+    {207, Drive::kAlone, 5, 3, 208, SceneFade::kNoFrame},
+    {208, Drive::kAlone, 5, 3, 209, SceneFade::kNoFrame},
+    {209, Drive::kAlone, 5, 3, 2901, SceneFade::kNoFrame},
+    {2901, Drive::kAlone, 5, 3, 2902, SceneFade::kNoFrame},
+    {2902, Drive::kAlone, 5, 3, 2903, SceneFade::kNoFrame},
+    {2903, Drive::kAlone, 5, 3, 2904, SceneFade::kNoFrame},
+    {2904, Drive::kAlone, 5, 3, 901, SceneFade::kNoFrame},
+    {901, Drive::kAlone, 5, 3, 3100, SceneFade::kNoFrame},
+    {3100, Drive::kAlone, 5, 3, 1400, SceneFade::kNoFrame},
+    {1404, Drive::kAlone, 5, 3, 2801, SceneFade::kNoFrame},
+    {2801, Drive::kAlone, 5, 3, 2803, SceneFade::kNoFrame},
+    {2803, Drive::kAlone, 5, 3, 3000, SceneFade::kNoFrame},
+    {3000, Drive::kAlone, 5, 3, 2804, SceneFade::kNoFrame},
+    {2804, Drive::kAlone, 5, 3, 3001, SceneFade::kNoFrame},
+    {3001, Drive::kAlone, 5, 3, 3002, SceneFade::kNoFrame},
+    {3002, Drive::kAlone, 5, 3, 2805, SceneFade::kNoFrame},
+    {2805, Drive::kAlone, 5, 5, kSame, SceneFade::kNoFrame},
+    {2800, Drive::kAlone, 5, 11, kSame, SceneFade::kNoFrame},
+    {2806, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {2807, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {1405, Drive::kAlone, 5, 3, 1701, SceneFade::kNoFrame},
+    {1701, Drive::kAlone, 5, 3, 703, SceneFade::kNoFrame},
+    {1702, Drive::kAlone, 5, 3, 1703, SceneFade::kNoFrame},
+    {1704, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {1705, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {1706, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {1600, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {2102, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {2301, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {2601, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {400, Drive::kAlone, 5, 3, kSame, SceneFade::kNoFrame},
+};
+// clang-format on
+
+class ScenesRun : public SceneTest {};
+
+TEST_F(ScenesRun, EverySceneReachesItsHandOver) {
+  for (const SceneRow& row : kRows) {
+    SCOPED_TRACE(testing::Message() << "map " << row.map);
+    LoadSceneMap(row.map);
+    ASSERT_FALSE(HasFatalFailure());
+    uint16_t own = ProgressRecord.CurrentLevelIndex;
+    std::vector<KeyScriptEvent> keys;
+    if (row.drive == Drive::kJump) {
+      keys = JumpTaps(row.frameCap);
+    } else if (row.drive == Drive::kDebugZ) {
+      DebugMode = -1;
+      keys = HeldFrom(SCAN_Z, 2);
+    }
+    SceneRunResult r = RunLoadedScene(keys, row.frameCap);
+    DebugMode = 0;
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(r.command, row.command);
+    uint16_t level = row.nextMap == kSame ? own : static_cast<uint16_t>(FindLevel(row.nextMap));
+    EXPECT_EQ(r.level, level);
+    EXPECT_EQ(r.fade, row.fade);
+    RestoreBorrowedEntry();
+  }
+}
+
+}  // namespace
