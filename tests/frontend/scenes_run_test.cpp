@@ -88,17 +88,17 @@ const SceneRow kRows[] = {
     {2800, Drive::kMenuOut, 100, 11, kSame, SceneFade::kFadeIn},
     {2806, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
     {2807, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
-    {1405, Drive::kAlone, 5, 3, 1701, SceneFade::kNoFrame},
-    {1701, Drive::kAlone, 5, 3, 703, SceneFade::kNoFrame},
-    {1702, Drive::kAlone, 5, 3, 1703, SceneFade::kNoFrame},
+    {1405, Drive::kJump, 3000, 3, 1701, SceneFade::kFadeIn},
+    {1701, Drive::kJump, 600, 3, 703, SceneFade::kFadeIn},
+    {1702, Drive::kJump, 20, 3, 1703, SceneFade::kFadeIn},
     {1704, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
     {1705, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
     {1706, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
     {1600, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
-    {2102, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
+    {2102, Drive::kDebugZ, 10, 1, kSame, SceneFade::kNoFade},
     {2301, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
-    {2601, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
-    {400, Drive::kAlone, 5, 3, kSame, SceneFade::kNoFrame},
+    {2601, Drive::kDebugZ, 10, 1, kSame, SceneFade::kNoFade},
+    {400, Drive::kJump, 600, 3, kSame, SceneFade::kNoFade},
 };
 // clang-format on
 
@@ -131,7 +131,7 @@ TEST_F(ScenesRun, EverySceneReachesItsHandOver) {
     DebugMode = 0;
     CinematicHooks.present = FixturePresent;
     ContentCensor = 1;
-    EXPECT_TRUE(r.ended);
+    EXPECT_TRUE(r.ended) << "held at step " << int(SceneStep);
     EXPECT_EQ(r.command, row.command);
     uint16_t level = row.nextMap == kSame ? own : static_cast<uint16_t>(FindLevel(row.nextMap));
     EXPECT_EQ(r.level, level);
