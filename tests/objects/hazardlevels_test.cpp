@@ -186,6 +186,16 @@ TEST_F(HazardLevels, ShootingRunsBringDownEveryDestructibleEnemy) {
         EXPECT_EQ(CountLeft(q.type), 0) << "type " << q.type;
       }
     }
+    // The troopers of 67 and 68 carry level-2 and level-1 cards: the card
+    // lies where its trooper fell, or she has picked it up.
+    if ((level == 67 || level == 68) && Built(111)) {
+      int colour = level == 67 ? 1 : 0;
+      bool lying = false;
+      for (int s = 0; s < ObjectCount; s++) {
+        lying = lying || (ObjectSlots[s].type == 83 && ObjectSlots[s].param2 == colour);
+      }
+      EXPECT_TRUE(lying || PlayerBlock.AccessCards[colour] != 0) << "no card of colour " << colour;
+    }
   }
 }
 
