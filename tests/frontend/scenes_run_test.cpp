@@ -2,6 +2,7 @@
 // data set: one row per map id with how it is driven and what it leads to.
 #include <gtest/gtest.h>
 
+#include "frontend/cuestandins.h"
 #include "frontend/scenefixture.h"
 #include "level/progress.h"
 #include "objects/objs.h"
@@ -41,31 +42,31 @@ struct SceneRow {
 
 // clang-format off
 const SceneRow kRows[] = {
-    {2700, Drive::kAlone, 5, 3, 2701, SceneFade::kNoFrame},
-    {2701, Drive::kAlone, 5, 3, 200, SceneFade::kNoFrame},
-    {200, Drive::kAlone, 5, 3, 201, SceneFade::kNoFrame},
-    {201, Drive::kAlone, 5, 3, 202, SceneFade::kNoFrame},
-    {202, Drive::kAlone, 5, 3, 203, SceneFade::kNoFrame},
-    {203, Drive::kAlone, 5, 3, 204, SceneFade::kNoFrame},
-    {204, Drive::kAlone, 5, 3, 205, SceneFade::kNoFrame},
-    {205, Drive::kAlone, 5, 3, 206, SceneFade::kNoFrame},
-    {206, Drive::kAlone, 5, 3, 210, SceneFade::kNoFrame},
-    {210, Drive::kAlone, 5, 3, 211, SceneFade::kNoFrame},
-    {211, Drive::kAlone, 5, 3, 212, SceneFade::kNoFrame},
-    {212, Drive::kAlone, 5, 3, 100, SceneFade::kNoFrame},
-    {700, Drive::kAlone, 5, 3, 701, SceneFade::kNoFrame},
-    {701, Drive::kAlone, 5, 3, 101, SceneFade::kNoFrame},
-    {101, Drive::kAlone, 5, 3, 800, SceneFade::kNoFrame},
-    {702, Drive::kAlone, 5, 3, 801, SceneFade::kNoFrame},
-    {800, Drive::kAlone, 5, 3, 702, SceneFade::kNoFrame},
-    {801, Drive::kAlone, 5, 3, 802, SceneFade::kNoFrame},
-    {802, Drive::kAlone, 5, 3, 300, SceneFade::kNoFrame},
+    {2700, Drive::kJump, 600, 3, 2701, SceneFade::kFadeIn},
+    {2701, Drive::kJump, 2200, 3, 200, SceneFade::kFadeIn},
+    {200, Drive::kJump, 1900, 3, 201, SceneFade::kNoFade},
+    {201, Drive::kJump, 700, 3, 202, SceneFade::kFadeIn},
+    {202, Drive::kJump, 1600, 3, 203, SceneFade::kFadeIn},
+    {203, Drive::kJump, 1500, 3, 204, SceneFade::kFadeIn},
+    {204, Drive::kJump, 1000, 3, 205, SceneFade::kFadeIn},
+    {205, Drive::kJump, 1100, 3, 206, SceneFade::kFadeIn},
+    {206, Drive::kJump, 1300, 3, 210, SceneFade::kFadeIn},
+    {210, Drive::kJump, 200, 3, 211, SceneFade::kFadeIn},
+    {211, Drive::kJump, 400, 3, 212, SceneFade::kFadeIn},
+    {212, Drive::kJump, 1100, 3, 100, SceneFade::kFadeIn},
+    {700, Drive::kJump, 800, 3, 701, SceneFade::kFadeIn},
+    {701, Drive::kJump, 900, 3, 101, SceneFade::kFadeIn},
+    {101, Drive::kJump, 4400, 3, 800, SceneFade::kNoFade},
+    {702, Drive::kJump, 200, 3, 801, SceneFade::kFadeIn},
+    {800, Drive::kJump, 400, 3, 702, SceneFade::kFadeIn},
+    {801, Drive::kJump, 1100, 3, kSame, SceneFade::kFadeIn},
+    {802, Drive::kJump, 200, 3, 300, SceneFade::kFadeIn},
     {703, Drive::kDebugZ, 10, 1, kSame, SceneFade::kFadeIn},
-    {803, Drive::kAlone, 5, 3, 804, SceneFade::kNoFrame},
-    {804, Drive::kAlone, 5, 3, 704, SceneFade::kNoFrame},
-    {704, Drive::kAlone, 5, 3, 805, SceneFade::kNoFrame},
-    {805, Drive::kAlone, 5, 3, 806, SceneFade::kNoFrame},
-    {806, Drive::kAlone, 5, 3, 1300, SceneFade::kNoFrame},
+    {803, Drive::kJump, 600, 3, 804, SceneFade::kFadeIn},
+    {804, Drive::kJump, 300, 3, 704, SceneFade::kFadeIn},
+    {704, Drive::kJump, 100, 3, 805, SceneFade::kFadeIn},
+    {805, Drive::kJump, 1000, 3, 806, SceneFade::kFadeIn},
+    {806, Drive::kJump, 600, 3, 1300, SceneFade::kFadeIn},
     {900, Drive::kJump, 1500, 3, 2900, SceneFade::kFadeIn},
     {2900, Drive::kJump, 3000, 3, 207, SceneFade::kNoFade},
     {207, Drive::kJump, 600, 3, 208, SceneFade::kFadeIn},
@@ -109,6 +110,7 @@ TEST_F(ScenesRun, EverySceneReachesItsHandOver) {
     SCOPED_TRACE(testing::Message() << "map " << row.map);
     LoadSceneMap(row.map);
     ASSERT_FALSE(HasFatalFailure());
+    InstallCueStandIns();
     uint16_t own = ProgressRecord.CurrentLevelIndex;
     std::vector<KeyScriptEvent> keys;
     // The whole scenes: the content censor's cuts have tests of their own.
