@@ -1,14 +1,17 @@
 // The base menu (map 2800): the introduction on the first visit only, the
 // placing by the current character, the menu keys once per press, SWITCH,
 // TELEPORT with and without a linked teleporter and OUTTA HERE; and map
-// 2805 waiting for the princess's frame 67 before the ending pictures.
+// 2805 waiting for the princess's frame 67 before the ending pictures;
+// map 3000's falling particles.
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include <vector>
 
 #include "frontend/scenefixture.h"
 #include "frontend/scenes.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "media/sound.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
@@ -31,6 +34,10 @@ int32_t ShortDialogue(int32_t message, int32_t) {
   }
   current = -1;
   return 0;
+}
+
+int32_t EndlessDialogue(int32_t, int32_t) {
+  return -1;
 }
 
 std::vector<SAMPLE*> Samples;
@@ -212,6 +219,42 @@ TEST_F(BaseScenes, TheStorysEndWaitsForThePrincessThenShowsTheEnding) {
   EXPECT_TRUE(ended);
   EXPECT_EQ(OS_command, 5);
   EXPECT_EQ(ProgressRecord.CurrentLevelIndex, level);
+}
+
+TEST_F(BaseScenes, ParticlesFallFromThePropWhileTheStepIsFiveOrLess) {
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+  CinematicHooks.dialogue = EndlessDialogue;
+  SpriteRecords[207].x = 100;
+  SpriteRecords[207].y = 40;
+  ScriptCue = 0;
+  SceneStep = 0;
+  std::vector<int> xs;
+  auto spawned = [&xs]() {
+    xs.clear();
+    for (const ProjectileSlot& p : ProjectileSlots) {
+      if (p.type == -1) {
+        EXPECT_EQ(p.y, 64);
+        EXPECT_EQ(p.vx, 0);
+        EXPECT_EQ(p.vy, 1);
+        xs.push_back(p.x);
+      }
+    }
+    return xs;
+  };
+  // The first frame runs step 0, the next 99 wait for the cue in step 1: a
+  // 50-frame cycle drops one at 24 and one at 49.
+  for (int frame = 1; frame <= 100; frame++) {
+    kScene3000.step();
+    if (frame == 23 || frame == 24 || frame == 49) {
+      EXPECT_EQ(spawned().size(), frame == 23 ? 0u : frame == 24 ? 1u : 2u) << frame;
+    }
+  }
+  EXPECT_EQ(spawned(), (std::vector<int>{152, 158, 152, 158}));
+  SceneStep = 8;  // waiting on a message: past step 5, no more
+  for (int frame = 0; frame < 100; frame++) {
+    kScene3000.step();
+  }
+  EXPECT_EQ(spawned().size(), 4u);
 }
 
 }  // namespace
