@@ -7,7 +7,12 @@
 
 #include "level/playrun.h"
 #include "level/progress.h"
+#include "media/jexglob.h"
+#include "media/music.h"
 #include "media/palette.h"
+#include "media/sound.h"
+#include "media/sprites.h"
+#include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
 
@@ -46,6 +51,15 @@ void SceneTest::SetUp() {
   ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
   std::string error;
   ASSERT_TRUE(PlayRunInit(&error)) << error;
+  // Other tests of this process may have cleared the sprite records.
+  if (!SpriteRecords[8].loaded) {
+    SetGraphiclessSpriteSizes();
+    PreloadPrimarySprites();
+  }
+  ObjInstallBehaviours();
+  // The entries start-up looks up: the first effect and the first song.
+  SoundEffectsBase = GetPosForName("SOUND000");
+  MusicBase = GetPosForName("MUZIC00");
   ResetCinematicHooks();
   RealServices = CinematicHooks;
   CinematicHooks.present = RecordPresent;
