@@ -624,7 +624,7 @@ void BaseMenu() {
           if (TeleportersLinked == 0) {
             SceneStep = 9;
             PlaySound(50);
-            RunDialogue(207, 5);
+            SceneMessage(207);
           }
           break;
         default:

@@ -1,6 +1,7 @@
 // The scenes of zones 9, 29 and 31 and of maps 207 to 209: one chain of
 // cinematic maps from 900 to 3100 that hands over to level play at map 1400.
 #include <allegro.h>
+#include <string.h>
 
 #include "frontend/cinematic.h"
 #include "frontend/scenes.h"
@@ -36,12 +37,12 @@ void PlaceActor(int k, int32_t x, int32_t y) {
 
 // ---- Map 900: the heroes part; the world map and the companion are set.
 
-int8_t ParkFall;  // the hero's fall, in whole halves per frame
+int8_t FallSpeed;  // the hero's fall, in whole halves per frame
 
 void Step0900() {
   switch (SceneStep) {
     case 0:
-      ParkFall = 0;
+      FallSpeed = 0;
       ProgressRecord.WorldMapNumber = 1;
       CompanionActive = 1;
       ShowPoseActor(0, 60, 62, 0, 7, 1);
@@ -77,9 +78,9 @@ void Step0900() {
       }
       break;
     case 4:
-      ParkFall++;
+      FallSpeed++;
       ActorX[0] += 8;
-      ActorY[0] += ParkFall / 2;
+      ActorY[0] += FallSpeed / 2;
       if (ActorX[0] > 319) {
         SceneStep = 5;
       }
@@ -652,6 +653,7 @@ void Step2902() {
       if (SceneMessage(158)) {
         FireTrigger(1);
         HideActor(1);
+        // At her screen position: the map's camera stands at x 0.
         CreateObject(ActorX[1], ActorY[1] + 29, 209, 0, 0);
         SceneStep = 12;
       }
