@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING SCREEN REFDIR
+#   PICTURES CLOSE_WINDOW
 # Runs the real program under a virtual X display in a scratch copy of the
 # stand-in data set.
 set -u
@@ -10,6 +11,7 @@ pacing=$4
 screen_test=${5:-}
 refdir=${6:-}
 pictures=${7:-}
+close_window=${8:-}
 
 work=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -240,13 +242,20 @@ PY
     sleep 8
     press F12
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
-    # Level play is not in this build yet: its stand-in ends the program.
-    press Return
+    # The new game's first map is a scene: a picture of it, then the
+    # window's close button ends the program.
+    wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
+    sleep 3
+    press F12
+    sleep 1
+    "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
+    for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
     shots=$(ls screen*.pcx 2>/dev/null | wc -l)
-    [ "$shots" = 9 ] || fail "$shots screenshots, wanted 9"
+    [ "$shots" = 10 ] || fail "$shots screenshots, wanted 10"
     # The new game stays out of the save file until its first level save.
     python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if len(d)==5120 and d[0]==0 else 1)' ||
       fail "the new game reached the save file" ;;
