@@ -128,6 +128,9 @@ void SceneEndToMap(int32_t mapId);
 void SceneReturn(uint8_t nextCommand);
 // "rest ms".
 void SceneRest(int ms);
+// Palette writes go through InstallPalette / InstallColour (media/palette.h),
+// which keep the raw bytes in InstalledPalette for read-back (components above
+// 63 included) and hand the library 6 bits.
 // Blocking fades of the whole palette (the library's fade_in, fade_out and
 // fade_from): raw palette bytes are kept, the library sees 6 bits.
 void SceneFadeIn(const RGB* to, int speed);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING SCREEN REFDIR
+#   PICTURES CLOSE_WINDOW
 # Runs the real program under a virtual X display in a scratch copy of the
 # stand-in data set.
 set -u
@@ -10,6 +11,7 @@ pacing=$4
 screen_test=${5:-}
 refdir=${6:-}
 pictures=${7:-}
+close_window=${8:-}
 
 work=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -301,6 +303,48 @@ PY
     [ "$code" = 0 ] || fail "exit code $code"
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     cmp -s screen00.pcx screen01.pcx && fail "both levels gave the same picture"
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
+  cinematic_hold)
+    # Debug mode, then from the stage select into a scene map whose scene
+    # holds its last step: the cinematic screen runs over the level until Z
+    # leaves it for the stage select. Entered again, the window's close button
+    # ends the program.
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    sleep 3
+    press Down; press Return  # OPTIONS
+    sleep 1
+    press Down; press Down; press Next; press Right; press Right
+    press Down; for _ in 1 2 3 4; do press Right; done
+    press Down; press Right; press Right
+    for _ in 1 2 3 4; do press Down; done
+    press Return
+    sleep 1
+    press Up; press Return  # STAGE SELECT
+    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
+    sleep 1
+    for _ in $(seq 23); do tap Down; done  # level 23: map 703
+    press Return
+    wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the scene not reached"; }
+    sleep 2
+    press F12
+    press z
+    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "debug Z did not leave the scene"; }
+    sleep 1
+    press Return
+    wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the scene not reached again"; }
+    sleep 2
+    "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
+    for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    grep -qF "PROGRAM TERMINATION" log.txt || fail "the program did not shut down normally"
+    [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then

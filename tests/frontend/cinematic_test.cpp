@@ -11,6 +11,7 @@
 
 #include "frontend/scenefixture.h"
 #include "level/levelpalette.h"
+#include "level/player.h"
 #include "level/progress.h"
 #include "media/music.h"
 #include "media/palette.h"
@@ -335,6 +336,37 @@ TEST_F(SceneFrameTest, CloseButtonEndsAHoldingScene) {
   CloseRequested = -1;
   EXPECT_EQ(Run(scene, 5), 1);
   EXPECT_EQ(OS_command, 2);
+}
+
+TEST_F(SceneFrameTest, ActorsTakeTheirSpritesPlacesAndFacings) {
+  ShowPoseActor(0, 100, 80, 0, 7, 1);
+  ShowPoseActor(1, 60, 40, 0, 5, 0);
+  ShowNpcActor(2, 10, 5, 0, 0);
+  ShowNpcActor(4, 50, 60, 13, 1);
+  InputLockAll = 0;
+  DrawCinematicFrame();
+  EXPECT_EQ(SpriteRecords[0].x, 100);
+  EXPECT_EQ(SpriteRecords[0].y, 80);
+  EXPECT_EQ(SpriteRecords[1].x, 60);
+  EXPECT_EQ(SpriteRecords[1].y, 40);
+  // Actor 1 drew last: its pose is the player block's, the facing as given.
+  EXPECT_EQ(PlayerBlock.PlayerState, 0);
+  EXPECT_EQ(PlayerBlock.AnimSpeed, 5);
+  EXPECT_EQ(PlayerBlock.Facing, 0);
+  EXPECT_EQ(SpriteRecords[kSpriteActor2].x, 28);
+  EXPECT_EQ(SpriteRecords[kSpriteActor2].y, 25);
+  EXPECT_EQ(SpriteRecords[kSpriteActor2].drawFlags, DRAW_MIRROR_X);  // face 0 is mirrored
+  EXPECT_EQ(SpriteRecords[kSpriteFox].x, 50);
+  EXPECT_EQ(SpriteRecords[kSpriteFox].y, 60);
+  EXPECT_EQ(SpriteRecords[kSpriteFox].drawFlags, 0);
+  EXPECT_EQ(SpriteRecords[kSpriteFox].frame, 0);  // code 13
+  EXPECT_EQ(InputLockAll, -1);                    // on into the next frame
+
+  // Hidden actors leave their sprites alone.
+  HideActor(2);
+  SpriteRecords[kSpriteActor2].x = -500;
+  DrawCinematicFrame();
+  EXPECT_EQ(SpriteRecords[kSpriteActor2].x, -500);
 }
 
 // ---- The skip ----------------------------------------------------------------
