@@ -35,7 +35,10 @@ void PlaceActor(int k, int32_t x, int32_t y) {
   ActorY[k] = y;
 }
 
-// ---- Map 900: the heroes part; the world map and the companion are set.
+// ---- Map 900: the two go separate ways; the world map and the companion are set.
+//
+// The scenes' own counters and speeds start in their step 0, which runs once
+// in a scene's first frame.
 
 int8_t FallSpeed;  // the hero's fall, in whole halves per frame
 
@@ -512,7 +515,9 @@ void Step2901() {
 uint8_t FlickerCount;  // frames since the lamps last changed
 int8_t FlyerSpeed;     // the flyer's speed in its spins and bounces
 
-// The toggle kept in SceneCounter by the bouncing steps.
+// The toggle kept in SceneCounter by the bouncing steps: 0 becomes 1 and
+// anything else 0, so step 17, entered with the count of step 16 (10), still
+// flips between 0 and 1.
 uint8_t FlipToggle() {
   SceneCounter = SceneCounter == 0 ? 1 : 0;
   return SceneCounter;
