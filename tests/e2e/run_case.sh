@@ -457,6 +457,61 @@ PY
     grep -qF "PROGRAM TERMINATION" log.txt || fail "the program did not shut down normally"
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
+  scene_tour)
+    # Debug mode, then from the stage select into map 200's scene (level 5):
+    # a picture of it, ESC and a picture of the skip question, NO; Z back to
+    # the stage select and into the base (level 32, map 2800): pictures of
+    # its introduction and of its menu; the close button ends the program.
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+    sleep 3
+    press Down; press Return  # OPTIONS
+    sleep 1
+    press Down; press Down; press Next; press Right; press Right
+    press Down; for _ in 1 2 3 4; do press Right; done
+    press Down; press Right; press Right
+    for _ in 1 2 3 4; do press Down; done
+    press Return
+    sleep 1
+    press Up; press Return  # STAGE SELECT
+    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
+    sleep 1
+    for _ in $(seq 5); do tap Down; done  # level 5: map 200
+    press Return
+    wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "map 200's scene not reached"; }
+    sleep 4
+    press F12  # screen00: the scene
+    press Escape
+    sleep 1
+    press F12  # screen01: the skip question
+    press Return  # NO
+    sleep 1
+    press z
+    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "debug Z did not leave the scene"; }
+    sleep 1
+    for _ in $(seq 27); do tap Down; done  # from 5 to level 32: map 2800
+    press Return
+    wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the base scene not reached"; }
+    sleep 4
+    press F12  # screen02: the introduction and its dialogue box
+    for _ in $(seq 12); do press Return; sleep 0.5; done  # through its messages
+    sleep 1
+    press F12  # screen03: the base menu
+    sleep 1
+    "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
+    for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
+    # The skip question darkens the picture: it differs from the scene's.
+    cmp -s screen00.pcx screen01.pcx && fail "the skip question did not show"
+    cmp -s screen02.pcx screen03.pcx && fail "the base menu did not show"
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.
