@@ -243,8 +243,17 @@ PY
     press F12
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
     # The new game's first maps are scenes; their chain ends in the first
-    # playable level, where Escape ends the program in debug mode.
+    # playable level, where Escape ends the program in debug mode. The first
+    # two scenes cannot be skipped: Enter held ends their messages; the
+    # third (map 200) is skipped, YES, to the first playable level.
     wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
+    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    xdotool keydown Return
+    wait_for_log "FIREBA0" || { xdotool keyup Return; stop_display; fail "map 200 not reached"; }
+    xdotool keyup Return
+    sleep 1
+    press Escape; press Up; press Return
     wait_for_log "SEWER0" || { stop_display; fail "the first playable level not reached"; }
     sleep 1
     press Escape
