@@ -242,11 +242,21 @@ PY
     sleep 8
     press F12
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
-    # The new game's first map is a scene: a picture of it, then the
-    # window's close button ends the program.
+    # The new game's first maps are scenes: a picture of the first; the first
+    # two cannot be skipped, so Enter held ends their messages; the third
+    # (map 200) is skipped, YES, to the first playable level, and the
+    # window's close button ends the program there.
     wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
     sleep 3
     press F12
+    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    xdotool keydown Return
+    wait_for_log "FIREBA0" || { xdotool keyup Return; stop_display; fail "map 200 not reached"; }
+    xdotool keyup Return
+    sleep 1
+    press Escape; press Up; press Return
+    wait_for_log "SEWER0" || { stop_display; fail "the first playable level not reached"; }
     sleep 1
     "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
     for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
