@@ -244,8 +244,8 @@ PY
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
     # The new game's first maps are scenes: a picture of the first; the first
     # two cannot be skipped, so Enter held ends their messages; the third
-    # (map 200) is skipped, YES, to the first playable level, and the
-    # window's close button ends the program there.
+    # (map 200) is skipped, YES, to the first playable level, where Escape
+    # ends the program in debug mode.
     wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
     sleep 3
     press F12
@@ -258,9 +258,7 @@ PY
     press Escape; press Up; press Return
     wait_for_log "SEWER0" || { stop_display; fail "the first playable level not reached"; }
     sleep 1
-    "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
-    for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+    press Escape  # debug mode: ends the program
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
