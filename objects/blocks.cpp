@@ -13,6 +13,7 @@
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/sound.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
 #include "shell/random.h"
@@ -24,17 +25,6 @@ namespace {
 constexpr int32_t kDebrisType = 131;
 constexpr int32_t kParticleType = -2;
 constexpr uint8_t kBroken = 255;
-
-ObjectRecord& Self() {
-  return ObjectSlots[CurrentObject];
-}
-
-int32_t HotWorldX() {
-  return PlayerHotX + CameraX;
-}
-int32_t HotWorldY() {
-  return PlayerHotY + CameraY;
-}
 
 bool Solid(int32_t x, int32_t y) {
   return IsSolidTile(GetTile(x, y)) != 0;

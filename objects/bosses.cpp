@@ -17,6 +17,7 @@
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -50,21 +51,6 @@ constexpr uint16_t kHide = 0xFFFF;
 constexpr uint8_t kMusicBoss = 14;
 constexpr uint8_t kEngineSound = 92;
 
-int32_t PlayerWorldX() {
-  return PlayerScreenX + CameraX;
-}
-int32_t HotWorldX() {
-  return PlayerHotX + CameraX;
-}
-// Counts tick up and says whether it passed period - 1 (then restarts it).
-bool EveryNth(ObjectRecord& o, int period) {
-  o.tick++;
-  if (o.tick >= period) {
-    o.tick = 0;
-    return true;
-  }
-  return false;
-}
 void ShowFullBar(const ObjectRecord& o) {
   SetBossBar(o.hitPoints, o.hitPoints);
 }
@@ -220,7 +206,7 @@ constexpr uint8_t kNext80[12] = {6, 1, 1, 9, 9, 9, 9, 5, 5, 5, 5, 5};
 
 void Pattern80(int32_t slot) {
   ObjectRecord& o = ObjectSlots[slot];
-  int32_t px = PlayerWorldX();
+  int32_t px = PlayerWorldLeft();
   switch (o.state) {
     case 1:
       if (o.x < o.work2 + 1372) {
@@ -376,7 +362,7 @@ void Pattern243(ObjectRecord& o) {
       o.tick++;
       if (o.tick >= 50) {
         o.tick = 0;
-        o.x = PlayerWorldX();
+        o.x = PlayerWorldLeft();
         o.y = CameraY - 177;
         o.frame = 0;
         o.state = 4;
@@ -624,7 +610,7 @@ void ObjMiniBossBomberRun() {
   if (o.state != 1) {
     return;  // destroyed: stays, still drawn, harmless
   }
-  int32_t px = PlayerWorldX();
+  int32_t px = PlayerWorldLeft();
   if (o.x < px) {
     o.x++;
   } else if (o.x > px) {

@@ -9,14 +9,11 @@
 
 #include "level/triggers.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 
 namespace {
-
-ObjectRecord& Self() {
-  return ObjectSlots[CurrentObject];
-}
 
 // frame steps 0..count-1 and round again, one step every `every` frames.
 void StepFrame(ObjectRecord& o, int every, int count) {

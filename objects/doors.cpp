@@ -26,6 +26,7 @@
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -85,10 +86,6 @@ enum PowerMode : uint8_t {
 
 // The red alarm colours, built once when the alarm starts.
 PALETTE AlarmPalette;
-
-ObjectRecord& Self() {
-  return ObjectSlots[CurrentObject];
-}
 
 bool UpKey() {
   return IsKeyDown(SCAN_UP) != 0;

@@ -15,6 +15,7 @@
 #include "level/tilemap.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 
@@ -41,17 +42,6 @@ int32_t LoopAngle(int32_t c) {
 }
 
 const uint8_t RampRows[2][5] = {{32, 48, 56, 64, 64}, {64, 56, 48, 32, 32}};
-
-ObjectRecord& Self() {
-  return ObjectSlots[CurrentObject];
-}
-
-int32_t HotWorldX() {
-  return PlayerHotX + CameraX;
-}
-int32_t HotWorldY() {
-  return PlayerHotY + CameraY;
-}
 
 bool Solid(int32_t x, int32_t y) {
   return IsSolidTile(GetTile(x, y)) != 0;

@@ -61,3 +61,8 @@ inline void PingPong(int32_t& frame, int32_t& dir, int32_t low, int32_t top) {
 inline bool Destroyed(int32_t slot, int32_t allowAttack = -1) {
   return DamageObject(slot, ObjectSlots[slot].hitByShot, allowAttack) == 1;
 }
+
+// The object whose behaviour runs.
+inline ObjectRecord& Self() {
+  return ObjectSlots[CurrentObject];
+}

@@ -22,6 +22,7 @@
 #include "level/triggers.h"
 #include "media/background.h"
 #include "media/sound.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -34,17 +35,6 @@ namespace {
 
 constexpr uint16_t kMarkerType = 242;
 constexpr uint8_t kStopped = 255;
-
-ObjectRecord& Self() {
-  return ObjectSlots[CurrentObject];
-}
-
-int32_t HotWorldX() {
-  return PlayerHotX + CameraX;
-}
-int32_t HotWorldY() {
-  return PlayerHotY + CameraY;
-}
 
 bool Solid(int32_t x, int32_t y) {
   return IsSolidTile(GetTile(x, y)) != 0;

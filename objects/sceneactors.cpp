@@ -13,6 +13,7 @@
 #include "media/dialogue.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 
 namespace {
@@ -37,24 +38,6 @@ enum VoiceId : uint8_t {
   VOICE_FOLLOWER_ARRIVES = 88,
   VOICE_FOLLOWER_LEAVES = 90,
 };
-
-ObjectRecord& Current() {
-  return ObjectSlots[CurrentObject];
-}
-
-int32_t PlayerWorldX() {
-  return PlayerScreenX + CameraX;
-}
-
-// Counts tick up and says whether it reached period (then restarts it).
-bool EveryNth(ObjectRecord& o, int period) {
-  o.tick++;
-  if (o.tick >= period) {
-    o.tick = 0;
-    return true;
-  }
-  return false;
-}
 
 // A walk cycle over frames first..last, one step every period frames; a
 // frame outside the range steps to first.
@@ -343,7 +326,7 @@ void Actor66Role255(ObjectRecord& o) {
   switch (o.state) {
     case 0:
       o.frame = 1;
-      if (PlayerWorldX() > o.x + 100) {
+      if (PlayerWorldLeft() > o.x + 100) {
         PlayerSpeedX = 0;
         o.state = 1;
       }
@@ -384,7 +367,7 @@ void Actor66Role255(ObjectRecord& o) {
 }  // namespace
 
 void AllyPose() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   switch (o.state) {
     case 0:
       if (PlayerDown) {
@@ -410,7 +393,7 @@ void AllyPose() {
 }
 
 void ObjAllyRun() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   if (o.param2 != 0) {
     return;
   }
@@ -556,7 +539,7 @@ void ObjSceneProp110Run() {
 }
 
 void ObjCueHolderRun() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   if (o.param2 == 1) {
     ScriptCue2 = -1;
     o.state ^= 1;
@@ -711,7 +694,7 @@ void ObjSceneActor208Run() {
 }
 
 void ObjDescenderRun() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   if (o.state == 0) {
     o.y = -153;
     o.state = 1;
@@ -726,7 +709,7 @@ void ObjDescenderRun() {
 }
 
 void ObjCutsceneProp220Run() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   if (o.state == 0) {
     o.work1 = o.y;
     o.x = 320;
@@ -768,7 +751,7 @@ void ObjCutsceneProp220Run() {
 }
 
 void ObjDriftLeftRun() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   if (o.param2 != 255 || o.state != 1) {
     return;
   }
@@ -784,7 +767,7 @@ void ObjDriftLeftRun() {
 }
 
 void ObjScriptMover307Run() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   switch (o.param2) {
     case 0:
     case 1:
@@ -834,7 +817,7 @@ void ObjScriptMover307Run() {
 }
 
 void ObjCutsceneActor401Run() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   switch (o.state) {
     case 0:
       o.drawFlags = 1;
@@ -892,7 +875,7 @@ void ObjCutsceneActor402Run() {
 }
 
 void ObjCutsceneActor403Run() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   switch (o.state) {
     case 0:
     case 4:
@@ -931,7 +914,7 @@ void ObjCutsceneActor403Run() {
 }
 
 void ObjCutsceneActor405Run() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   if (o.state == 0) {
     o.x += 2;
     if (EveryNth(o, 10)) {

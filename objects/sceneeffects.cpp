@@ -22,6 +22,7 @@
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/random.h"
@@ -65,20 +66,6 @@ const NewColour kMachineColours[] = {
     {13, {63, 0, 16, 0}}, {14, {0, 44, 0, 0}}, {16, {16, 4, 4, 0}},
     {21, {12, 16, 0, 0}}, {26, {0, 28, 0, 0}}, {29, {0, 63, 0, 0}},
 };
-
-ObjectRecord& Current() {
-  return ObjectSlots[CurrentObject];
-}
-
-// Counts tick up and says whether it reached period (then restarts it).
-bool EveryNth(ObjectRecord& o, int period) {
-  o.tick++;
-  if (o.tick >= period) {
-    o.tick = 0;
-    return true;
-  }
-  return false;
-}
 
 // One flicker step: the flyer's own colours shifted by d, so it never drifts.
 void Flicker(int32_t d) {
@@ -191,7 +178,7 @@ void ObjFlyAwayRun() {
 }
 
 void Scene188Intro() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   switch (o.state) {
     case 0:
       if (o.onScreen) {
@@ -299,7 +286,7 @@ void Scene188Event() {
 }
 
 void ObjScene188Run() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   o.work4 = (o.work4 + 1) & 3;
   if (o.param2 == 0) {
     Scene188Intro();
@@ -353,7 +340,7 @@ void ObjPaletteFxRun() {
 }
 
 void ObjCrashLanderRun() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   if (o.state == 0) {
     o.y += 5;
     if (IsSolidTile(GetTile(o.x + 32, o.y + 116))) {
@@ -380,7 +367,7 @@ void ObjCrashLanderRun() {
 }
 
 void ObjCutscene436Run() {
-  ObjectRecord& o = Current();
+  ObjectRecord& o = Self();
   switch (o.state) {
     case 0:
       InitSprite(kBuilt);

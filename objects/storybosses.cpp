@@ -21,6 +21,7 @@
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/frame.h"
 #include "shell/random.h"
@@ -41,29 +42,6 @@ enum : uint16_t { T_TRIAD = 258, T_ARM = 262, T_PHANTOM = 333, T_ARENA = 452, T_
 enum : uint8_t { ST_WAIT = 0, ST_DYING = 250, ST_BURSTS = 251, ST_STANDING = 254, ST_DEAD = 255 };
 enum : int { kBurst = 29, kBigBurst = 198, kParticle = -2 };
 constexpr uint8_t kStoryPhantomMet = 4;  // story byte 1: the phantom's scene has played
-
-int32_t HotWorldX() {
-  return PlayerHotX + CameraX;
-}
-int32_t HotWorldY() {
-  return PlayerHotY + CameraY;
-}
-int32_t PlayerWorldX() {
-  return PlayerScreenX + CameraX;
-}
-int32_t PlayerWorldTop() {
-  return PlayerScreenY + CameraY;
-}
-
-// Counts tick up and says whether it reached period (then restarts it).
-bool EveryNth(ObjectRecord& o, int period) {
-  o.tick++;
-  if (o.tick >= period) {
-    o.tick = 0;
-    return true;
-  }
-  return false;
-}
 
 void ShowFullBossBar(const ObjectRecord& o) {
   SetBossBar(o.hitPoints, o.hitPoints);
@@ -412,7 +390,7 @@ void PhantomStep(int32_t slot, ObjectRecord& o) {
           int32_t level = Rand();
           o.y = (level & 1) ? CameraY + 100 : CameraY;
         } else {
-          o.x = PlayerWorldX();
+          o.x = PlayerWorldLeft();
           o.y = PlayerWorldTop();
           PhantomBaseY = o.y;
         }
@@ -520,7 +498,7 @@ void ArenaJaws(const ObjectRecord& o) {
   if (PlayerWorldTop() <= o.y) {
     return;
   }
-  int32_t px = PlayerWorldX();
+  int32_t px = PlayerWorldLeft();
   bool bite = o.work0 == 0 ? (px >= o.x && px <= o.x + 48) : (px >= o.x + 117 && px <= o.x + 165);
   if (bite) {
     HurtPlayer(2);
@@ -549,7 +527,7 @@ void ArenaDamage(int32_t slot, ObjectRecord& o) {
     }
     return;
   }
-  int32_t px = PlayerWorldX();
+  int32_t px = PlayerWorldLeft();
   o.touching = (o.y - PlayerHeight < PlayerWorldTop() && px >= o.x && px <= o.x + 165) ? -1 : 0;
   ObjectHitFlag = 0;
   if (DamageObject(slot, o.hitByShot, -1) == 1) {

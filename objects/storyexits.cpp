@@ -20,6 +20,7 @@
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 
@@ -31,10 +32,6 @@ constexpr uint8_t kCinematic = 4;
 constexpr uint8_t kNextStop = 11;
 constexpr int kCompanionType = 255;
 constexpr int kLandingFrames = 25;
-
-int32_t PlayerWorldX() {
-  return PlayerScreenX + CameraX;
-}
 
 void LeaveTo(int32_t mapId) {
   ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(mapId));
@@ -116,7 +113,7 @@ void CapsuleLeaves(const ObjectRecord& o) {
 void ObjCinematicTriggerRun() {
   int32_t slot = CurrentObject;
   ObjectRecord& o = ObjectSlots[slot];
-  bool reached = PlayerWorldX() >= o.x;
+  bool reached = PlayerWorldLeft() >= o.x;
   if (reached) {
     PlayerSpeedX = 0;
     InputLockAll = -1;

@@ -9,6 +9,7 @@
 #include "level/tileclass.h"
 #include "level/tilemap.h"
 #include "media/sound.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 
@@ -20,10 +21,6 @@ namespace {
 constexpr uint16_t kMarkerType = 242;
 constexpr uint16_t kSagType = 369;
 constexpr int kBlockBytes = 32;  // one FTBs block; a longer row lifts only these cells
-
-ObjectRecord& Self() {
-  return ObjectSlots[CurrentObject];
-}
 
 bool StandRule(const ObjectRecord& o) {
   return o.touching && PlayerSpeedY >= 0;

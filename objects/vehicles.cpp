@@ -18,6 +18,7 @@
 #include "media/sound.h"
 #include "media/sprites.h"
 #include "objects/movementaids.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
 #include "shell/gameconfig.h"
@@ -33,10 +34,6 @@ uint8_t PlayerMucked = 0;
 namespace {
 
 constexpr uint16_t kMarkerType = 242;
-
-ObjectRecord& Self() {
-  return ObjectSlots[CurrentObject];
-}
 
 bool Solid(int32_t x, int32_t y) {
   return IsSolidTile(GetTile(x, y)) != 0;
