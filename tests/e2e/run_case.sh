@@ -76,6 +76,28 @@ tap() {
   xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3
 }
 
+# Starts the game, turns debug mode on with the options screen's hidden
+# combination and opens the stage select from the title.
+debug_stage_select() {
+  start_game ZMOS -log
+  wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
+  sleep 2.5
+  press Return
+  wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
+  sleep 3
+  press Down; press Return  # OPTIONS
+  sleep 1
+  press Down; press Down; press Next; press Right; press Right
+  press Down; for _ in 1 2 3 4; do press Right; done
+  press Down; press Right; press Right
+  for _ in 1 2 3 4; do press Down; done
+  press Return
+  sleep 1
+  press Up; press Return  # STAGE SELECT
+  wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
+  sleep 1
+}
+
 # From the snowboard scene to the title (a key skips the scene), then the
 # title's QUIT. The waits cover the scene's opening pause and the title's
 # first fade from white, during which no key is read.
@@ -271,23 +293,7 @@ PY
     # Debug mode through the options, then from the stage select into the
     # platforms stand-in level and, back through Z, the doors stand-in level;
     # a screenshot in each.
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press Down; press Return  # OPTIONS
-    sleep 1
-    press Down; press Down; press Next; press Right; press Right
-    press Down; for _ in 1 2 3 4; do press Right; done
-    press Down; press Right; press Right
-    for _ in 1 2 3 4; do press Down; done
-    press Return
-    sleep 1
-    press Up; press Return  # STAGE SELECT
-    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
-    sleep 1
+    debug_stage_select
     for _ in $(seq 18); do tap Down; done  # level 18: platforms and lifts
     press Return
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "the platforms level not reached"; }
@@ -320,23 +326,7 @@ PY
     # to the last level and walks back to 69) into the crushers level;
     # screenshots of the crusher block over the walk and the chaser beside
     # the princess with its part.
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press Down; press Return  # OPTIONS
-    sleep 1
-    press Down; press Down; press Next; press Right; press Right
-    press Down; for _ in 1 2 3 4; do press Right; done
-    press Down; press Right; press Right
-    for _ in 1 2 3 4; do press Down; done
-    press Return
-    sleep 1
-    press Up; press Return  # STAGE SELECT
-    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
-    sleep 1
+    debug_stage_select
     for _ in $(seq 37); do press Up; done  # 105, then back to 69
     press Return
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
@@ -428,23 +418,7 @@ PY
     # holds its last step: the cinematic screen runs over the level until Z
     # leaves it for the stage select. Entered again, the window's close button
     # ends the program.
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press Down; press Return  # OPTIONS
-    sleep 1
-    press Down; press Down; press Next; press Right; press Right
-    press Down; for _ in 1 2 3 4; do press Right; done
-    press Down; press Right; press Right
-    for _ in 1 2 3 4; do press Down; done
-    press Return
-    sleep 1
-    press Up; press Return  # STAGE SELECT
-    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
-    sleep 1
+    debug_stage_select
     for _ in $(seq 23); do tap Down; done  # level 23: map 703
     press Return
     wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the scene not reached"; }
@@ -470,23 +444,7 @@ PY
     # a picture of it, ESC and a picture of the skip question, NO; Z back to
     # the stage select and into the base (level 32, map 2800): pictures of
     # its introduction and of its menu; the close button ends the program.
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press Down; press Return  # OPTIONS
-    sleep 1
-    press Down; press Down; press Next; press Right; press Right
-    press Down; for _ in 1 2 3 4; do press Right; done
-    press Down; press Right; press Right
-    for _ in 1 2 3 4; do press Down; done
-    press Return
-    sleep 1
-    press Up; press Return  # STAGE SELECT
-    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
-    sleep 1
+    debug_stage_select
     for _ in $(seq 5); do tap Down; done  # level 5: map 200
     press Return
     wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "map 200's scene not reached"; }
@@ -565,23 +523,7 @@ PY
     # the world map. The marker walks to a node, Jump enters its level, Z
     # (debug mode) goes back to the stage select and M to the map, where ESC
     # ends the game.
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press Down; press Return  # OPTIONS
-    sleep 1
-    press Down; press Down; press Next; press Right; press Right
-    press Down; for _ in 1 2 3 4; do press Right; done
-    press Down; press Right; press Right
-    for _ in 1 2 3 4; do press Down; done
-    press Return
-    sleep 1
-    press Up; press Return  # STAGE SELECT
-    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
-    sleep 1
+    debug_stage_select
     press m
     wait_for_log "CHANGING LOOP TO 006" || { stop_display; fail "world map not reached"; }
     # The marker walks from its start to the first junction, where Left
