@@ -13,6 +13,7 @@
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -197,6 +198,33 @@ TEST_F(Zones4Scenes, Map2301StartsOnACueOfExactlyOne) {
   ScriptCue = 1;
   CinematicFrame();
   EXPECT_EQ(SceneStep, 2);
+  EndCinematic();
+}
+
+TEST_F(Zones4Scenes, Map1701DriftsDownThenLeftByTwoDrawsAFrame) {
+  Start(1701);
+  EXPECT_FALSE(RunUntilStep(2));
+  // The same draws, replayed from the generator's state at the drift's start:
+  // y by a draw of 0..2, then x by 3 and a second draw, until x <= 160.
+  uint64_t saved = RandState;
+  std::vector<std::pair<int32_t, int32_t>> want;
+  int32_t x = CinematicActors.x[2];
+  int32_t y = CinematicActors.y[2];
+  do {
+    const int32_t down = Rand() % 3;
+    y += down;
+    const int32_t left = Rand() % 3;
+    x = x - 3 - left;
+    want.push_back({x, y});
+  } while (x > 160);
+  RandState = saved;
+  std::vector<std::pair<int32_t, int32_t>> got;
+  while (SceneStep == 2) {
+    CinematicFrame();
+    got.push_back({CinematicActors.x[2], CinematicActors.y[2]});
+  }
+  EXPECT_EQ(got, want);
+  EXPECT_GE(want.size(), 32u);  // 160 pixels at 3 to 5 a frame
   EndCinematic();
 }
 
