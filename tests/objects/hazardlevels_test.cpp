@@ -1,4 +1,4 @@
-// The stand-in levels of the hazards and enemies (67-70), played through the
+// The stand-in levels of the hazards and enemies (67-70, 91-97), played through the
 // real play loop: a scripted walk that jumps, crouches and shoots replays
 // alike from one seed; walking and jumping right reaches each level's exit;
 // and a shooting run leaves none of the destructible enemies standing.
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kFrames = 3000;
-const int kLevels[] = {67, 68, 69, 70};
+const int kLevels[] = {67, 68, 69, 70, 91, 92, 93, 95, 96, 97};
 
 std::string Line(const char* key, int first, int last) {
   last = std::min(last, kFrames - 1);
@@ -172,7 +172,8 @@ struct Quarry {
   uint16_t type;
 };
 const Quarry kQuarry[] = {
-    {67, 94}, {68, 94}, {69, 94}, {69, 187}, {69, 184}, {69, 250}, {70, 94}, {70, 334}, {70, 313}, {70, 314},
+    {67, 94},  {68, 94},  {69, 94}, {69, 187}, {69, 184}, {69, 250}, {70, 94},  {70, 334},
+    {70, 313}, {70, 314}, {91, 22}, {92, 23},  {92, 98},  {95, 234}, {95, 237}, {95, 270},
 };
 
 TEST_F(HazardLevels, ShootingRunsBringDownEveryDestructibleEnemy) {
