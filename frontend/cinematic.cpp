@@ -786,6 +786,27 @@ void HideActor(int k) {
   }
 }
 
+void PlaceActor(int k, int32_t x, int32_t y) {
+  if (k >= 0 && k < kActorCount) {
+    CinematicActors.x[k] = x;
+    CinematicActors.y[k] = y;
+  }
+}
+
+void NpcCode(int k, int32_t code) {
+  CinematicActors.anim[k] = code;
+}
+
+void NpcCode(int k, int32_t code, int32_t face) {
+  CinematicActors.anim[k] = code;
+  CinematicActors.ActorDirection[k] = face;
+}
+
+void FoxCode(int32_t code, int32_t face, int32_t speed) {
+  NpcCode(4, code, face);
+  NpcCycleSpeed = speed;
+}
+
 bool SceneMessage(int32_t message, int32_t boxY) {
   return CinematicHooks.dialogue(message, boxY) == 0;
 }
@@ -800,10 +821,13 @@ bool SceneWait(uint8_t frames) {
 }
 
 void SceneEndToMap(int32_t mapId) {
-  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(mapId));
   FadeOutClear();
-  OS_command = 3;
-  SceneEnded = -1;
+  SceneGoToMap(mapId);
+}
+
+void SceneGoToMap(int32_t mapId) {
+  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(mapId));
+  SceneReturn(3);
 }
 
 void SceneReturn(uint8_t nextCommand) {

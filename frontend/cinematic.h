@@ -118,12 +118,21 @@ void ShowNpcActor(int k, int32_t x, int32_t y, int32_t code, int32_t face);
 void ShowRingActor(int32_t x, int32_t y, int32_t direction);
 // "hide Ak".
 void HideActor(int k);
+// "Ak at (x, y)": a new place, nothing else changes.
+void PlaceActor(int k, int32_t x, int32_t y);
+// "A2 code c" and "A2 code c face d" (k is 2 or 4).
+void NpcCode(int k, int32_t code);
+void NpcCode(int k, int32_t code, int32_t face);
+// The fox (actor 4): code, face flag and its cycle speed.
+void FoxCode(int32_t code, int32_t face, int32_t speed);
 // "msg m" at the scene's box row: true in the frame the message is dismissed.
 bool SceneMessage(int32_t message, int32_t boxY = 5);
 // "wait n": counts frames in SceneCounter; true in the n-th (counter back to 0).
 bool SceneWait(uint8_t frames);
 // "end → map N": the level of map N, fade out, level play; the scene returns.
 void SceneEndToMap(int32_t mapId);
+// The level of map N and level play without a fade-out; the scene returns.
+void SceneGoToMap(int32_t mapId);
 // The other endings: the scene returns after this frame's step.
 void SceneReturn(uint8_t nextCommand);
 // "rest ms".

@@ -36,11 +36,6 @@ int32_t (&ActorAnim)[kActorCount] = CinematicActors.anim;
 int32_t (&ActorFace)[kActorCount] = CinematicActors.ActorDirection;
 
 // "Ak at (x, y)": moved without being shown or hidden.
-void PlaceActor(int k, int32_t x, int32_t y) {
-  ActorX[k] = x;
-  ActorY[k] = y;
-}
-
 // ---- Map 1404: the road's end; the valley below is lit.
 
 void Step1404() {
@@ -162,8 +157,7 @@ void Step2801() {
       break;
     case 1:
       if (SceneMessage(223)) {
-        ProgressRecord.CurrentLevelIndex = FindLevel(2803);
-        SceneReturn(3);
+        SceneGoToMap(2803);
       }
       break;
   }
@@ -421,8 +415,7 @@ void Step3002() {
       SceneFadeFrom(SceneWorkPalette, WhitePalette, 12);
       FadeOutClear();
       clear_bitmap(screen);
-      ProgressRecord.CurrentLevelIndex = FindLevel(2805);
-      SceneReturn(3);
+      SceneGoToMap(2805);
       break;
   }
 }

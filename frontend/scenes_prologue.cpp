@@ -23,10 +23,6 @@
 namespace {
 
 // "A2 code c": the action code alone.
-void NpcCode(int k, int32_t code) {
-  CinematicActors.anim[k] = code;
-}
-
 // ---- Shared effects of the tower scenes ----
 
 // Blue of entry 194 breathing up and down, one step every 4th frame.
@@ -105,12 +101,6 @@ void Darken(const RGB* from, RGB* to, int by) {
 
 bool IsWhite(const RGB& c) {
   return c.r == 63 && c.g == 63 && c.b == 63;
-}
-
-// Leaves for the next map's level play without the usual fade.
-void LeaveTo(int32_t map) {
-  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(map));
-  SceneReturn(3);
 }
 
 // ---- 2700: the ship comes home ----
@@ -738,7 +728,7 @@ void Step0203() {
       }
       break;
     case 29:
-      LeaveTo(204);
+      SceneGoToMap(204);
       break;
     default:
       break;
@@ -831,7 +821,7 @@ void Step0204() {
       break;
     case 10:
       if (SceneWait(50)) {
-        LeaveTo(205);
+        SceneGoToMap(205);
       }
       break;
     default:
@@ -978,7 +968,7 @@ void Step0205() {
     case 12:
       clear_to_color(screen, 0);
       InstallPalette(Storm205.kept);
-      LeaveTo(206);
+      SceneGoToMap(206);
       break;
     default:
       break;
@@ -1076,7 +1066,7 @@ void Step0206() {
       PlayVoice(38);
       FadeOutClear();
       SceneRest(3277);
-      LeaveTo(210);
+      SceneGoToMap(210);
       break;
     default:
       break;
@@ -1114,7 +1104,7 @@ void Step0210() {
         SceneFadeFrom(SceneWorkPalette, WhitePalette, 1);
         FadeOutClear();
         clear_to_color(screen, 0);
-        LeaveTo(211);
+        SceneGoToMap(211);
       }
       break;
     default:
@@ -1182,7 +1172,7 @@ void Step0211() {
     case 6:
       if (SceneMessage(72)) {
         FadeOutClear();
-        LeaveTo(212);
+        SceneGoToMap(212);
       }
       break;
     default:
@@ -1231,7 +1221,7 @@ void Step0212() {
     case 3:
       if (SceneMessage(73)) {
         FadeOutClear();
-        LeaveTo(100);
+        SceneGoToMap(100);
       }
       break;
     default:

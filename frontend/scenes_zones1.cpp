@@ -25,17 +25,6 @@
 namespace {
 
 // "A2 code c": the action code alone.
-void NpcCode(int k, int32_t code) {
-  CinematicActors.anim[k] = code;
-}
-
-// Actor 2 or 4: action code, face flag and (for the fox) the cycle speed.
-void Fox(int32_t code, int32_t face, int32_t speed) {
-  NpcCode(4, code);
-  CinematicActors.ActorDirection[4] = face;
-  NpcCycleSpeed = speed;
-}
-
 // ---- 700: the frozen valley ----
 
 int32_t RememberedX700;
@@ -400,7 +389,7 @@ void Step0101() {
       break;
     case 25:
       if (CinematicActors.x[4] <= CinematicActors.x[1] + 64) {
-        Fox(13, 0, 7);
+        FoxCode(13, 0, 7);
         SceneStep = 26;
       } else {
         CinematicActors.x[4] -= 4;
@@ -408,20 +397,20 @@ void Step0101() {
       break;
     case 26:
       if (SceneMessage(94)) {
-        Fox(0, 0, 7);
+        FoxCode(0, 0, 7);
         SceneStep = 27;
       }
       break;
     case 27:
       if (SceneMessage(95)) {
-        Fox(1, 0, 3);
+        FoxCode(1, 0, 3);
         PlayMusic(51);
         SceneStep = 28;
       }
       break;
     case 28:
       if (CinematicActors.x[4] <= CinematicActors.x[0] + 32) {
-        Fox(3, 0, 20);
+        FoxCode(3, 0, 20);
         SceneCounter = 6;
         SceneStep = 29;
       } else {
@@ -450,7 +439,7 @@ void Step0101() {
         PlayVoice(0);
         HideActor(0);
         CreateObject(CinematicActors.x[0] + CameraX, CinematicActors.y[0] + CameraY + 11, 139, 229, 1);
-        Fox(6, 0, 7);
+        FoxCode(6, 0, 7);
         SceneCounter = 0;
         SceneStep = 30;
       }
@@ -475,13 +464,13 @@ void Step0101() {
       if (SceneCounter > 14) {
         SceneCounter = 0;
         SetActorPose(1, 18, 7, 0);
-        Fox(37, 0, 7);
+        FoxCode(37, 0, 7);
         SceneStep = 33;
       }
       break;
     case 33:
       if (SceneMessage(97)) {
-        Fox(6, 1, 7);
+        FoxCode(6, 1, 7);
         SceneStep = 34;
       }
       break;
@@ -492,14 +481,14 @@ void Step0101() {
       break;
     case 35:
       if (SceneMessage(99)) {
-        Fox(0, 0, 7);
+        FoxCode(0, 0, 7);
         SceneStep = 36;
       }
       break;
     case 36:
       SetActorPose(1, 1, 5, 1);
       if (CinematicActors.x[1] > 319) {
-        Fox(6, 0, 7);
+        FoxCode(6, 0, 7);
         SceneStep = 37;
       } else {
         CinematicActors.x[1] += 3;
@@ -531,10 +520,10 @@ void Step0101() {
     }
   } else if (SceneStep == 29) {
     if (CinematicActors.x[4] > CinematicActors.x[0] + 48) {
-      Fox(1, 0, 4);
+      FoxCode(1, 0, 4);
       CinematicActors.x[4] -= 5;
     } else {
-      Fox(3, 0, 20);
+      FoxCode(3, 0, 20);
     }
   }
 }
@@ -755,7 +744,7 @@ void Step0801() {
       break;
     case 9:
       if (CinematicActors.x[4] <= 200) {
-        Fox(6, 0, 7);
+        FoxCode(6, 0, 7);
         SceneStep = 10;
       } else {
         CinematicActors.x[4] -= 5;
@@ -763,13 +752,13 @@ void Step0801() {
       break;
     case 10:
       if (SceneMessage(112)) {
-        Fox(18, 0, 7);
+        FoxCode(18, 0, 7);
         SceneStep = 11;
       }
       break;
     case 11:
       if (SceneMessage(113)) {
-        Fox(37, 1, 7);
+        FoxCode(37, 1, 7);
         SetActorPose(1, 18, 7, 1);
         SetActorPose(0, 0, 7, 1);
         SceneStep = 12;
@@ -782,7 +771,7 @@ void Step0801() {
       break;
     case 13:
       if (SceneMessage(115)) {
-        Fox(1, 1, 4);
+        FoxCode(1, 1, 4);
         SetActorPose(1, 1, 4, 1);
         PlayVoice(54);
         SceneStep = 14;
@@ -904,7 +893,7 @@ void Step0802() {
       break;
     case 1:
       if (SceneMessage(124)) {
-        Fox(1, 1, 5);
+        FoxCode(1, 1, 5);
         SceneStep = 2;
       }
       break;
@@ -986,13 +975,13 @@ void Step0803() {
       break;
     case 1:
       if (SceneMessage(132)) {
-        Fox(18, 1, 7);
+        FoxCode(18, 1, 7);
         SceneStep = 2;
       }
       break;
     case 2:
       if (SceneMessage(133)) {
-        Fox(6, 0, 7);
+        FoxCode(6, 0, 7);
         SceneStep = 3;
       }
       break;
@@ -1021,7 +1010,7 @@ void Step0803() {
         PlayVoice(48);
       } else if (SceneCounter == 85) {
         SetActorPose(1, 39, 7, 0);
-        Fox(37, 1, 7);
+        FoxCode(37, 1, 7);
         SceneStep = 7;
       }
       break;
@@ -1065,7 +1054,7 @@ void Step0804() {
       break;
     case 1:
       if (SceneMessage(138)) {
-        Fox(42, 0, 7);
+        FoxCode(42, 0, 7);
         SceneStep = 2;
       }
       break;
@@ -1079,7 +1068,7 @@ void Step0804() {
     case 3:
       if (SceneMessage(140)) {
         SetActorPose(1, 61, 7, 1);
-        Fox(1, 1, 5);
+        FoxCode(1, 1, 5);
         SceneStep = 4;
       }
       break;
@@ -1091,11 +1080,9 @@ void Step0804() {
       }
       break;
     case 5:
-      ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(704));
       FadeSpeed = 1;
       SceneRest(1000);
-      FadeOutClear();
-      SceneReturn(3);
+      SceneEndToMap(704);
       break;
     default:
       break;
@@ -1191,7 +1178,7 @@ void Step0805() {
     case 6:
       if (CameraY >= Night.cameraY - 32) {
         PlaySound(26);
-        Fox(43, 0, 7);
+        FoxCode(43, 0, 7);
         Night.jump = -10;
         SceneStep = 7;
       } else {
@@ -1226,7 +1213,7 @@ void Step0805() {
       break;
     case 10:
       if (SceneMessage(145)) {
-        Fox(7, 0, 10);
+        FoxCode(7, 0, 10);
         SceneStep = 11;
       }
       break;
@@ -1254,9 +1241,7 @@ void Step0805() {
     case 13:
       clear_to_color(screen, 0);
       InstallPalette(SceneWorkPalette);
-      ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(806));
-      FadeOutClear();
-      SceneReturn(3);
+      SceneEndToMap(806);
       break;
     default:
       break;
@@ -1333,9 +1318,7 @@ void Step0806() {
       }
       break;
     case 10:
-      FadeOutClear();
-      ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(1300));
-      SceneReturn(3);
+      SceneEndToMap(1300);
       break;
     default:
       break;

@@ -22,6 +22,7 @@
 #include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
@@ -43,21 +44,6 @@ void Next() {
 // Actor 2 or 4 shown at a place with a code, its face flag as it was.
 void ShowNpcAt(int k, int32_t x, int32_t y, int32_t code) {
   ShowNpcActor(k, x, y, code, CinematicActors.ActorDirection[k]);
-}
-
-void NpcCode(int k, int32_t code) {
-  CinematicActors.anim[k] = code;
-}
-
-void NpcCode(int k, int32_t code, int32_t face) {
-  CinematicActors.anim[k] = code;
-  CinematicActors.ActorDirection[k] = face;
-}
-
-// The fox's code and face with its cycle speed.
-void FoxCode(int32_t code, int32_t face, int32_t speed) {
-  NpcCode(4, code, face);
-  NpcCycleSpeed = speed;
 }
 
 int& Actor2Angle() {
@@ -398,8 +384,7 @@ void SceneMap1702() {
     case 2:
       if (SceneMessage(279)) {
         // Straight on, without a fade.
-        ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(1703));
-        SceneReturn(3);
+        SceneGoToMap(1703);
       }
       break;
   }
@@ -1043,11 +1028,6 @@ void SceneMap2301() {
 }
 
 // ---- Map 2601 ---------------------------------------------------------------
-
-// Halving by an arithmetic shift: toward minus infinity (-1 stays -1).
-int32_t HalfDown(int32_t v) {
-  return v >= 0 ? v / 2 : -((1 - v) / 2);
-}
 
 void TurnActor2(int32_t by) {
   Actor2Angle() += by;

@@ -30,11 +30,6 @@ int32_t (&ActorAnim)[kActorCount] = CinematicActors.anim;
 int32_t (&ActorFace)[kActorCount] = CinematicActors.ActorDirection;
 
 // "Ak at (x, y)": moved without being shown or hidden.
-void PlaceActor(int k, int32_t x, int32_t y) {
-  ActorX[k] = x;
-  ActorY[k] = y;
-}
-
 // ---- Map 900: the two go separate ways; the world map and the companion are set.
 //
 // The scenes' own counters and speeds start in their step 0, which runs once
@@ -91,8 +86,7 @@ void Step0900() {
     case 5:
       FadeOutClear();
       clear_bitmap(screen);
-      ProgressRecord.CurrentLevelIndex = FindLevel(2900);
-      SceneReturn(3);
+      SceneGoToMap(2900);
       break;
   }
 }
@@ -298,9 +292,7 @@ void Step0207() {
       }
       break;
     case 5:
-      FadeOutClear();
-      ProgressRecord.CurrentLevelIndex = FindLevel(208);
-      SceneReturn(3);
+      SceneEndToMap(208);
       break;
   }
 }
@@ -421,9 +413,7 @@ void Step0208() {
       break;
     case 16:
       if (SceneMessage(59)) {
-        FadeOutClear();
-        ProgressRecord.CurrentLevelIndex = FindLevel(209);
-        SceneReturn(3);
+        SceneEndToMap(209);
       }
       break;
   }
@@ -482,9 +472,7 @@ void Step0209() {
       break;
     case 6:
       if (SceneMessage(65)) {
-        FadeOutClear();
-        ProgressRecord.CurrentLevelIndex = FindLevel(2901);
-        SceneReturn(3);
+        SceneEndToMap(2901);
       }
       break;
   }
@@ -501,10 +489,8 @@ void Step2901() {
       break;
     case 1:
       if (SceneMessage(122)) {
-        ProgressRecord.CurrentLevelIndex = FindLevel(2902);
-        FadeOutClear();
+        SceneEndToMap(2902);
         StopSound(106);
-        SceneReturn(3);
       }
       break;
   }
@@ -910,8 +896,7 @@ void Step2904() {
       SceneFadeFrom(SceneWorkPalette, WhitePalette, 1);
       FadeOutClear();
       clear_bitmap(screen);
-      ProgressRecord.CurrentLevelIndex = FindLevel(901);
-      SceneReturn(3);
+      SceneGoToMap(901);
       break;
   }
 }
@@ -985,8 +970,7 @@ void Step0901() {
       if (SceneMessage(200, 115)) {
         FadeOutClear();
         clear_bitmap(screen);
-        ProgressRecord.CurrentLevelIndex = FindLevel(3100);
-        SceneReturn(3);
+        SceneGoToMap(3100);
       }
       break;
   }
@@ -1043,9 +1027,7 @@ void Step3100() {
       }
       break;
     case 8:
-      FadeOutClear();
-      ProgressRecord.CurrentLevelIndex = FindLevel(1400);
-      SceneReturn(3);
+      SceneEndToMap(1400);
       break;
   }
 }

@@ -55,11 +55,6 @@ void WalkInRange(ObjectRecord& o, int32_t first, int32_t last, int period) {
   Walk(o, first, last, period);
 }
 
-// Halves toward minus infinity, as the hop's arithmetic shift did.
-int32_t HalfDown(int32_t v) {
-  return v >= 0 ? v / 2 : -((-v + 1) / 2);
-}
-
 // One pixel up; whether y was at line before it.
 bool RiseWasAt(ObjectRecord& o, int32_t line) {
   int32_t was = o.y;
