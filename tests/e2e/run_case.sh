@@ -76,6 +76,13 @@ tap() {
   xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3
 }
 
+# The window's close button; the program must end within ten seconds.
+close_game() {
+  "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
+  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+}
+
 # Starts the game, turns debug mode on with the options screen's hidden
 # combination and opens the stage select from the title.
 debug_stage_select() {
@@ -344,29 +351,15 @@ PY
     # One of them shows the chaser's body (colour 163) and, in colour 179,
     # the crusher block (16 x 44) and the chaser's part (35 x 39): more of
     # it than the block alone could give.
-    shot=$(python3 - <<'PY'
-import glob, struct
-for name in sorted(glob.glob("screen0*.pcx")):
-    d = open(name, "rb").read()
-    xmin, ymin, xmax, ymax = struct.unpack("<4H", d[4:12])
-    w, h = xmax - xmin + 1, ymax - ymin + 1
-    bpl = struct.unpack("<H", d[66:68])[0]
-    pixels, i = bytearray(), 128
-    while len(pixels) < bpl * h:
-        b = d[i]; i += 1
-        if b >= 0xC0:
-            pixels += bytes([d[i]]) * (b & 0x3F); i += 1
-        else:
-            pixels.append(b)
-    counts = {}
-    for y in range(h):
-        for v in pixels[y * bpl:y * bpl + w]:
-            counts[v] = counts.get(v, 0) + 1
-    if len(counts) > 8 and counts.get(163, 0) >= 1000 and counts.get(179, 0) >= 1500:
-        print(name)
+    shot=
+    for name in screen0*.pcx; do
+      python3 "$refdir/pcx_colours.py" "$name" >colours.txt || fail "$name is no picture"
+      if [ "$(wc -l <colours.txt)" -gt 8 ] &&
+        awk '$1 == 163 && $2 >= 1000 { a = 1 } $1 == 179 && $2 >= 1500 { b = 1 } END { exit !(a && b) }' colours.txt; then
+        shot=$name
         break
-PY
-)
+      fi
+    done
     [ -n "$shot" ] || fail "no screenshot shows the chaser, its part and the crusher block"
     [ -z "${KEEP_SHOTS:-}" ] || cp "$shot" "$KEEP_SHOTS"/enemy_level.pcx ;;
   boss_level)
@@ -396,21 +389,7 @@ PY
     [ "$code" = 0 ] || fail "exit code $code"
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     # Not blank: the level, the boss and the bar give many colours.
-    colours=$(python3 - <<'PY'
-data = open("screen00.pcx", "rb").read()
-w = data[8] | data[9] << 8
-h = data[10] | data[11] << 8
-need = (w + 1) * (h + 1)
-pixels, i = bytearray(), 128
-while len(pixels) < need and i < len(data) - 769:
-    b = data[i]; i += 1
-    if b >= 0xC0:
-        pixels += bytes([data[i]]) * (b & 0x3F); i += 1
-    else:
-        pixels.append(b)
-print(len(set(pixels)))
-PY
-)
+    colours=$(python3 "$refdir/pcx_colours.py" screen00.pcx | wc -l)
     [ "${colours:-0}" -ge 16 ] || fail "the screenshot is nearly blank ($colours colours)"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen00.pcx "$KEEP_SHOTS"/ ;;
   cinematic_hold)
@@ -430,9 +409,7 @@ PY
     press Return
     wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the scene not reached again"; }
     sleep 2
-    "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
-    for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+    close_game
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"
@@ -467,9 +444,7 @@ PY
     sleep 1
     press F12  # screen03: the base menu
     sleep 1
-    "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
-    for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+    close_game
     wait "$PID"; code=$?
     stop_display
     [ "$code" = 0 ] || fail "exit code $code"

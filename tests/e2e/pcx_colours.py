@@ -1,0 +1,25 @@
+#!/usr/bin/env python3
+"""pcx_colours.py FILE: one line "colour count" per colour the picture of an
+8-bit PCX file shows (the row padding left out), most frequent first."""
+import struct
+import sys
+
+data = open(sys.argv[1], "rb").read()
+xmin, ymin, xmax, ymax = struct.unpack("<4H", data[4:12])
+w, h = xmax - xmin + 1, ymax - ymin + 1
+bpl = struct.unpack("<H", data[66:68])[0]
+pixels, i = bytearray(), 128
+while len(pixels) < bpl * h and i < len(data):
+    b = data[i]
+    i += 1
+    if b >= 0xC0:
+        pixels += bytes([data[i]]) * (b & 0x3F)
+        i += 1
+    else:
+        pixels.append(b)
+counts = {}
+for y in range(h):
+    for v in pixels[y * bpl:y * bpl + w]:
+        counts[v] = counts.get(v, 0) + 1
+for colour, count in sorted(counts.items(), key=lambda c: -c[1]):
+    print(colour, count)
