@@ -495,6 +495,37 @@ TEST_F(BossTest, ReflectorDropsOneCrateAtATime) {
   EXPECT_EQ(ObjectSlots[watcher].state, 1);
 }
 
+TEST_F(BossTest, ReflectorFallsOnlyWithItsLastHitPoint) {
+  int32_t slot = MakeBoss(243, 300, 20, 9, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  Run(slot);
+  int32_t maxY = CameraLimits.maxY;
+  auto hit = [&]() {
+    o.state = 1;  // back at its volley
+    o.y = 20;
+    o.hitByShot = 244;
+    Run(slot);
+  };
+  // Worn down from its 40 points to 2 by its own returned shots.
+  while (o.hitPoints > 2) {
+    hit();
+  }
+  EXPECT_EQ(PlayerBlock.BossBarValue, 2);
+  hit();
+  EXPECT_EQ(o.hitPoints, 1);
+  EXPECT_EQ(o.state, 2);
+  EXPECT_EQ(BossBarMode, 1);
+  EXPECT_EQ(PlayerBlock.BossBarValue, 1);
+  EXPECT_EQ(CameraLimits.maxY, maxY);
+  EXPECT_EQ(PaletteFxLock, 0);
+  hit();
+  EXPECT_EQ(o.hitPoints, 0);
+  EXPECT_EQ(o.state, 255);
+  EXPECT_EQ(BossBarMode, 0);
+  EXPECT_EQ(CameraLimits.maxY, maxY + 64);
+  EXPECT_EQ(PaletteFxLock, -1);
+}
+
 TEST_F(BossTest, ReflectorFreesItsOwnCrateWhenGone) {
   int32_t slot = MakeBoss(243, 300, 20, 9, 0);
   ObjectRecord& o = ObjectSlots[slot];

@@ -2,6 +2,8 @@
 // cards, fruit, the power ring, the rifle and the tutorial item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,27 @@ TEST_F(PickupTest, AmmoCardsAndFruitByKind) {
   Run(plant);
   EXPECT_TRUE(Played().empty());
   EXPECT_EQ(ObjectSlots[plant].type, 272);
+}
+
+TEST_F(PickupTest, FruitGoesIntoTheStoredCounterOfItsSize) {
+  uint16_t kept[std::size(PlayerBlock.StoredItems)];
+  std::copy(std::begin(PlayerBlock.StoredItems), std::end(PlayerBlock.StoredItems), kept);
+  for (uint8_t size = 1; size <= 4; size++) {
+    SCOPED_TRACE(size);
+    // Counters as earlier pickups left them.
+    for (size_t i = 0; i < std::size(PlayerBlock.StoredItems); i++) {
+      PlayerBlock.StoredItems[i] = static_cast<uint16_t>(i + 1);
+    }
+    int32_t plant = Make(272, 100, 100, 0, size);
+    Touch(plant);
+    Run(plant);
+    Run(plant);  // picked: a second touch gives nothing
+    for (size_t i = 0; i < std::size(PlayerBlock.StoredItems); i++) {
+      EXPECT_EQ(PlayerBlock.StoredItems[i], i + 1 + (i == size + 3u ? 1 : 0)) << i;
+    }
+    FreeObject(plant);
+  }
+  std::copy(std::begin(kept), std::end(kept), PlayerBlock.StoredItems);
 }
 
 TEST_F(PickupTest, PowerRingAndRifleByCharacter) {

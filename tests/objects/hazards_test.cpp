@@ -238,6 +238,54 @@ TEST_F(HazardsTest, CrusherShattersBlinkingAndLeavesTheView) {
             (std::vector<int32_t>{54, 48, 42, 37, 32, -44}));
 }
 
+TEST_F(HazardsTest, RisingBlockHurtsBySevenWhileRisingAndByFiveOnceRisen) {
+  // Set up under the player's feet: moved 44 down, to y 144; the hot spot
+  // (160, 141) is over it.
+  int32_t slot = Make(214, 150, 100, 0, 1);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[slot];
+  ASSERT_EQ(o.y, 144);
+  o.onScreen = -1;
+  Run(slot);
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(Played(), std::vector<int>{32});
+  std::vector<int> losses;
+  std::vector<int32_t> ys;
+  for (int f = 0; f < 6; f++) {
+    Heal();
+    CameraX = CameraY = 0;
+    PlayerSpeedX = PlayerSpeedY = 0;
+    Touch(slot);
+    Run(slot);
+    losses.push_back(Lost());
+    ys.push_back(o.y);
+  }
+  EXPECT_EQ(losses, (std::vector<int>{7, 7, 7, 7, 5, 5}));
+  EXPECT_EQ(ys, (std::vector<int32_t>{133, 122, 111, 100, 100, 100}));
+  EXPECT_EQ(o.state, 2);
+  // An attack on the risen block shatters it, and still costs the player.
+  Heal();
+  PlayerAttacking = -1;
+  Run(slot);
+  EXPECT_EQ(Lost(), 5);
+  EXPECT_EQ(o.state, 254);
+  PlayerAttacking = 0;
+
+  // An invincible player shatters it while it rises, unhurt.
+  Heal();
+  int32_t other = Make(214, 150, 100, 0, 1);
+  SetUpAll();
+  ObjectSlots[other].onScreen = -1;
+  Run(other);
+  PlayerBlock.InvincibleTimer = 100;
+  PlayerInvincible = -1;
+  Touch(other);
+  Run(other);
+  EXPECT_EQ(Lost(), 0);
+  EXPECT_EQ(ObjectSlots[other].state, 254);
+  PlayerBlock.InvincibleTimer = 0;
+}
+
 TEST_F(HazardsTest, PistonTopSideBlinkingInvincible) {
   // Hot spot (160, 141); a piston at y 120 has its top band below y 152.
   struct Case {

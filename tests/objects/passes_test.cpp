@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -398,6 +399,64 @@ TEST_F(PassesTest, ChainPlatformHangsFromItsAnchorAndTouchesByThePlayerSprite) {
   SpriteRecords[0].x = 250;
   ObjDrawAll(0);
   EXPECT_EQ(o.touching, 0);
+}
+
+TEST_F(PassesTest, MultiPartObjectsDrawTheirPartsAtTheirOffsets) {
+  // Each part sprite is 4 x 4 with frame k in colour base + k; the object's
+  // own sprite is a single pixel at screen (150, 100).
+  struct Part {
+    int id, dx, dy, frame;
+  };
+  struct Case {
+    int type;
+    int32_t work0, work1, work2, work4;
+    uint8_t state, p2;
+    std::vector<Part> parts;
+  } cases[] = {
+      {330, 0, 0, 0, 3, 0, 0, {{331, -15, -8, 3}, {331, 60, -8, 3}, {332, 92, 81, 1}}},
+      {330, 1, 0, 0, 2, 0, 0, {{331, 60, -8, 2}, {331, -15, -8, 2}, {332, -14, 81, 1}}},
+      {188, 0, 0, 0, 2, 0, 0, {{189, 131, 38, 2}, {190, 48, -42, 0}}},
+      {188, 1, 0, 0, 1, 0, 0, {{189, -30, 38, 1}, {190, 35, -42, 0}}},
+      {452, 1, 1, 2, 0, 0, 0, {{453, 11, 25, 2}, {454, 92, 38, 1}, {453, -21, 25, 1}, {454, 60, 38, 2}}},
+      {452, 0, 1, 2, 0, 0, 0, {{453, 96, 25, 2}, {454, 9, 38, 1}, {453, 128, 25, 1}, {454, 41, 38, 2}}},
+      {250, 0, 2, 0, 0, 0, 0, {{251, 61, -4, 2}}},
+      {250, 1, 5, 0, 0, 0, 0, {{251, -35, -4, 2}}},
+      {72, 0, 0, 0, 0, 0, 0, {{87, 51, 31, 0}, {87, 99, 35, 1}, {87, 7, 28, 2}}},
+      {72, 1, 0, 0, 0, 7, 0, {{87, 122, 31, 0}, {87, 74, 35, 1}, {87, 166, 28, 3}}},
+      {12, 0, 0, 0, 0, 0, 2, {{125, 7, 6, 2}}},
+      {272, 0, 0, 0, 0, 0, 3, {{273, 44, 24, 2}}},
+  };
+  const int colour[] = {331, 332, 189, 190, 453, 454, 251, 87, 125, 273};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " work0 " << c.work0);
+    ResetLevelFixture(40, 40);
+    clear_bitmap(buffer);
+    for (size_t i = 0; i < std::size(colour); i++) {
+      MakeSprite(colour[i], 4, 4, 4, 100 + 10 * static_cast<int>(i));
+    }
+    MakeSprite(455, 4, 4, 1, 240);
+    MakeSprite(c.type, 1, 1, 1, 40);
+    InstallBehaviour(c.type, ObjNoBehaviour);  // the drawing only
+    int32_t slot = CreateObject(150, 100, static_cast<uint16_t>(c.type), 0, c.p2);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.work0 = c.work0;
+    o.work1 = c.work1;
+    o.work2 = c.work2;
+    o.work4 = c.work4;
+    o.state = c.state;
+    ObjUpdateAll();
+    ObjDrawAll(-1);
+    for (const Part& part : c.parts) {
+      int base =
+          100 + 10 * static_cast<int>(std::find(std::begin(colour), std::end(colour), part.id) - colour);
+      int x = 150 + part.dx, y = 100 + part.dy;
+      EXPECT_EQ(getpixel(buffer, x, y), base + part.frame) << part.id << " at " << part.dx << "," << part.dy;
+      EXPECT_NE(getpixel(buffer, x - 1, y), base + part.frame)
+          << part.id << " at " << part.dx << "," << part.dy;
+      EXPECT_NE(getpixel(buffer, x, y - 1), base + part.frame)
+          << part.id << " at " << part.dx << "," << part.dy;
+    }
+  }
 }
 
 TEST_F(PassesTest, BossHitsReadTheColoursUnderThePlayer) {
