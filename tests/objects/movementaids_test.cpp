@@ -226,4 +226,385 @@ TEST_F(MovementAidsTest, HeavyBallBouncesAtHalfSpeed) {
   EXPECT_EQ(TakeSounds(), std::vector<int>{});
 }
 
+TEST_F(MovementAidsTest, RampStandsOnTheRowOfItsSixteenPixelColumn) {
+  // The column wraps in 8 bits: 200 reads as -56 (off the ramp), 260 as 4.
+  struct Case {
+    uint16_t type;
+    uint8_t p2;
+    int32_t column, offset;  // offset -1: not stood on
+  } cases[] = {
+      {141, 0, 0, 32},  {141, 0, 15, 32},  {141, 0, 16, 48},  {141, 0, 47, 56},  {141, 0, 48, 64},
+      {141, 0, 64, 64}, {315, 1, 0, 64},   {315, 1, 31, 56},  {315, 1, 32, 48},  {315, 1, 63, 32},
+      {315, 1, 64, 32}, {141, 0, 260, 32}, {141, 0, 200, -1}, {315, 1, 255, -1}, {141, 2, 20, -1},
+  };
+  uint8_t command = OS_command;
+  OS_command = 3;  // level play
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " p2 " << int(c.p2) << " column " << c.column);
+    CameraX = 1000;
+    CameraY = 500;
+    int32_t r = Place(c.type, 1100, 700, 0, c.p2);
+    ObjectSlots[r].touching = -1;
+    HotAt(1100 + c.column, 740);
+    PlayerSpeedX = 20;  // walking up onto it
+    PlayerSpeedY = 0;
+    StandingOnObject = PlayerHeldByObject = 0;
+    Run(r);
+    EXPECT_EQ(ObjectSlots[r].frame, c.p2);
+    if (c.offset < 0) {
+      EXPECT_EQ(CameraY, 500);
+      EXPECT_EQ(PlayerHeldByObject, 0);
+    } else {
+      EXPECT_EQ(PlayerHotY + CameraY, 700 + c.offset);
+      EXPECT_EQ(PlayerHeldByObject, -1);
+      EXPECT_EQ(StandingOnObject, -1);
+    }
+    FreeObject(r);
+  }
+  // Falling onto it, with reversed gravity or in a cinematic: nothing.
+  struct Blocked {
+    int32_t speedY, reversed;
+    uint8_t command;
+  } blocked[] = {{3, 0, 3}, {0, -1, 3}, {0, 0, 4}};
+  for (const Blocked& b : blocked) {
+    SCOPED_TRACE(testing::Message() << b.speedY << " " << b.reversed << " " << int(b.command));
+    CameraY = 500;
+    int32_t r = Place(141, 1100, 700, 0, 0);
+    ObjectSlots[r].touching = -1;
+    HotAt(1120, 740);
+    PlayerSpeedY = b.speedY;
+    PlayerBlock.ReversedGravity = b.reversed;
+    OS_command = b.command;
+    PlayerHeldByObject = 0;
+    Run(r);
+    PlayerBlock.ReversedGravity = 0;
+    EXPECT_EQ(CameraY, 500);
+    EXPECT_EQ(PlayerHeldByObject, 0);
+    FreeObject(r);
+  }
+  OS_command = command;
+}
+
+TEST_F(MovementAidsTest, SlowStripHoldsTheSpeedDownWhileTouched) {
+  struct Case {
+    int32_t invincible, speed, limited;
+  } cases[] = {
+      {0, 40, 5}, {0, -40, -5}, {0, 6, 5},      {0, 5, 5},    {0, 3, 3},
+      {0, 0, 0},  {-1, 40, 20}, {-1, -30, -20}, {-1, 15, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.invincible << " " << c.speed);
+    int32_t s = Place(200, 100, 300, 0, 2);
+    ObjectSlots[s].touching = -1;
+    PlayerInvincible = c.invincible;
+    PlayerSpeedX = c.speed;
+    Run(s);
+    EXPECT_EQ(PlayerSpeedX, c.limited);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{20});
+    // Running on: held again, and the sound only on entering.
+    PlayerSpeedX = c.speed;
+    Run(s);
+    EXPECT_EQ(PlayerSpeedX, c.limited);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{});
+    FreeObject(s);
+  }
+  PlayerInvincible = 0;
+  // Stepping off and on again sounds again.
+  int32_t s = Place(200, 100, 300, 0, 2);
+  ObjectRecord& o = ObjectSlots[s];
+  o.touching = -1;
+  Run(s);
+  o.touching = 0;
+  PlayerSpeedX = 40;
+  Run(s);
+  EXPECT_EQ(PlayerSpeedX, 40);
+  o.touching = -1;
+  Run(s);
+  EXPECT_EQ(TakeSounds(), (std::vector<int>{20, 20}));
+  // The other strip only animates.
+  int32_t plain = Place(356, 100, 300, 0, 2);
+  ObjectSlots[plain].touching = -1;
+  PlayerSpeedX = 40;
+  Run(plain);
+  EXPECT_EQ(PlayerSpeedX, 40);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{});
+}
+
+TEST_F(MovementAidsTest, SlowStripsStepTheirFramesEveryTenFrames) {
+  struct Case {
+    uint16_t type;
+    int32_t runs, frame;
+  } cases[] = {{200, 9, 0}, {200, 10, 1}, {200, 50, 5}, {200, 60, 0}, {356, 30, 3}, {356, 40, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " after " << c.runs);
+    int32_t s = Place(c.type, 100, 300, 0, 1);
+    for (int i = 0; i < c.runs; i++) {
+      Run(s);
+    }
+    EXPECT_EQ(ObjectSlots[s].frame, c.frame);
+    FreeObject(s);
+  }
+}
+
+TEST_F(MovementAidsTest, UpdraftLiftsThePlayerInItsColumn) {
+  // An updraft at (500, 400); the hot spot at (500 + dx, 400 + dy).
+  struct Case {
+    int32_t dx, dy, speed, after, lift;
+  } cases[] = {
+      {0, 0, 0, -5, 1},  {0, 0, 3, -1, 0},    {0, 0, -1, -5, 0},   {0, 0, -4, -8, 0},
+      {0, 0, -5, -5, 0}, {0, 0, -12, -12, 0}, {-24, 23, 0, -5, 1}, {86, -100, 2, -2, 0},
+      {-25, 0, 0, 0, 0}, {87, 0, 3, 3, 0},    {0, 24, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " speed " << c.speed);
+    CameraX = 400;
+    CameraY = 200;
+    int32_t u = Place(394, 500, 400);
+    ObjectSlots[u].onScreen = -1;
+    HotAt(500 + c.dx, 400 + c.dy);
+    PlayerSpeedY = c.speed;
+    Run(u);
+    EXPECT_EQ(PlayerSpeedY, c.after);
+    EXPECT_EQ(CameraY, 200 - c.lift);
+    // Off screen it does nothing.
+    ObjectSlots[u].onScreen = 0;
+    PlayerSpeedY = c.speed;
+    Run(u);
+    EXPECT_EQ(PlayerSpeedY, c.speed);
+    FreeObject(u);
+  }
+}
+
+TEST_F(MovementAidsTest, BouncePadThrowsThePlayerBackForFiveFrames) {
+  struct Case {
+    int32_t landing, thrown;
+  } cases[] = {{12, -11}, {6, -5}, {5, -4}, {1, -4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.landing);
+    CameraY = 500;
+    int32_t p = Place(407, 100, 300);
+    ObjectRecord& o = ObjectSlots[p];
+    o.touching = -1;
+    PlayerSpeedY = c.landing;
+    Run(p);
+    EXPECT_EQ(o.frame, 1);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{68});
+    EXPECT_EQ(CameraY, 500);
+    for (int i = 0; i < 5; i++) {
+      PlayerSpeedY = 0;
+      EXPECT_EQ(o.frame, 1) << i;
+      Run(p);
+      EXPECT_EQ(PlayerSpeedY, c.thrown) << i;
+      EXPECT_EQ(CameraY, 499 - i) << i;
+    }
+    EXPECT_EQ(o.frame, 0);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{});
+    // The next landing springs it again.
+    PlayerSpeedY = c.landing;
+    Run(p);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{68});
+    FreeObject(p);
+  }
+}
+
+TEST_F(MovementAidsTest, BumpersKickThePlayerAwayBySide) {
+  struct Case {
+    uint8_t p2;
+    int32_t speedX, speedY, outX, outY, lift;
+  } cases[] = {
+      {1, 10, 0, 10, -10, 1}, {1, 10, 6, 10, -10, 0}, {2, -10, -8, -10, 10, 0},
+      {3, -20, 2, 40, 2, 0},  {4, 25, 0, -40, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.p2));
+    CameraY = 500;
+    int32_t b = Place(264, 100, 300, 0, c.p2);
+    ObjectSlots[b].touching = -1;
+    PlayerSpeedX = c.speedX;
+    PlayerSpeedY = c.speedY;
+    Run(b);
+    EXPECT_EQ(PlayerSpeedX, c.outX);
+    EXPECT_EQ(PlayerSpeedY, c.outY);
+    EXPECT_EQ(CameraY, 500 - c.lift);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{11});
+    // Not touched: nothing.
+    ObjectSlots[b].touching = 0;
+    PlayerSpeedX = c.speedX;
+    PlayerSpeedY = c.speedY;
+    Run(b);
+    EXPECT_EQ(PlayerSpeedX, c.speedX);
+    EXPECT_EQ(PlayerSpeedY, c.speedY);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{});
+    FreeObject(b);
+  }
+}
+
+TEST_F(MovementAidsTest, HeavyBallRollsOffAPushAndBouncesThePlayerFromAbove) {
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(12, c, 1);  // floor at y 384
+  }
+  int32_t b = Place(264, 190, 288, 0, 0);
+  ObjectRecord& o = ObjectSlots[b];
+  o.onScreen = -1;
+  // The player's box from world x 120; its hot spot 60 below the ball's top.
+  CameraX = 0;
+  CameraY = 288 + 60 - PlayerHotY;
+  PlayerHotX = 160;
+  PlayerSpeedX = 20;
+  PlayerPushing = 0;
+  Run(b);
+  EXPECT_EQ(PlayerPushing, -1);
+  EXPECT_EQ(o.x, 195);  // 20 / 5 + 1 pixels a frame
+  EXPECT_EQ(o.y, 288);
+  // Left alone it rolls on, a pixel a frame slower every 15 frames.
+  o.onScreen = 0;
+  for (int i = 0; i < 100; i++) {
+    Run(b);
+  }
+  EXPECT_EQ(o.x, 190 + 15 * (5 + 4 + 3 + 2 + 1));
+  EXPECT_EQ(TakeSounds(), std::vector<int>{});
+
+  // Landing on its top bounces the player; rising past it does not.
+  o.onScreen = -1;
+  CameraX = o.x - 130;
+  CameraY = o.y + 10 - PlayerHotY;
+  PlayerSpeedX = 0;
+  PlayerSpeedY = -3;
+  Run(b);
+  EXPECT_EQ(PlayerSpeedY, -3);
+  PlayerSpeedY = 6;
+  Run(b);
+  EXPECT_EQ(PlayerSpeedY, -5);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{11});
+}
+
+TEST_F(MovementAidsTest, LoopLayerSwitchPicksTheLayerWhileTouched) {
+  struct Case {
+    uint8_t p2, before;
+    int debug;
+    bool touched;
+    uint8_t after;
+    std::vector<int> sounds;
+  } cases[] = {
+      {0, 0, 0, true, 1, {}},    {1, 1, 0, true, 0, {}},  {0, 1, 0, true, 1, {}},
+      {1, 0, 0, true, 0, {}},    {0, 0, 0, false, 0, {}}, {1, 1, 0, false, 1, {}},
+      {0, 0, -1, true, 1, {31}}, {0, 1, -1, true, 1, {}}, {1, 1, -1, true, 0, {31}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.p2) << " from " << int(c.before) << " debug " << c.debug);
+    int32_t s = Place(204, 100, 300, 0, c.p2);
+    ObjectSlots[s].touching = c.touched ? -1 : 0;
+    LoopLayer = c.before;
+    DebugMode = c.debug;
+    Run(s);
+    EXPECT_EQ(LoopLayer, c.after);
+    EXPECT_EQ(TakeSounds(), c.sounds);
+    FreeObject(s);
+  }
+  DebugMode = 0;
+}
+
+TEST_F(MovementAidsTest, ConveyorsCarryThreePixelsAndRunTheirBeltsByDirection) {
+  struct Case {
+    uint16_t type;
+    uint8_t p2;
+    int32_t step;
+    std::vector<int32_t> frames;  // the frames it steps through in 15 frames
+  } cases[] = {
+      {37, 0, -3, {3, 2, 1, 0, 3}}, {37, 1, 3, {1, 2, 3, 0, 1}}, {37, 2, 3, {1, 2, 3, 0, 1}},
+      {36, 0, -3, {4, 3, 2, 1, 0}}, {36, 2, 3, {1, 2, 3, 4, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " p2 " << int(c.p2));
+    CameraX = 500;
+    CameraY = 100;
+    int32_t v = Place(c.type, 600, 300, 2, c.p2);
+    ObjectRecord& o = ObjectSlots[v];
+    o.touching = -1;
+    HotAt(620, 305);  // landing on the belt
+    std::vector<int32_t> frames;
+    for (int i = 0; i < 15; i++) {
+      int32_t x = CameraX;
+      PlayerSpeedY = 2;
+      int32_t frame = o.frame;
+      Run(v);
+      EXPECT_EQ(CameraX - x, c.step) << i;
+      EXPECT_EQ(PlayerHotY + CameraY, 300) << i;
+      EXPECT_EQ(PlayerSpeedY, 0) << i;
+      if (o.frame != frame) {
+        frames.push_back(o.frame);
+      }
+    }
+    EXPECT_EQ(frames, c.frames);
+    // Jumping off: neither stood on nor carried.
+    int32_t x = CameraX;
+    PlayerSpeedY = -4;
+    Run(v);
+    EXPECT_EQ(CameraX, x);
+    EXPECT_EQ(PlayerSpeedY, -4);
+    FreeObject(v);
+  }
+  // A steep belt lets a player at vertical speed 1 through; the other type holds it.
+  for (uint16_t type : {36, 37}) {
+    CameraX = 500;
+    CameraY = 100;
+    int32_t v = Place(type, 600, 300, 2, 2);
+    ObjectSlots[v].touching = -1;
+    HotAt(620, 305);
+    PlayerSpeedY = 1;
+    Run(v);
+    EXPECT_EQ(PlayerSpeedY, type == 36 ? 1 : 0) << type;
+    EXPECT_EQ(CameraX, type == 36 ? 500 : 503) << type;
+    FreeObject(v);
+  }
+}
+
+TEST_F(MovementAidsTest, UpperLoopQuartersStepTheSpeedOnceEveryTenFrames) {
+  // Quarter 3 on layer 1 and quarter 2 on layer 0, at screen x 0; the hot
+  // spot puts the column at 40 (height 48) before the speed's share.
+  struct Case {
+    uint8_t p2;
+    int32_t hotX, speed, after, stand, angle;
+  } cases[] = {
+      {3, 80, 0, -10, 186 - 48, 256 - 32},  // column 40
+      {3, 80, -40, -35, 186 - 38, -1},      // column 32: already past -38
+      {3, 80, -30, -40, 186 - 42, -1},      // column 34
+      {3, 80, 20, 5, 186 - 54, -1},         // column 44
+      {2, 176, 0, 20, 186 - 48, 64 - 32},   // column 40
+      {2, 176, 40, 45, 186 - 38, -1},       // column 32: already past 38
+      {2, 176, 30, 50, 186 - 42, -1},       // column 34
+      {2, 176, -20, -5, 186 - 54, -1},      // column 44
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "quarter " << int(c.p2) << " speed " << c.speed);
+    LoopLayer = c.p2 & 1;
+    CameraX = 1000;
+    CameraY = 1000;
+    int32_t q = Place(203, 1000, 1100, 0, c.p2);
+    ObjectRecord& o = ObjectSlots[q];
+    o.work0 = o.work1 = -1;
+    o.touching = -1;
+    PlayerHotX = c.hotX;
+    PlayerHotY = 100;
+    PlayerSpeedX = c.speed;
+    int changes = 0;
+    for (int i = 0; i < 10; i++) {
+      int32_t speed = PlayerSpeedX;
+      Run(q);
+      changes += PlayerSpeedX != speed;
+      if (changes == 0) {
+        EXPECT_EQ(PlayerHotY + CameraY, 1100 + c.stand) << i;
+        if (c.angle >= 0) {
+          EXPECT_EQ(SpriteRecords[0].angle, c.angle) << i;
+        }
+      }
+      EXPECT_EQ(PlayerHeldByObject, -1);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(PlayerSpeedX, c.after);
+    EXPECT_EQ(CameraX, 1000);
+    FreeObject(q);
+  }
+}
+
 }  // namespace
