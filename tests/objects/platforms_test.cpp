@@ -7,10 +7,17 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "level/levelsetup.h"
 #include "level/loadlevel.h"
 #include "level/pickups.h"
 #include "level/player.h"
+#include "level/projectiles.h"
 #include "level/tilemap.h"
+#include "level/triggers.h"
 #include "objects/moverfixture.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -18,6 +25,29 @@
 namespace {
 
 using PlatformsTest = MoverFixture;
+
+// Puts the player record and the hurt counters back when a test ends.
+struct KeepPlayer {
+  PlayerBlockRecord block = PlayerBlock;
+  uint8_t blink = BlinkCounter, flash = HurtFlash;
+  ~KeepPlayer() {
+    PlayerBlock = block;
+    BlinkCounter = blink;
+    HurtFlash = flash;
+  }
+};
+
+// The hero at 60 health, open to a hurt.
+void Ready() {
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.Health[0] = 60;
+  PlayerBlock.MaxHealth[0] = 100;
+  PlayerBlock.InvincibleTimer = 0;
+  PlayerBlock.ShieldType = SHIELD_NONE;
+  PlayerBlock.PlayerState = 0;
+  BlinkCounter = 0;
+  TeleportActive = 0;
+}
 
 TEST_F(PlatformsTest, RangePlatformTurnsAtBothEndsAndCarriesItsRider) {
   int32_t p = Place(40, 100, 200, 3, 2);
@@ -170,15 +200,19 @@ TEST_F(PlatformsTest, TransferPairMovesThePlayerBothWaysAndUnpairedNoOne) {
 }
 
 TEST_F(PlatformsTest, CrusherHurtsOnlyUnderItsLowerHalfWhileDropping) {
+  KeepPlayer keep;
   struct Case {
     int32_t depth;
     uint8_t state;
+    int32_t speedY;
     bool hurt, stand;
   } cases[] = {
-      {49, 2, true, false}, {49, 1, false, false},  {48, 2, false, true},
-      {10, 1, false, true}, {60, 255, false, true},
+      {49, 2, 3, true, false}, {49, 2, -3, true, false}, {49, 1, 3, false, false},
+      {48, 2, 3, false, true}, {10, 1, 3, false, true},  {60, 255, 3, false, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.depth << " state " << int(c.state) << " speed " << c.speedY);
+    Ready();
     int32_t k = Place(92, 100, 300, 0, 0);
     ObjectRecord& o = ObjectSlots[k];
     o.state = c.state;
@@ -187,14 +221,32 @@ TEST_F(PlatformsTest, CrusherHurtsOnlyUnderItsLowerHalfWhileDropping) {
     o.touching = -1;
     int32_t next = o.y + (c.state == 2 ? 12 : c.state == 1 ? -2 : 0);
     HotAt(130, next + c.depth);
-    PlayerSpeedY = 3;
+    PlayerSpeedY = c.speedY;
     PlayerSpeedX = 10;
     StandingOnObject = 0;
     Run(k);
-    EXPECT_EQ(PlayerSpeedX == 0, c.hurt) << c.depth << " " << int(c.state);
-    EXPECT_EQ(StandingOnObject == -1, c.stand) << c.depth << " " << int(c.state);
+    EXPECT_EQ(PlayerBlock.Health[0], c.hurt ? 0 : 60);
+    EXPECT_EQ(PlayerSpeedX, c.hurt ? 0 : 10);
+    if (c.hurt) {
+      EXPECT_EQ(PlayerSpeedY, 3);
+    }
+    EXPECT_EQ(StandingOnObject == -1, c.stand);
+    if (c.stand) {
+      EXPECT_EQ(PlayerHotY + CameraY, o.y);
+    }
     FreeObject(k);
   }
+  // A shield takes the blow instead.
+  Ready();
+  PlayerBlock.ShieldType = SHIELD_FIRE;
+  int32_t k = Place(92, 100, 300, 0, 0);
+  ObjectSlots[k].state = 2;
+  ObjectSlots[k].work0 = 1000;
+  ObjectSlots[k].touching = -1;
+  HotAt(130, 312 + 60);
+  Run(k);
+  EXPECT_EQ(PlayerBlock.ShieldType, SHIELD_NONE);
+  EXPECT_EQ(PlayerBlock.Health[0], 60);
 }
 
 TEST_F(PlatformsTest, CrusherLiftWallsItsTrailAndGoesAtItsLastMarker) {
@@ -260,6 +312,383 @@ TEST_F(PlatformsTest, SeesawThrowsThePlayerAsFastAsItLanded) {
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(PlayerSpeedY, -15);
   EXPECT_EQ(TakeSounds(), std::vector<int>{65});
+}
+
+TEST_F(PlatformsTest, WallAndLiftPlatformsTurnAtTheirEndsAndCarryTheRider) {
+  // Walls in columns 4 and 15 at the height the platform looks.
+  SetTileAtCell(9, 4, 1);
+  SetTileAtCell(9, 15, 1);
+  int32_t side = Place(40, 200, 300, 0, 1);
+  int32_t lift = Place(395, 600, 300, 2, 3);
+  InitLevelObjects();
+  struct Case {
+    int32_t slot;
+    int16_t stand;
+    int32_t lo, hi;
+    bool horizontal;
+  } cases[] = {{side, 0, 158, 352, true}, {lift, 24, 300, 364, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ObjectSlots[c.slot].type);
+    ObjectRecord& o = ObjectSlots[c.slot];
+    o.touching = -1;
+    HotAt(o.x + 64, o.y + 2);
+    int32_t lo = c.horizontal ? o.x : o.y, hi = lo;
+    for (int i = 0; i < 300; i++) {
+      int32_t x = o.x, y = o.y, cx = CameraX;
+      PlayerSpeedY = 1;
+      Run(c.slot);
+      ASSERT_EQ(CameraX - cx, o.x - x) << i;
+      ASSERT_EQ(PlayerHotY + CameraY, o.y + c.stand) << i;
+      ASSERT_EQ(std::abs(c.horizontal ? o.x - x : o.y - y), 2) << i;
+      lo = std::min(lo, c.horizontal ? o.x : o.y);
+      hi = std::max(hi, c.horizontal ? o.x : o.y);
+    }
+    EXPECT_EQ(lo, c.lo);
+    EXPECT_EQ(hi, c.hi);
+    // A rider jumping off is left behind.
+    int32_t cx = CameraX, cy = CameraY;
+    PlayerSpeedY = -5;
+    Run(c.slot);
+    EXPECT_EQ(CameraX, cx);
+    EXPECT_EQ(CameraY, cy);
+  }
+}
+
+TEST_F(ElevatorTest, EveryCardLevelWantsItsOwnCard) {
+  struct Case {
+    uint8_t level;
+    std::vector<int> cards;
+    bool goes;
+    const char* text;
+  } cases[] = {
+      {1, {}, false, "ACCESS CARD LEVEL 1 REQUIRED TO OPERATE"},
+      {1, {0}, true, ""},
+      {3, {0, 1}, false, "ACCESS CARD LEVEL 3 REQUIRED TO OPERATE"},
+      {3, {2}, true, ""},
+      // No fourth card exists: such an elevator never runs.
+      {4, {0, 1, 2}, false, "ACCESS CARD LEVEL 1 TO OPERATE"},
+      {0, {}, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.level));
+    memset(PlayerBlock.AccessCards, 0, sizeof PlayerBlock.AccessCards);
+    for (int card : c.cards) {
+      PlayerBlock.AccessCards[card] = -1;
+    }
+    HudMessageText[0] = '\0';
+    CameraY = 0;
+    int32_t e = Cabin(c.level);
+    SetTile(116, 320, 53);
+    SetScriptedKey(SCAN_UP, true);
+    Run(e);
+    SetScriptedKey(SCAN_UP, false);
+    EXPECT_EQ(ObjectSlots[e].y, c.goes ? 316 : 320);
+    EXPECT_EQ(CameraY, c.goes ? -4 : 0);
+    EXPECT_STREQ(HudMessageText, c.text);
+    std::vector<int> sounds = TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 50), c.goes ? 0 : 1);
+    FreeObject(e);
+  }
+  memset(PlayerBlock.AccessCards, 0, sizeof PlayerBlock.AccessCards);
+}
+
+TEST_F(PlatformsTest, CraneClawCatchesThePlayerAndLetsGoAtItsLeftEnd) {
+  TriggerToggle = 0;
+  int32_t c = Place(35, 200, 300, 3, 2);
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[c];
+  // Its path: x 171..267, y 309..373.
+  auto draw = [&](bool touch) {
+    o.touching = touch ? -1 : 0;
+    if (touch) {
+      o.work4 = o.x;
+      o.work5 = o.y;
+    }
+  };
+  Run(c);
+  Run(c);
+  EXPECT_EQ(o.x, 210);
+  EXPECT_EQ(o.state, 0);
+  // Caught on its way right: carried back to the left end.
+  draw(true);
+  PlayerSpeedX = 20;
+  PlayerSpeedY = 4;
+  Run(c);
+  EXPECT_EQ(o.state, 5);
+  EXPECT_EQ(PlayerSpeedX, 0);
+  EXPECT_EQ(PlayerSpeedY, 1);
+  EXPECT_EQ(CameraX, 210 - 128);
+  EXPECT_EQ(CameraY, 300 - 23);
+  int frames = 0;
+  while (o.state == 5 && frames < 50) {
+    draw(true);
+    PlayerSpeedX = 30;  // the player struggles
+    int32_t hung = o.work4;
+    Run(c);
+    if (o.state == 5) {
+      EXPECT_EQ(CameraX, hung - 128) << frames;
+      EXPECT_EQ(PlayerSpeedX, 0) << frames;
+      EXPECT_EQ(PlayerSpeedY, 1) << frames;
+    }
+    frames++;
+  }
+  EXPECT_EQ(o.state, 6);
+  EXPECT_LE(o.x, 171);
+  EXPECT_GT(o.x, 171 - 5);
+  // Let go: the player is its own again, and the claw waits for it to leave.
+  draw(true);
+  CameraX = 999;
+  PlayerSpeedX = 30;
+  Run(c);
+  EXPECT_EQ(o.state, 6);
+  EXPECT_EQ(CameraX, 999);
+  EXPECT_EQ(PlayerSpeedX, 30);
+  draw(false);
+  Run(c);
+  EXPECT_EQ(o.state, 0);
+
+  // Caught on its way down: hauled up, then along to the left end.
+  while (o.state == 0) {
+    draw(false);
+    Run(c);
+  }
+  EXPECT_EQ(o.state, 1);
+  draw(true);
+  Run(c);
+  EXPECT_EQ(o.state, 4);
+  EXPECT_EQ(CameraY, o.work5 - 23);
+  EXPECT_EQ(CameraX, o.work4 - 128);
+  frames = 0;
+  while (o.state != 6 && frames < 100) {
+    draw(true);
+    Run(c);
+    frames++;
+  }
+  EXPECT_EQ(o.state, 6);
+  EXPECT_LE(o.y, 309);
+}
+
+TEST_F(PlatformsTest, PendulumSwingsThroughItsArcAndCarriesItsRider) {
+  int32_t p = Place(368, 500, 300, 0, 0);
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[p];
+  // From angle 80 it swings out to 170 and back, 112 from the pivot.
+  int32_t minX = 10000, maxX = -10000, minY = 10000, maxY = -10000;
+  int32_t camera = CameraX;
+  for (int i = 0; i < 1000; i++) {
+    Run(p);
+    minX = std::min(minX, o.x);
+    maxX = std::max(maxX, o.x);
+    minY = std::min(minY, o.y);
+    maxY = std::max(maxY, o.y);
+  }
+  EXPECT_EQ(maxX, 500 + 103);  // angle 80
+  EXPECT_EQ(minX, 500 - 96);   // angle 170
+  EXPECT_EQ(maxY, 300 + 112);  // hanging straight down
+  EXPECT_EQ(minY, 300 + 43);
+  EXPECT_EQ(CameraX, camera);  // no rider, no carrying
+
+  // A rider keeps its place along the round top.
+  struct Case {
+    int32_t along, depth;
+  } cases[] = {{32, 0}, {16, 11}, {48, 11}, {0, 37}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.along);
+    o.touching = -1;
+    for (int i = 0; i < 3; i++) {
+      HotAt(o.x + c.along, o.y + 5);
+      PlayerSpeedY = 2;
+      Run(p);
+      EXPECT_EQ(PlayerHotX + CameraX, o.x + c.along) << i;
+      EXPECT_EQ(PlayerHotY + CameraY, o.y + c.depth) << i;
+      EXPECT_EQ(PlayerSpeedY, 0) << i;
+    }
+  }
+  // Rising past it: neither carried nor stood.
+  HotAt(o.x + 32, o.y + 5);
+  int32_t cx = CameraX, cy = CameraY;
+  PlayerSpeedY = -3;
+  Run(p);
+  EXPECT_EQ(CameraX, cx);
+  EXPECT_EQ(CameraY, cy);
+}
+
+TEST_F(PlatformsTest, CannonPlatformFiresEveryHundredFramesFromItsPhase) {
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+  struct Case {
+    uint8_t p2;
+    int firstShot;
+    int32_t vx;
+  } cases[] = {{130, 70, 15}, {30, 70, -15}, {100, 100, 15}, {99, 1, -15}};
+  auto shots = [] {
+    int n = 0;
+    for (const ProjectileSlot& s : ProjectileSlots) {
+      n += s.type == 427;
+    }
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.p2));
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    int32_t k = Place(428, 300, 200, 0, c.p2);
+    InitLevelObjects();
+    ObjectSlots[k].onScreen = -1;
+    for (int i = 1; i < c.firstShot; i++) {
+      Run(k);
+    }
+    EXPECT_EQ(shots(), 0);
+    Run(k);
+    ASSERT_EQ(shots(), 1);
+    EXPECT_EQ(ProjectileSlots[0].x, 300);
+    EXPECT_EQ(ProjectileSlots[0].y, 201);
+    EXPECT_EQ(ProjectileSlots[0].vx, c.vx);
+    EXPECT_EQ(ProjectileSlots[0].vy, 0);
+    // Off screen it keeps its beat without firing.
+    ObjectSlots[k].onScreen = 0;
+    for (int i = 0; i < 100; i++) {
+      Run(k);
+    }
+    EXPECT_EQ(shots(), 1);
+    ObjectSlots[k].onScreen = -1;
+    for (int i = 0; i < 99; i++) {
+      Run(k);
+    }
+    EXPECT_EQ(shots(), 1);
+    Run(k);
+    EXPECT_EQ(shots(), 2);
+    FreeObject(k);
+  }
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+}
+
+TEST_F(PlatformsTest, FlatTopsAndTheCannonHoldAPlayerLandingOnThem) {
+  struct Case {
+    uint16_t type;
+    int32_t surface;
+  } cases[] = {{193, 0}, {376, 24}, {428, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CameraY = 0;
+    int32_t t = Place(c.type, 300, 200, 0, 4);
+    ObjectRecord& o = ObjectSlots[t];
+    o.touching = -1;
+    HotAt(320, 200 + c.surface + 6);
+    PlayerSpeedY = -2;  // rising through
+    Run(t);
+    EXPECT_EQ(CameraY, 0);
+    EXPECT_EQ(PlayerSpeedY, -2);
+    PlayerSpeedY = 7;  // falling onto it
+    Run(t);
+    EXPECT_EQ(PlayerHotY + CameraY, 200 + c.surface);
+    EXPECT_EQ(PlayerSpeedY, 0);
+    EXPECT_EQ(StandingOnObject, -1);
+    StandingOnObject = 0;
+    FreeObject(t);
+  }
+}
+
+TEST_F(PlatformsTest, StepHoldsThePlayerOnlyOverItsTread) {
+  // A step at (300, 200); the hot spot at (300 + dx, 200 + dy).
+  struct Case {
+    int32_t dx, dy, speed;
+    bool stands;
+  } cases[] = {
+      {61, 100, 3, true},  {93, 91, 3, true},  {77, 120, 0, true},   {60, 100, 3, false},
+      {94, 100, 3, false}, {77, 90, 3, false}, {77, 100, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " speed " << c.speed);
+    CameraX = CameraY = 0;
+    int32_t s = Place(289, 300, 200);
+    ObjectSlots[s].touching = -1;
+    HotAt(300 + c.dx, 200 + c.dy);
+    PlayerSpeedY = c.speed;
+    Run(s);
+    EXPECT_EQ(PlayerHotY + CameraY, c.stands ? 292 : 200 + c.dy);
+    FreeObject(s);
+  }
+}
+
+TEST_F(PlatformsTest, LedgeHangsAPlayerFromBelowAndHoldsOneOnTop) {
+  struct Case {
+    int32_t dy, speed;
+    int32_t held;  // -1: not held
+  } cases[] = {{60, -6, 107}, {40, 2, 107}, {10, 3, 5}, {32, 0, 5}, {10, -4, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dy << " speed " << c.speed);
+    CameraX = CameraY = 0;
+    int32_t l = Place(194, 300, 200);
+    ObjectRecord& o = ObjectSlots[l];
+    o.touching = -1;
+    HotAt(316, 200 + c.dy);
+    PlayerSpeedY = c.speed;
+    Run(l);
+    Run(l);
+    EXPECT_EQ(PlayerHotY + CameraY, c.held < 0 ? 200 + c.dy : 200 + c.held);
+    FreeObject(l);
+  }
+  // Jumping off the top lets go; so does stepping away.
+  CameraX = CameraY = 0;
+  int32_t l = Place(194, 300, 200);
+  ObjectRecord& o = ObjectSlots[l];
+  o.touching = -1;
+  HotAt(316, 210);
+  PlayerSpeedY = 3;
+  Run(l);
+  Run(l);
+  PlayerSpeedY = -8;
+  int32_t cy = CameraY;
+  Run(l);
+  EXPECT_EQ(CameraY, cy);
+  EXPECT_EQ(PlayerSpeedY, -8);
+  EXPECT_EQ(o.state, 0);
+  HotAt(316, 260);  // a hanging player
+  PlayerSpeedY = 0;
+  Run(l);
+  Run(l);
+  EXPECT_EQ(PlayerHotY + CameraY, 307);
+  o.touching = 0;
+  Run(l);
+  EXPECT_EQ(o.state, 0);
+}
+
+TEST_F(PlatformsTest, OneWayPlatformsLetThePlayerUpThroughAndHoldItFromAbove) {
+  struct Case {
+    uint16_t type;
+    int32_t surface, insideBelow;
+  } cases[] = {{316, 0, 50}, {317, 48, 70}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CameraX = CameraY = 0;
+    int32_t w = Place(c.type, 300, 200, 0, 0);
+    ObjectRecord& o = ObjectSlots[w];
+    auto frame = [&](int32_t dy, int32_t speed, bool touch) {
+      o.touching = touch ? -1 : 0;
+      HotAt(310, 200 + dy);
+      PlayerSpeedY = speed;
+      Run(w);
+    };
+    // Jumping up through it from below: never held.
+    frame(c.insideBelow + 10, -10, true);
+    frame(c.insideBelow, -6, true);
+    frame(c.surface + 4, -3, true);
+    EXPECT_EQ(PlayerSpeedY, -3);
+    EXPECT_EQ(PlayerHotY + CameraY, 200 + c.surface + 4);
+    // Over it at the top of the jump, then falling back onto it.
+    frame(-20, 0, false);
+    frame(c.surface + 6, 4, true);
+    EXPECT_EQ(PlayerHotY + CameraY, 200 + c.surface);
+    EXPECT_EQ(PlayerSpeedY, 0);
+    frame(c.surface, 1, true);
+    EXPECT_EQ(PlayerHotY + CameraY, 200 + c.surface);
+    // Stepping off: it has to be armed again from above.
+    frame(c.surface, 1, false);
+    frame(c.insideBelow, 0, true);  // the top of a jump inside it
+    frame(c.insideBelow + 2, 2, true);
+    EXPECT_EQ(PlayerHotY + CameraY, 200 + c.insideBelow + 2);
+    EXPECT_EQ(PlayerSpeedY, 2);
+    FreeObject(w);
+  }
 }
 
 }  // namespace
