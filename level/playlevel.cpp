@@ -135,8 +135,9 @@ void DebugLines() {
   snprintf(line, sizeof line, "PLX: %d  SPD: %d  C.PLAY: %d  MIDI(%d)", PlayerScreenX, p.SpinCharge,
            CurrentMusic, MidiPos.load());
   DrawSpriteText(0, 16, line, 0);
-  // No object writes the second word yet: 0.
-  snprintf(line, sizeof line, "PDCC: %d  OUTPIX: %d  LS: %d  LC: %d", ExplosionCount, 0, LoopLayer, p.GroundClass);
+  // The second word is the column of the loop quarter last ridden.
+  snprintf(line, sizeof line, "PDCC: %d  OUTPIX: %d  LS: %d  LC: %d", ExplosionCount, LoopColumn, LoopLayer,
+           p.GroundClass);
   DrawSpriteText(0, 24, line, 0);
   snprintf(line, sizeof line, "DEBUG0: %d   DEBUG1: %d   TV: %d", Debug0, Debug1, p.FallDistance);
   DrawSpriteText(0, 32, line, 0);

@@ -1,8 +1,6 @@
 // The behaviour table: every object type 1..456, one row each, with the
 // type's name in the trailing comment. Types that share a routine name the
 // same routine; types without a routine of their own have ObjNoBehaviour.
-// Rows still null belong to families not in this build yet (the routine
-// each will install is named in the comment).
 #include "objects/behaviours.h"
 
 #include "objects/blocks.h"

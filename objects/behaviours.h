@@ -1,6 +1,5 @@
 // The behaviour table: one row per object type naming the routine that runs
-// it each frame. A null routine is a type whose family is not in this build
-// yet; the installer leaves it with ObjNoBehaviour, so it does nothing.
+// it each frame; a type without a routine of its own names ObjNoBehaviour.
 #pragma once
 #include <stdint.h>
 

@@ -151,12 +151,13 @@ TEST_F(ObjsTest, BehaviourTableHasOneRowPerType) {
     EXPECT_GE(row.type, 1);
     EXPECT_LT(row.type, kObjectTypeCount);
     EXPECT_TRUE(seen.insert(row.type).second) << "type " << row.type << " has two rows";
+    EXPECT_NE(row.routine, nullptr) << "type " << row.type;
     if (row.routine != ObjNoBehaviour) {
       routines++;
     }
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kObjectTypeCount - 1));
-  // The types with a routine of their own (rows still empty included).
+  // The types with a routine of their own.
   EXPECT_EQ(routines, 204);
 }
 
