@@ -439,7 +439,7 @@ TEST_F(BlocksTest, PushBlockIsPushedOffItsLedgeAndComesToRestInTheGround) {
   for (int c = 0; c < 5; c++) {
     SetTileAtCell(10, c, 1);  // a ledge at y 320 up to x 159
   }
-  Floor(15, 1);  // the ground at y 480
+  Floor(15, 1);                           // the ground at y 480
   int32_t b = Place(224, 10, 234, 0, 0);  // 145 x 86, standing on the ledge
   InitLevelObjects();
   ObjectRecord& o = ObjectSlots[b];
@@ -468,7 +468,8 @@ TEST_F(BlocksTest, PushBlockIsPushedOffItsLedgeAndComesToRestInTheGround) {
     Run(b);
     ys.push_back(o.y);
   }
-  EXPECT_EQ(std::vector<int32_t>(ys.begin(), ys.begin() + 5), (std::vector<int32_t>{235, 236, 238, 240, 243}));
+  EXPECT_EQ(std::vector<int32_t>(ys.begin(), ys.begin() + 5),
+            (std::vector<int32_t>{235, 236, 238, 240, 243}));
   EXPECT_GE(o.y + 86, 480) << "rests partly sunk into the ground";
   EXPECT_LE(o.y + 86, 480 + 22);
   EXPECT_EQ(ys[40], o.y) << "and stays";

@@ -299,6 +299,7 @@ TEST_F(FlyersTest, GunshipShrugsOffHitsForTwentyFramesAfterEachOne) {
   EXPECT_EQ(hits, (std::vector<Hit>{{1, 7}, {22, 4}, {43, 1}, {64, 0}}));
   EXPECT_EQ(o.state, 255);
   EXPECT_EQ(PlayerBlock.Score[0], 250);
+  ASSERT_FALSE(Events.empty());
   EXPECT_EQ(Events.back(), (SoundEvent{'v', 113}));
   EXPECT_EQ(EffectSlots[0].type, 198);
   EXPECT_EQ(EffectSlots[0].x, o.x - 16);

@@ -586,6 +586,7 @@ TEST_F(HazardsTest, FallingRockFromTheLevelFileFliesItsWayOnceSeen) {
       Heal();
     }
   }
+  ASSERT_FALSE(hurt.empty());
   EXPECT_EQ(hurt.front(), 21);  // its point (x + 8, y + 22) reaches the top at y 59
 }
 
@@ -596,8 +597,8 @@ TEST_F(HazardsTest, RisingSpikeShootsUpWhenThePlayerIsOverItsTip) {
     int32_t x, y;
     bool onScreen, rises;
   } cases[] = {
-      {170, 200, true, true},  {169, 200, true, false}, {220, 200, true, true}, {221, 200, true, false},
-      {200, 139, true, true},  {200, 138, true, false}, {200, 200, false, false},
+      {170, 200, true, true}, {169, 200, true, false}, {220, 200, true, true},   {221, 200, true, false},
+      {200, 139, true, true}, {200, 138, true, false}, {200, 200, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -685,7 +686,8 @@ TEST_F(HazardsTest, FireRowRidesTheBottomOfTheView) {
     uint8_t param2;
     int32_t cameraX, maxY, x, y;
   } cases[] = {
-      {1, 0, 600, -73, 760}, {1, 100, 600, 70, 760}, {3, 57, 0, 64, 160}, {3, 56, 0, 119, 160}, {2, 570, 40, 537, 200},
+      {1, 0, 600, -73, 760}, {1, 100, 600, 70, 760}, {3, 57, 0, 64, 160},
+      {3, 56, 0, 119, 160},  {2, 570, 40, 537, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.param2) << " " << c.cameraX);
@@ -720,6 +722,7 @@ TEST_F(HazardsTest, FireRowRidesTheBottomOfTheView) {
     Run(slot);
     EXPECT_EQ(Lost(), h.damage);
     if (h.damage != 0) {
+      ASSERT_FALSE(Events.empty());
       EXPECT_EQ(Events.back(), (SoundEvent{'v', 0})) << "the burn's yell";
     }
     FreeObject(slot);

@@ -274,7 +274,8 @@ TEST_F(StoryExitTest, CapsuleGroupStartsTheLevelSongEndsInvincibilityOnceAndMayL
     uint8_t param2, levelMusic, song;
     bool lock;
   } cases[] = {
-      {1, 24, 24, false}, {4, 45, 45, false}, {253, 24, 24, false}, {254, MUSIC_KEEP, 7, true}, {255, MUSIC_NONE, 255, true},
+      {1, 24, 24, false},         {4, 45, 45, false},           {253, 24, 24, false},
+      {254, MUSIC_KEEP, 7, true}, {255, MUSIC_NONE, 255, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.param2));

@@ -290,8 +290,10 @@ TEST_F(TalkTest, RunnerSentByItsEventRunsOffToTheRight) {
     EXPECT_EQ(ClockPaused, -1);
     EXPECT_EQ(ObjectSlots[watcher].state, 1) << "its event fired once";
     EXPECT_EQ(Events, (std::vector<SoundEvent>{{'v', 2}, {'v', 34}}));
-    EXPECT_EQ(std::vector<int32_t>(drops.begin(), drops.begin() + 22),
-              (std::vector<int32_t>{-5, -4, -4, -3, -3, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5}));
+    ASSERT_GE(drops.size(), 22u);
+    EXPECT_EQ(
+        std::vector<int32_t>(drops.begin(), drops.begin() + 22),
+        (std::vector<int32_t>{-5, -4, -4, -3, -3, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5}));
     std::vector<int32_t> want(15, 0);
     want.resize(35, 1);
     EXPECT_EQ(frames, want);

@@ -238,7 +238,10 @@ TEST_F(TerrainTest, SwingingGateSwingsBetweenItsStopsWhileItsGroupHasItOn) {
     int32_t rest;
     std::vector<int32_t> turns;  // the angles of its first three turns
   } cases[] = {
-      {0, 224, {223, 32, 223}}, {2, 224, {223, 32, 223}}, {1, 31, {32, 223, 32}}, {3, 31, {32, 223, 32}},
+      {0, 224, {223, 32, 223}},
+      {2, 224, {223, 32, 223}},
+      {1, 31, {32, 223, 32}},
+      {3, 31, {32, 223, 32}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.param2));
@@ -266,6 +269,7 @@ TEST_F(TerrainTest, SwingingGateSwingsBetweenItsStopsWhileItsGroupHasItOn) {
       }
       before = o.angle;
     }
+    ASSERT_GE(turns.size(), 3u);
     EXPECT_EQ(std::vector<int32_t>(turns.begin(), turns.begin() + 3), c.turns);
     EXPECT_EQ(turnFrames, (std::vector<int32_t>{1, 66, 131, 196}));
     // Its group again: it stops where it is, and goes on from there.
@@ -309,8 +313,8 @@ TEST_F(TerrainTest, LampPostLightsWhenPassedOrByItsGroup) {
     int32_t hotX;
     bool onScreen, group, lights, tiles;
   } cases[] = {
-      {"reached", 1, 224, true, false, true, true},   {"short of it", 1, 223, true, false, false, false},
-      {"unseen", 1, 300, false, false, false, false}, {"plain", 0, 300, true, false, true, false},
+      {"reached", 1, 224, true, false, true, true},     {"short of it", 1, 223, true, false, false, false},
+      {"unseen", 1, 300, false, false, false, false},   {"plain", 0, 300, true, false, true, false},
       {"passed by", 2, 300, true, false, false, false}, {"its group", 2, 0, false, true, true, false},
   };
   for (const Case& c : cases) {
@@ -382,7 +386,7 @@ TEST_F(TerrainTest, FloorLimitHoldsTheViewUntilThePlayerRisesAboveIt) {
     bool touching;
     int32_t drawn, limit;
   } steps[] = {
-      {300, true, 300, 300},  {310, true, 300, 300},   {360, false, 300, 300}, {300, false, 300, 300},
+      {300, true, 300, 300},  {310, true, 300, 300},  {360, false, 300, 300}, {300, false, 300, 300},
       {299, false, 299, 800}, {420, false, 420, 800}, {420, true, 420, 420},  {380, false, 380, 800},
   };
   for (const Step& s : steps) {
