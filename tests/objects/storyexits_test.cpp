@@ -15,7 +15,6 @@
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/dialogue.h"
-#include "media/midi.h"
 #include "media/music.h"
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
@@ -263,11 +262,7 @@ TEST_F(StoryExitTest, StormFlashesThenRushesBouncesOnceAndHandsOver) {
 }
 
 TEST_F(StoryExitTest, CapsuleGroupStartsTheLevelSongEndsInvincibilityOnceAndMayLockThePalette) {
-  // Songs from the stand-in archive, played to no output.
-  MidiInit();
-  SetMidiOutput(nullptr);
-  UseStandInArchive();
-  SongLoadedOnce = 0;
+  UseStandInSongs();
   DemoPlayback = 0;
   uint16_t level = ProgressRecord.CurrentLevelIndex;
   struct Case {
@@ -308,12 +303,7 @@ TEST_F(StoryExitTest, CapsuleGroupStartsTheLevelSongEndsInvincibilityOnceAndMayL
     EXPECT_EQ(PlayerBlock.InvincibleTimer, 300);
     EXPECT_EQ(PaletteFxLock, 0);
   }
-  StopMidi();
-  DestroyMidi(CurrentSong);
-  CurrentSong = nullptr;
-  SongLoadedOnce = -1;
-  MusicBase = 0;
-  CurrentMusic = 0;
+  DropStandInSongs();
   PlayerBlock.InvincibleTimer = 0;
   PaletteFxLock = 0;
   ProgressRecord.CurrentLevelIndex = level;
