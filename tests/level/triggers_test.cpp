@@ -10,7 +10,6 @@
 #include "level/player.h"
 #include "level/projectiles.h"
 #include "level/tilemap.h"
-#include "media/midi.h"
 #include "media/music.h"
 #include "media/sprite_fixture.h"
 #include "objects/movementaids.h"
@@ -299,20 +298,13 @@ TEST_F(TriggerTest, TilesAndScrollLimit) {
 }
 
 TEST_F(TriggerTest, MusicZoneSwapsItsSong) {
-  // Songs from the stand-in archive, played to no output.
-  MidiInit();
-  SetMidiOutput(nullptr);
-  SongLoadedOnce = 0;
+  UseStandInSongs();
   Add(89, 9, 24);
   FireTrigger(9);
   EXPECT_EQ(CurrentMusic, 45);
   FireTrigger(9);
   EXPECT_EQ(CurrentMusic, 24);
-  StopMidi();
-  DestroyMidi(CurrentSong);
-  CurrentSong = nullptr;
-  SongLoadedOnce = -1;
-  MusicBase = 0;
+  DropStandInSongs();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string.h>
 
 #include "media/jexglob.h"
+#include "media/midi.h"
+#include "media/music.h"
 #include "media/sprites.h"
 #include "support/headless.h"
 #include "tools/media_writers.h"
@@ -57,4 +59,20 @@ void UseArchive(const std::vector<ArchiveEntry>& entries) {
 
 void UseStandInArchive() {
   ASSERT_EQ(LoadJexglob((GameDataDir() + "/MIREL.JGC").c_str()), JEXGLOB_OK);
+}
+
+void UseStandInSongs() {
+  MidiInit();
+  SetMidiOutput(nullptr);
+  UseStandInArchive();
+  SongLoadedOnce = 0;
+}
+
+void DropStandInSongs() {
+  StopMidi();
+  DestroyMidi(CurrentSong);
+  CurrentSong = nullptr;
+  SongLoadedOnce = -1;
+  MusicBase = 0;
+  CurrentMusic = 0;
 }

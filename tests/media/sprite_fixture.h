@@ -26,3 +26,7 @@ ArchiveEntry PictureEntry(const std::string& name, int w, int h, const std::func
 void UseArchive(const std::vector<ArchiveEntry>& entries);
 // Loads the directory of the stand-in data set.
 void UseStandInArchive();
+// The stand-in data set's songs, played to no output, so that PlayMusic
+// really loads them; and back to no song loaded.
+void UseStandInSongs();
+void DropStandInSongs();

@@ -1,19 +1,24 @@
 // Blocks and breakables: debris and particles in the generator's order, the
-// crate's contents, the push crate's break and float, the switch block's
-// hold in both slot orders, the settling glass pane, the push block's swap,
-// the sinking blocks on liquid.
+// crate's contents for either character, the push crate's break and float,
+// the switch block's hold in both slot orders, the glass pane's shatter and
+// settle, the push block's push, fall and swap, the sinking blocks on
+// liquid, the tile breaker, crumbling floor, crystal and sinking column.
 #include "objects/blocks.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "level/effects.h"
 #include "level/jga.h"
 #include "level/levelfixture.h"
+#include "level/levelsetup.h"
 #include "level/player.h"
 #include "level/projectiles.h"
 #include "level/tilemap.h"
+#include "level/triggers.h"
 #include "objects/moverfixture.h"
+#include "objects/objhelpers.h"
 #include "shell/random.h"
 
 namespace {
@@ -23,17 +28,42 @@ class BlocksTest : public MoverFixture {
   void SetUp() override {
     MoverFixture::SetUp();
     memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    TriggerToggle = 0;
     SwitchBlockHeld = SwitchBlockHeldNow = 0;
+    PushSoundCounter = PushSoundCounter2 = 0;
   }
   void TearDown() override {
     memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
     PlayerInvincible = 0;
+    PushSoundCounter = PushSoundCounter2 = 0;
+    TriggerToggle = 0;
+    PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
     MoverFixture::TearDown();
   }
   void Floor(int row, uint8_t tile) {
     for (int c = 0; c < 40; c++) {
       SetTileAtCell(row, c, tile);
     }
+  }
+  // Debris of type 131 in the first n slots, with three draws per piece from
+  // seed in the order mode, vertical, horizontal; nothing after them.
+  void ExpectDebris(uint32_t seed, int n, int32_t x, int32_t y, int32_t modes, int32_t (*vy)(int32_t r2)) {
+    Srand(seed);
+    for (int i = 0; i < n; i++) {
+      int32_t r1 = Rand();
+      int32_t r2 = Rand();
+      int32_t r3 = Rand();
+      const ProjectileSlot& p = ProjectileSlots[i];
+      ASSERT_EQ(p.type, 131) << i;
+      EXPECT_EQ(p.x, x) << i;
+      EXPECT_EQ(p.y, y) << i;
+      EXPECT_EQ(p.frame, r1 % modes) << i;
+      EXPECT_EQ(p.vy, vy(r2)) << i;
+      EXPECT_EQ(p.vx, 3 - r3 % 6) << i;
+    }
+    EXPECT_EQ(ProjectileSlots[n].type, 0);
   }
 };
 
@@ -228,6 +258,243 @@ TEST_F(BlocksTest, SinkingBlocksFloatUpAndOnlyTheWideOneCarries) {
     int32_t camera = CameraX;
     Run(b);
     EXPECT_EQ(CameraX - camera, type == 385 ? 3 : 0) << type;
+  }
+}
+
+TEST_F(BlocksTest, TileBreakerWritesItsTileOnTheRunAfterItsGroup) {
+  SetTile(128, 128, 1);  // the cell under (x + 16, y + 16); its own corner's cell is empty
+  int32_t b = Place(4, 112, 112, 9, 37);
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[b];
+  EXPECT_EQ(o.drawFlags, 8);
+  Run(b);
+  EXPECT_EQ(o.type, 4) << "waits for its group";
+  FireTrigger(9);
+  EXPECT_EQ(GetTile(128, 128), 1) << "the group alone breaks nothing";
+  EXPECT_EQ(EffectSlots[0].type, 0);
+  Run(b);
+  EXPECT_EQ(o.type, 0);
+  EXPECT_EQ(GetTile(128, 128), 37);
+  EXPECT_EQ(GetTile(112, 112), 0);
+  EXPECT_EQ(EffectSlots[0].type, 29);
+  EXPECT_EQ(EffectSlots[0].x, 112);
+  EXPECT_EQ(EffectSlots[0].y, 112);
+  EXPECT_EQ(EffectSlots[1].type, 0);
+}
+
+TEST_F(BlocksTest, CrumblingFloorGivesWayAfterTenFramesStoodOnAndFallsAlone) {
+  Floor(12, 1);  // y 384
+  int32_t c = Place(216, 200, 200, 0, 0);
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[c];
+  o.onScreen = -1;
+  // The player drops onto it from a jump, 3 pixels into its top.
+  auto frame = [&](bool on) {
+    o.touching = on ? -1 : 0;
+    if (on) {
+      HotAt(232, o.y + 3);
+      PlayerSpeedY = 6;
+    }
+    StandingOnObject = 0;
+    Run(c);
+  };
+  frame(true);
+  EXPECT_EQ(HotWorldY(), 200);
+  EXPECT_EQ(PlayerSpeedY, 0);
+  EXPECT_EQ(StandingOnObject, -1);
+  for (int f = 2; f <= 6; f++) {
+    frame(true);
+  }
+  frame(false);  // a hop: the count starts again
+  for (int f = 1; f <= 9; f++) {
+    frame(true);
+    EXPECT_EQ(o.state, 0) << f;
+  }
+  EXPECT_TRUE(TakeSounds().empty());
+  frame(true);
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(o.frame, 1);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{23});
+  // It drops 5 a frame without the player until (x + 32, y + 44) is ground.
+  int runs = 0;
+  while (o.state == 1 && runs < 100) {
+    int32_t camera = CameraY;
+    frame(true);
+    EXPECT_EQ(StandingOnObject, 0);
+    EXPECT_EQ(CameraY, camera);
+    runs++;
+  }
+  EXPECT_EQ(runs, 28);
+  EXPECT_EQ(o.y, 340);
+  EXPECT_EQ(o.frame, 2);
+  EXPECT_EQ(o.state, 2);
+  frame(false);
+  EXPECT_EQ(o.y, 340);
+}
+
+TEST_F(BlocksTest, CrystalAnimatesBySwitchStateAndBurstsUnderAShot) {
+  struct Case {
+    uint8_t param2;
+    bool toggled, animates;
+  } cases[] = {{1, false, true}, {0, false, false}, {0, true, true}, {2, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.param2) << " " << c.toggled);
+    int32_t k = Place(360, 300, 200, 0, c.param2);
+    InitLevelObjects();
+    if (c.toggled) {
+      FireTrigger(255);
+    }
+    std::vector<int32_t> frames;
+    for (int f = 1; f <= 28; f++) {
+      Run(k);
+      if (f % 7 == 6 || f % 7 == 0) {
+        frames.push_back(ObjectSlots[k].frame);
+      }
+    }
+    if (c.animates) {
+      EXPECT_EQ(frames, (std::vector<int32_t>{0, 1, 1, 2, 2, 3, 3, 0}));
+    } else {
+      EXPECT_EQ(frames, std::vector<int32_t>(8, 0));
+    }
+    if (c.toggled) {
+      FireTrigger(255);  // switched back: the crystal shows its first frame
+      ObjectSlots[k].frame = 2;
+      Run(k);
+      EXPECT_EQ(ObjectSlots[k].frame, 0);
+    }
+    FreeObject(k);
+  }
+  EXPECT_EQ(TriggerToggle, 0);
+  int32_t k = Place(360, 300, 200, 0, 1);
+  ObjectSlots[k].hitByShot = 198;
+  TakeSounds();
+  Srand(2024);
+  Run(k);
+  EXPECT_EQ(ObjectSlots[k].type, 0);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{40});
+  ExpectDebris(2024, 5, 308, 207, 3, [](int32_t r2) { return r2 % 8 - 4; });
+}
+
+TEST_F(BlocksTest, SinkingColumnReachesDownAndSinksIntoLavaOnceItsGroupFires) {
+  Cellset = 7;
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(8, c, 18);  // lava from y 256
+  }
+  int32_t col = Place(88, 64, 100, 5, 2);
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[col];
+  for (int f = 0; f < 5; f++) {
+    Run(col);
+  }
+  EXPECT_EQ(o.extBottom, 128);
+  EXPECT_EQ(o.y, 100) << "waits for its group";
+  FireTrigger(5);
+  EXPECT_EQ(o.state, 1);
+  FireTrigger(5);
+  EXPECT_EQ(o.state, 1) << "only a waiting column starts";
+  int runs = 0;
+  while (o.type == 88 && runs < 200) {
+    int32_t y = o.y;
+    Run(col);
+    runs++;
+    if (o.type == 88) {
+      EXPECT_EQ(o.y, y + 2);
+    }
+  }
+  EXPECT_EQ(runs, 78);  // its top-left reaches y 256
+  EXPECT_EQ(o.type, 0);
+}
+
+TEST_F(BlocksTest, GlassPaneStopsThePlayerAndShattersIntoFifteenPieces) {
+  int32_t g = Place(133, 300, 200, 0, 0);
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[g];
+  // Walking right into it: held at its box, 24 pixels left of it.
+  o.touching = -1;
+  HotAt(290, 280);
+  PlayerSpeedX = 6;
+  Run(g);
+  EXPECT_EQ(HotWorldX(), 276);
+  EXPECT_EQ(PlayerSpeedX, 0);
+  EXPECT_EQ(o.state, 0);
+  o.touching = 0;
+  o.hitByShot = 24;
+  TakeSounds();
+  Srand(4321);
+  Run(g);
+  EXPECT_EQ(o.state, 254);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{102});
+  ExpectDebris(4321, 15, 308, 296, 3, [](int32_t r2) { return -(r2 % 4) - 8; });
+  std::vector<int32_t> frames;
+  for (int f = 1; f <= 12; f++) {
+    Run(g);
+    frames.push_back(o.frame);
+    EXPECT_EQ(o.state, f < 9 ? 254 : 255) << f;
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3}));
+  EXPECT_EQ(o.type, 133);
+}
+
+TEST_F(BlocksTest, PushBlockIsPushedOffItsLedgeAndComesToRestInTheGround) {
+  for (int c = 0; c < 5; c++) {
+    SetTileAtCell(10, c, 1);  // a ledge at y 320 up to x 159
+  }
+  Floor(15, 1);                           // the ground at y 480
+  int32_t b = Place(224, 10, 234, 0, 0);  // 145 x 86, standing on the ledge
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[b];
+  o.onScreen = -1;
+  HotAt(9, 300);
+  std::vector<int> pushSounds;
+  int f = 0;
+  while (o.work0 == 0 && f < 300) {
+    f++;
+    o.touching = -1;
+    PlayerSpeedX = 4;  // the player walks on into it every frame
+    PlayerPushing = 0;
+    Run(b);
+    ASSERT_EQ(PlayerPushing, -1) << f;
+    ASSERT_EQ(HotWorldX(), o.x) << f;
+    if (!TakeSounds().empty()) {
+      pushSounds.push_back(f);
+    }
+  }
+  EXPECT_EQ(f, 150);
+  EXPECT_EQ(o.x, 160) << "its left corner just left the ledge";
+  EXPECT_EQ(pushSounds, (std::vector<int>{1, 36, 71, 106, 141}));
+  o.touching = 0;
+  std::vector<int32_t> ys;
+  for (int k = 0; k < 60; k++) {
+    Run(b);
+    ys.push_back(o.y);
+  }
+  EXPECT_EQ(std::vector<int32_t>(ys.begin(), ys.begin() + 5),
+            (std::vector<int32_t>{235, 236, 238, 240, 243}));
+  EXPECT_GE(o.y + 86, 480) << "rests partly sunk into the ground";
+  EXPECT_LE(o.y + 86, 480 + 22);
+  EXPECT_EQ(ys[40], o.y) << "and stays";
+  EXPECT_EQ(o.x, 160);
+}
+
+TEST_F(BlocksTest, CrateHoldsTheItemOfWhoeverPlays) {
+  struct Case {
+    uint8_t character, placed, released;
+  } cases[] = {
+      {CHAR_ZOVAK, 5, 4}, {CHAR_ZOVAK, 4, 4}, {CHAR_LIRAE, 4, 5}, {CHAR_LIRAE, 5, 5}, {CHAR_LIRAE, 3, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.character) << " " << int(c.placed));
+    ResetLevelFixture(40, 40);
+    PlayerBlock.ActiveCharacter = c.character;
+    int32_t crate = Place(12, 100, 100, 7, c.placed);
+    InitLevelObjects();
+    ObjectSlots[crate].hitByShot = 24;
+    PlayerSpeedY = 0;
+    Run(crate);
+    int32_t box = ObjectCount - 1;
+    ASSERT_EQ(ObjectSlots[box].type, 125);
+    EXPECT_EQ(ObjectSlots[box].param1, 7);
+    EXPECT_EQ(ObjectSlots[box].param2, c.released);
   }
 }
 

@@ -35,18 +35,10 @@ class MusicZoneTest : public FamilyTest {
  protected:
   void SetUp() override {
     FamilyTest::SetUp();
-    MidiInit();
-    SetMidiOutput(nullptr);
-    UseStandInArchive();
-    SongLoadedOnce = 0;
+    UseStandInSongs();
   }
   void TearDown() override {
-    StopMidi();
-    DestroyMidi(CurrentSong);
-    CurrentSong = nullptr;
-    SongLoadedOnce = -1;
-    MusicBase = 0;
-    CurrentMusic = 0;
+    DropStandInSongs();
     FamilyTest::TearDown();
   }
 };

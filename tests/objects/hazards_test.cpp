@@ -1,14 +1,19 @@
-// Hazards and traps: what hurts when, what spreads, springs and comes back.
+// Hazards and traps: what hurts when, what spreads, springs and comes back;
+// the paths of the bomb, the rock, the spike, the spitter's cycle, the fire
+// row along the view and the gunship's rise and sink.
 #include "objects/hazards.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "frontend/cinematic.h"
+#include "level/effects.h"
+#include "level/jga.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playlevel.h"
@@ -35,10 +40,12 @@ class HazardsTest : public FamilyTest {
     PlayerInvincible = PlayerAttacking = 0;
     PlayerShieldCopy = 0;
     ScriptCue2 = 0;
+    ClearEffects();
     Heal();
   }
   void TearDown() override {
     memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
     PlayerInvincible = PlayerAttacking = 0;
     ScriptCue2 = 0;
     SetScriptedKey(48, false);
@@ -531,6 +538,287 @@ TEST_F(HazardsTest, RailSawLoopsOverItsMarkers) {
   EXPECT_EQ(path[22], std::make_pair(110, 90));
   EXPECT_EQ(path[33], std::make_pair(100, 90));
   EXPECT_EQ(path[44], std::make_pair(100, 100));
+}
+
+TEST_F(HazardsTest, BouncingBombDropsBouncesAtHalfSpeedAndSettles) {
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(10, c, 1);  // ground at y 320
+  }
+  for (uint8_t param2 : {128, 130, 125}) {
+    SCOPED_TRACE(int(param2));
+    int32_t slot = Make(386, 300, 102, 0, param2);
+    SetUpAll();
+    ObjectRecord& o = ObjectSlots[slot];
+    int32_t d = param2 - 128;
+    std::vector<int32_t> ys;
+    for (int f = 1; f <= 100; f++) {
+      Run(slot);
+      ys.push_back(o.y);
+      ASSERT_EQ(o.x, 300 + d * f) << f;
+      ASSERT_EQ(o.angle, (d * f) & 255) << f;
+    }
+    EXPECT_EQ(ys[34], 255);
+    EXPECT_EQ(ys[35], 264) << "lands with its foot on the ground";
+    EXPECT_EQ(o.type, 386);
+    // Back up at half its falling speed of 18, then down again.
+    EXPECT_EQ(std::vector<int32_t>(ys.begin() + 36, ys.begin() + 44),
+              (std::vector<int32_t>{259, 255, 252, 250, 248, 247, 247, 248}));
+    EXPECT_EQ(ys[51], 264);
+    EXPECT_EQ(*std::min_element(ys.begin() + 52, ys.end()), 261);
+    EXPECT_EQ(std::vector<int32_t>(ys.begin() + 61, ys.end()), std::vector<int32_t>(39, 264));
+    FreeObject(slot);
+  }
+}
+
+TEST_F(HazardsTest, BouncingBombBurstsInLava) {
+  Cellset = 7;
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(10, c, 2);  // lava at y 320
+  }
+  int32_t slot = Make(386, 300, 102, 0, 129);
+  SetUpAll();
+  for (int f = 1; f <= 35; f++) {
+    Run(slot);
+  }
+  EXPECT_EQ(ObjectSlots[slot].type, 386);
+  EXPECT_EQ(EffectSlots[0].type, 0);
+  Events.clear();
+  Run(slot);  // its foot reaches the lava
+  EXPECT_EQ(ObjectSlots[slot].type, 0);
+  EXPECT_EQ(EffectSlots[0].type, 198);
+  EXPECT_EQ(EffectSlots[0].x, 336 - 38);
+  EXPECT_EQ(EffectSlots[0].y, 264 + 15);
+  std::vector<int> played = Played();
+  EXPECT_NE(std::find(played.begin(), played.end(), 95), played.end());
+  Cellset = 0;
+}
+
+TEST_F(HazardsTest, FallingRockFromTheLevelFileFliesItsWayOnceSeen) {
+  struct Case {
+    uint8_t param2;
+    int32_t dx, dy;
+  } cases[] = {{0, 0, 4}, {64, -4, 0}, {128, 0, -4}, {192, 4, 0}, {32, -3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.param2));
+    int32_t slot = Make(384, 600, 300, 0, c.param2);
+    SetUpAll();
+    ObjectRecord& o = ObjectSlots[slot];
+    EXPECT_EQ(o.angle, c.param2);
+    o.onScreen = 0;
+    for (int f = 0; f < 3; f++) {
+      Run(slot);
+    }
+    EXPECT_EQ(o.x, 600);
+    EXPECT_EQ(o.y, 300) << "waits until seen";
+    o.onScreen = -1;
+    Run(slot);
+    for (int f = 1; f <= 3; f++) {
+      Run(slot);
+      EXPECT_EQ(o.x, 600 + c.dx * f);
+      EXPECT_EQ(o.y, 300 + c.dy * f);
+    }
+    o.onScreen = 0;
+    Run(slot);
+    EXPECT_EQ(o.type, 0) << "gone once out of view";
+  }
+  // Dropped straight onto the player (box x 120..200, y 59..141).
+  int32_t slot = Make(384, 150, -40, 0, 0);
+  SetUpAll();
+  ObjectSlots[slot].onScreen = -1;
+  std::vector<int> hurt;
+  for (int f = 1; f <= 30; f++) {
+    Run(slot);
+    if (Lost() != 0) {
+      EXPECT_EQ(Lost(), 7);
+      hurt.push_back(f);
+      Heal();
+    }
+  }
+  ASSERT_FALSE(hurt.empty());
+  EXPECT_EQ(hurt.front(), 21);  // its point (x + 8, y + 22) reaches the top at y 59
+}
+
+TEST_F(HazardsTest, RisingSpikeShootsUpWhenThePlayerIsOverItsTip) {
+  // The hot spot is at (160, 141), the player 80 wide: the tip x + 5 must
+  // lie in [175, 225], the hot spot above y + 3.
+  struct Case {
+    int32_t x, y;
+    bool onScreen, rises;
+  } cases[] = {
+      {170, 200, true, true}, {169, 200, true, false}, {220, 200, true, true},   {221, 200, true, false},
+      {200, 139, true, true}, {200, 138, true, false}, {200, 200, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    int32_t slot = Make(390, c.x, c.y, 0, 0);
+    SetUpAll();
+    ObjectSlots[slot].onScreen = c.onScreen ? -1 : 0;
+    Run(slot);
+    EXPECT_EQ(ObjectSlots[slot].state, c.rises ? 1 : 0);
+    FreeObject(slot);
+  }
+  int32_t slot = Make(390, 200, 200, 0, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[slot];
+  EXPECT_EQ(o.extLeft, 14);
+  EXPECT_EQ(o.extRight, 14);
+  Touch(slot);
+  PlayerHotY = 210;  // beside it, not above: it waits and does not hurt
+  Run(slot);
+  EXPECT_EQ(o.state, 0);
+  EXPECT_EQ(Lost(), 0);
+  PlayerHotY = 141;
+  Touch(slot, false);
+  Run(slot);
+  std::vector<int32_t> ys;
+  for (int f = 0; f < 10; f++) {
+    Run(slot);
+    ys.push_back(o.y);
+  }
+  EXPECT_EQ(ys, (std::vector<int32_t>{196, 192, 188, 184, 180, 176, 172, 172, 172, 172}));
+  EXPECT_EQ(o.state, 2);
+  EXPECT_EQ(Lost(), 0);
+  Touch(slot);
+  Run(slot);
+  EXPECT_EQ(Lost(), 5);
+}
+
+TEST_F(HazardsTest, SpitterSinksRisesAndThrowsTwoShotsEachCycleWhileSeen) {
+  int32_t slot = Make(170, 600, 448, 0, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int> shotRuns, soundRuns;
+  int32_t lowest = o.y;
+  for (int f = 1; f <= 172; f++) {
+    o.onScreen = f < 100 ? -1 : 0;  // out of view for the second cycle's throw
+    int before = Projectiles(171);
+    Events.clear();
+    Run(slot);
+    lowest = std::max(lowest, o.y);
+    if (Projectiles(171) != before) {
+      shotRuns.push_back(f);
+    }
+    if (Played() == std::vector<int>{34}) {
+      soundRuns.push_back(f);
+    }
+    if (f == 81) {
+      EXPECT_EQ(o.y, 448) << "back up";
+      EXPECT_EQ(o.state, 2);
+    }
+    if (f == 82) {
+      EXPECT_EQ(o.frame, 1);
+    }
+    if (f == 91) {
+      EXPECT_EQ(o.state, 0);
+      EXPECT_EQ(o.frame, 0);
+    }
+  }
+  EXPECT_EQ(lowest, 464);
+  EXPECT_EQ(shotRuns, std::vector<int>{81});
+  EXPECT_EQ(soundRuns, std::vector<int>{81});
+  EXPECT_EQ(o.y, 448);
+  EXPECT_EQ(o.state, 2) << "the second cycle went round unseen";
+  ASSERT_EQ(Projectiles(171), 2);
+  EXPECT_EQ(ProjectileSlots[0].x, 608);
+  EXPECT_EQ(ProjectileSlots[0].y, 448);
+  EXPECT_EQ(ProjectileSlots[0].vx, -4);
+  EXPECT_EQ(ProjectileSlots[0].vy, -9);
+  EXPECT_EQ(ProjectileSlots[1].x, 608);
+  EXPECT_EQ(ProjectileSlots[1].vx, 4);
+  EXPECT_EQ(ProjectileSlots[1].vy, -9);
+}
+
+TEST_F(HazardsTest, FireRowRidesTheBottomOfTheView) {
+  CameraLimitsRecord saved = CameraLimits;
+  struct Case {
+    uint8_t param2;
+    int32_t cameraX, maxY, x, y;
+  } cases[] = {
+      {1, 0, 600, -73, 760}, {1, 100, 600, 70, 760}, {3, 57, 0, 64, 160},
+      {3, 56, 0, 119, 160},  {2, 570, 40, 537, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.param2) << " " << c.cameraX);
+    int32_t slot = Make(233, 5, 5, 0, c.param2);
+    SetUpAll();
+    CameraX = c.cameraX;
+    CameraLimits.maxY = c.maxY;
+    Run(slot);
+    EXPECT_EQ(ObjectSlots[slot].x, c.x);
+    EXPECT_EQ(ObjectSlots[slot].y, c.y);
+    // 57 pixels of scrolling later it stands at the same place in the view.
+    CameraX = c.cameraX + 57;
+    Run(slot);
+    EXPECT_EQ(ObjectSlots[slot].x - CameraX, c.x - c.cameraX);
+    FreeObject(slot);
+  }
+  CameraX = 0;
+  CameraLimits = saved;
+  // It burns like any flame; the harmless kind and the fire shield do not.
+  struct Hurt {
+    uint8_t param2, shield;
+    int damage;
+  } hurts[] = {{1, 0, 1}, {0, 0, 1}, {1, 1, 0}, {255, 0, 0}};
+  for (const Hurt& h : hurts) {
+    SCOPED_TRACE(testing::Message() << int(h.param2) << " " << int(h.shield));
+    Heal();
+    PlayerShieldCopy = h.shield;
+    int32_t slot = Make(233, 150, 100, 0, h.param2);
+    SetUpAll();
+    Touch(slot);
+    Events.clear();
+    Run(slot);
+    EXPECT_EQ(Lost(), h.damage);
+    if (h.damage != 0) {
+      ASSERT_FALSE(Events.empty());
+      EXPECT_EQ(Events.back(), (SoundEvent{'v', 0})) << "the burn's yell";
+    }
+    FreeObject(slot);
+  }
+  PlayerShieldCopy = 0;
+}
+
+TEST_F(HazardsTest, GunshipRisesAboveTheMapAndSinksHomeWhenThePlayerIsDown) {
+  int32_t ship = Make(74, 480, 100, 0, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[ship];
+  int runs = 0;
+  while (o.state != 2 && runs < 100) {
+    Run(ship);
+    runs++;
+    if (o.state == 1 && runs > 1) {
+      EXPECT_EQ(o.frame, 1);
+    }
+  }
+  EXPECT_EQ(runs, 49);  // set-up, 47 rises of 3, the stop
+  EXPECT_EQ(o.y, -40);
+  EXPECT_EQ(o.frame, 12);
+  EXPECT_EQ(o.work4, 100);
+  PlayerDown = -1;
+  Run(ship);
+  EXPECT_EQ(o.state, 254);
+  std::vector<int32_t> ys;
+  while (o.y < 100 && ys.size() < 100) {
+    Run(ship);
+    ys.push_back(o.y);
+    if (o.y < 100) {
+      EXPECT_EQ(o.frame, 4);
+    }
+  }
+  EXPECT_EQ(ys.size(), 28u);  // 140 pixels at 5
+  EXPECT_EQ(ys.front(), -35);
+  Run(ship);
+  EXPECT_EQ(o.y, 100) << "stays home";
+  EXPECT_EQ(o.frame, 0);
+  PlayerDown = 0;
+  // Any other param2: nothing at all.
+  int32_t idle = Make(74, 480, 100, 0, 1);
+  SetUpAll();
+  for (int f = 0; f < 10; f++) {
+    Run(idle);
+  }
+  EXPECT_EQ(ObjectSlots[idle].y, 100);
+  EXPECT_EQ(ObjectSlots[idle].state, 0);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/dialogue.h"
-#include "media/midi.h"
 #include "media/music.h"
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
@@ -184,10 +183,7 @@ class EncounterTest : public SceneEffectTest {
  protected:
   void SetUp() override {
     SceneEffectTest::SetUp();
-    MidiInit();
-    SetMidiOutput(nullptr);
-    UseStandInArchive();
-    SongLoadedOnce = 0;
+    UseStandInSongs();
     savedLine_ = DialogueMessages[181];
     DialogueMessages[181] = "";
     ResetDialogue();
@@ -197,12 +193,7 @@ class EncounterTest : public SceneEffectTest {
     DialogueMessages[181] = savedLine_;
     ResetDialogue();
     memcpy(LevelBasePalette, savedBase_, sizeof savedBase_);
-    StopMidi();
-    DestroyMidi(CurrentSong);
-    CurrentSong = nullptr;
-    SongLoadedOnce = -1;
-    MusicBase = 0;
-    CurrentMusic = 0;
+    DropStandInSongs();
     SceneEffectTest::TearDown();
   }
 

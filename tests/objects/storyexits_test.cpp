@@ -1,5 +1,5 @@
 // Story objects that end levels: the cinematic trigger, the landing capsule
-// and the storm.
+// and its switch group, and the storm.
 #include "objects/storyexits.h"
 
 #include <allegro.h>
@@ -15,7 +15,9 @@
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/dialogue.h"
+#include "media/music.h"
 #include "media/palette.h"
+#include "media/sprite_fixture.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
@@ -257,6 +259,54 @@ TEST_F(StoryExitTest, StormFlashesThenRushesBouncesOnceAndHandsOver) {
   EXPECT_EQ(frames, 1 + 1 + 48 + 1);  // set-up, delay, 96 px at 2 a frame, hand-over
   EXPECT_EQ(OS_command, 4);
   EXPECT_EQ(ObjectSlots[first].x, o.x + 24 - 96);
+}
+
+TEST_F(StoryExitTest, CapsuleGroupStartsTheLevelSongEndsInvincibilityOnceAndMayLockThePalette) {
+  UseStandInSongs();
+  DemoPlayback = 0;
+  uint16_t level = ProgressRecord.CurrentLevelIndex;
+  struct Case {
+    uint8_t param2, levelMusic, song;
+    bool lock;
+  } cases[] = {
+      {1, 24, 24, false},         {4, 45, 45, false},           {253, 24, 24, false},
+      {254, MUSIC_KEEP, 7, true}, {255, MUSIC_NONE, 255, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.param2));
+    ClearObjectSlots();
+    ProgressRecord.CurrentLevelIndex = 9;
+    ProgressRecord.LevelTable[9].music = c.levelMusic;
+    CurrentMusic = 7;  // the song the level started with
+    PlayerBlock.InvincibleTimer = 300;
+    PaletteFxLock = 0;
+    int32_t s = Make(148, 500, 100, 30, c.param2);
+    SetUpAll();
+    for (int f = 0; f < 10; f++) {
+      Run(s);
+    }
+    EXPECT_EQ(ObjectSlots[s].state, 0);
+    EXPECT_EQ(CurrentMusic, 7);
+    EXPECT_EQ(PlayerBlock.InvincibleTimer, 300);
+    FireTrigger(30);
+    EXPECT_EQ(ObjectSlots[s].state, 1);
+    EXPECT_EQ(CurrentMusic, c.song);
+    EXPECT_EQ(PlayerBlock.InvincibleTimer, 0);
+    EXPECT_EQ(PaletteFxLock, c.lock ? -1 : 0);
+    // Once started, its group does nothing more.
+    CurrentMusic = 7;
+    PlayerBlock.InvincibleTimer = 300;
+    PaletteFxLock = 0;
+    FireTrigger(30);
+    EXPECT_EQ(ObjectSlots[s].state, 1);
+    EXPECT_EQ(CurrentMusic, 7);
+    EXPECT_EQ(PlayerBlock.InvincibleTimer, 300);
+    EXPECT_EQ(PaletteFxLock, 0);
+  }
+  DropStandInSongs();
+  PlayerBlock.InvincibleTimer = 0;
+  PaletteFxLock = 0;
+  ProgressRecord.CurrentLevelIndex = level;
 }
 
 }  // namespace

@@ -262,4 +262,90 @@ TEST_F(TalkTest, WarningBlinksTenTimesAtItsScreenPoint) {
   EXPECT_EQ(ObjectSlots[s].type, 0);
 }
 
+TEST_F(TalkTest, RunnerSentByItsEventRunsOffToTheRight) {
+  for (int32_t camera : {0, 100}) {
+    SCOPED_TRACE(camera);
+    ClearObjectSlots();
+    Events.clear();
+    ClockPaused = 0;
+    CameraX = camera;
+    int32_t watcher = Make(1, 0, 0, 2, 0);
+    int32_t r = Make(166, camera + 100, 200, 0, 1);
+    SetUpAll();
+    ObjectRecord& o = ObjectSlots[r];
+    o.onScreen = 0;  // it leaves by its own x, not by the view
+    std::vector<int32_t> drops, frames;
+    int runs = 0;
+    while (o.type == 166 && runs < 100) {
+      int32_t y = o.y;
+      Run(r);
+      runs++;
+      if (o.type == 166) {
+        EXPECT_EQ(o.x, camera + 100 + 5 * runs);
+        drops.push_back(o.y - y);
+        frames.push_back(o.frame);
+      }
+    }
+    EXPECT_EQ(runs, 36) << "gone once x - 80 reaches the view's x + 200";
+    EXPECT_EQ(ClockPaused, -1);
+    EXPECT_EQ(ObjectSlots[watcher].state, 1) << "its event fired once";
+    EXPECT_EQ(Events, (std::vector<SoundEvent>{{'v', 2}, {'v', 34}}));
+    ASSERT_GE(drops.size(), 22u);
+    EXPECT_EQ(
+        std::vector<int32_t>(drops.begin(), drops.begin() + 22),
+        (std::vector<int32_t>{-5, -4, -4, -3, -3, -2, -2, -1, -1, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5}));
+    std::vector<int32_t> want(15, 0);
+    want.resize(35, 1);
+    EXPECT_EQ(frames, want);
+  }
+  ClockPaused = 0;
+  CameraX = 0;
+}
+
+TEST_F(TalkTest, RunnerWaitsThenFallsAndGoesWhenOutOfView) {
+  struct Case {
+    int unseenAt;
+  } cases[] = {{5}, {45}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unseenAt);
+    ClearObjectSlots();
+    Events.clear();
+    int32_t r = Make(166, 300, 100, 0, 0);
+    SetUpAll();
+    ObjectRecord& o = ObjectSlots[r];
+    std::vector<int32_t> frames;
+    int runs = 0;
+    for (int f = 1; f <= 60 && o.type == 166; f++) {
+      o.onScreen = f < c.unseenAt ? -1 : 0;
+      Run(r);
+      runs = f;
+      if (o.type != 166) {
+        break;
+      }
+      frames.push_back(o.frame);
+      if (f == 30) {
+        EXPECT_EQ(o.x, 300) << "still waiting";
+        EXPECT_EQ(o.y, 100);
+        EXPECT_TRUE(Events.empty());
+      }
+      if (f == 31) {
+        EXPECT_EQ(Events, (std::vector<SoundEvent>{{'v', 34}}));
+      }
+      if (f == 40) {
+        EXPECT_EQ(o.x, 310);
+        EXPECT_EQ(o.y, 125);  // 0, 1, 1, 2, 2, 3, 3, 4, 4, 5
+      }
+      if (f == 41) {
+        EXPECT_EQ(o.y, 130);
+      }
+    }
+    EXPECT_EQ(runs, c.unseenAt) << "gone on its first frame out of view";
+    std::vector<int32_t> want(15, 0);
+    want.resize(30, 1);
+    want.resize(c.unseenAt - 1, 2);
+    EXPECT_EQ(frames, want);
+    EXPECT_EQ(Events.size(), c.unseenAt > 31 ? 1u : 0u);
+  }
+}
+
 }  // namespace

@@ -1,15 +1,23 @@
 // Terrain: tile bridges (the fill tile, the saved row, the fall, a row
 // longer than a byte block), the sagging bridge's depths, the tile copier's
-// swap, the lava pillar's riders, the scroll bound without its end marker.
+// swap, the lava pillar's riders, the swinging gate, the lamp post, the
+// floor limit under the camera clamp, the scroll bound with and without its
+// end marker.
 #include "objects/terrain.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "level/camera.h"
 #include "level/jga.h"
+#include "level/levelfixture.h"
+#include "level/levelsetup.h"
+#include "level/levelstate.h"
 #include "level/player.h"
 #include "level/tilemap.h"
+#include "level/triggers.h"
 #include "objects/moverfixture.h"
+#include "objects/objhelpers.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -222,6 +230,233 @@ TEST_F(TerrainTest, ScrollBoundRisesToTheTopWithoutItsMarker) {
   EXPECT_EQ(ObjectSlots[c].type, 0);
   EXPECT_EQ(CameraLimits.maxY, 240);
   ScrollBoundActive = 0;
+}
+
+TEST_F(TerrainTest, SwingingGateSwingsBetweenItsStopsWhileItsGroupHasItOn) {
+  struct Case {
+    uint8_t param2;
+    int32_t rest;
+    std::vector<int32_t> turns;  // the angles of its first three turns
+  } cases[] = {
+      {0, 224, {223, 32, 223}},
+      {2, 224, {223, 32, 223}},
+      {1, 31, {32, 223, 32}},
+      {3, 31, {32, 223, 32}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.param2));
+    int32_t g = Place(262, 400, 200, 6, c.param2);
+    InitLevelObjects();
+    ObjectRecord& o = ObjectSlots[g];
+    for (int f = 0; f < 5; f++) {
+      Run(g);
+    }
+    EXPECT_EQ(o.angle, c.rest) << "still until its group fires";
+    EXPECT_EQ(o.extLeft, 32);
+    EXPECT_EQ(o.extRight, 32);
+    EXPECT_EQ(o.extTop, 160);
+    EXPECT_EQ(o.extBottom, 160);
+    FireTrigger(6);
+    std::vector<int32_t> turns, turnFrames;
+    int32_t before = o.angle;
+    for (int f = 1; f <= 200; f++) {
+      Run(g);
+      int32_t step = (o.angle - before) & 255;
+      ASSERT_TRUE(step == 1 || step == 255) << f;
+      if (o.angle == 32 || o.angle == 223) {
+        turns.push_back(o.angle);
+        turnFrames.push_back(f);
+      }
+      before = o.angle;
+    }
+    ASSERT_GE(turns.size(), 3u);
+    EXPECT_EQ(std::vector<int32_t>(turns.begin(), turns.begin() + 3), c.turns);
+    EXPECT_EQ(turnFrames, (std::vector<int32_t>{1, 66, 131, 196}));
+    // Its group again: it stops where it is, and goes on from there.
+    FireTrigger(6);
+    int32_t held = o.angle;
+    for (int f = 0; f < 10; f++) {
+      Run(g);
+    }
+    EXPECT_EQ(o.angle, held);
+    FireTrigger(6);
+    Run(g);
+    EXPECT_EQ((o.angle - held) & 255, c.turns[0] == 223 ? 255 : 1) << "the way it was going";
+    FreeObject(g);
+  }
+}
+
+TEST_F(TerrainTest, SwingingGateHoldsThePlayerOffAndNudgesHimLeft) {
+  struct Case {
+    int32_t hotX, speedX, hotAfter;
+  } cases[] = {{395, 5, 367}, {430, -5, 463}, {410, 0, 409}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hotX);
+    CameraX = 0;
+    int32_t g = Place(262, 400, 200, 6, 0);
+    InitLevelObjects();
+    Run(g);
+    ObjectSlots[g].touching = -1;
+    HotAt(c.hotX, 230);
+    PlayerSpeedX = c.speedX;
+    Run(g);
+    EXPECT_EQ(HotWorldX(), c.hotAfter);
+    EXPECT_EQ(PlayerSpeedX, 0);
+    FreeObject(g);
+  }
+}
+
+TEST_F(TerrainTest, LampPostLightsWhenPassedOrByItsGroup) {
+  struct Case {
+    const char* name;
+    uint8_t param2;
+    int32_t hotX;
+    bool onScreen, group, lights, tiles;
+  } cases[] = {
+      {"reached", 1, 224, true, false, true, true},     {"short of it", 1, 223, true, false, false, false},
+      {"unseen", 1, 300, false, false, false, false},   {"plain", 0, 300, true, false, true, false},
+      {"passed by", 2, 300, true, false, false, false}, {"its group", 2, 0, false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLevelFixture(40, 40);
+    int32_t l = Place(249, 224, 224, 4, c.param2);
+    InitLevelObjects();
+    ObjectRecord& o = ObjectSlots[l];
+    o.onScreen = c.onScreen ? -1 : 0;
+    HotAt(c.hotX, 240);
+    if (c.group) {
+      FireTrigger(4);
+    }
+    Run(l);
+    EXPECT_EQ(o.state, c.lights ? 1 : 0);
+    EXPECT_EQ(TakeSounds(), c.lights ? std::vector<int>{76} : std::vector<int>{});
+    const uint8_t want[4] = {30, 31, 32, 33};
+    const int32_t at[4][2] = {{216, 216}, {232, 216}, {216, 232}, {232, 232}};
+    for (int i = 0; i < 4; i++) {
+      EXPECT_EQ(GetTile(at[i][0], at[i][1]), c.tiles ? want[i] : 0) << i;
+    }
+    std::vector<int32_t> frames;
+    for (int f = 1; f <= 35; f++) {
+      Run(l);
+      if (f % 7 == 0) {
+        frames.push_back(o.frame);
+      }
+    }
+    EXPECT_EQ(frames, c.lights ? (std::vector<int32_t>{1, 2, 3, 4, 1}) : std::vector<int32_t>(5, 0));
+    EXPECT_TRUE(TakeSounds().empty()) << "lit once";
+  }
+  // Placed lit: it glows from its set-up and passing it makes no sound.
+  int32_t l = Place(249, 224, 224, 4, 3);
+  InitLevelObjects();
+  ObjectSlots[l].onScreen = -1;
+  HotAt(300, 240);
+  std::vector<int32_t> frames;
+  for (int f = 1; f <= 28; f++) {
+    Run(l);
+    if (f % 7 == 0) {
+      frames.push_back(ObjectSlots[l].frame);
+    }
+  }
+  EXPECT_EQ(frames, (std::vector<int32_t>{2, 3, 4, 1}));
+  EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(TerrainTest, FloorLimitHoldsTheViewUntilThePlayerRisesAboveIt) {
+  CameraLimitsRecord saved = CameraLimits;
+  CameraLimits.maxY = 800;
+  int32_t f = Place(151, 300, 500, 0, 3);
+  InitLevelObjects();
+  ObjectRecord& o = ObjectSlots[f];
+  EXPECT_EQ(o.extRight, 96);
+  EXPECT_EQ(o.drawFlags, 8);
+  // One play-loop frame: the camera follows the player, is clamped for
+  // drawing, the objects run, and the real camera comes back.
+  auto frame = [&](int32_t cameraY, bool touching) {
+    CameraY = cameraY;
+    CameraAfterMotion();
+    o.touching = touching ? -1 : 0;
+    Run(f);
+    int32_t drawn = CameraY;
+    UnclampCamera();
+    return drawn;
+  };
+  struct Step {
+    int32_t cameraY;
+    bool touching;
+    int32_t drawn, limit;
+  } steps[] = {
+      {300, true, 300, 300},  {310, true, 300, 300},  {360, false, 300, 300}, {300, false, 300, 300},
+      {299, false, 299, 800}, {420, false, 420, 800}, {420, true, 420, 420},  {380, false, 380, 800},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.cameraY);
+    EXPECT_EQ(frame(s.cameraY, s.touching), s.drawn);
+    EXPECT_EQ(CameraLimits.maxY, s.limit);
+  }
+  CameraOverrun = CameraOverrunRecord{0, 0};
+  CameraLimits = saved;
+}
+
+TEST_F(TerrainTest, ScrollBoundRaisesTheFloorToItsMarkerAndTakesItsGroupsLimit) {
+  CameraLimitsRecord saved = CameraLimits;
+  CameraLimits.maxY = 400;
+  CameraY = 400;
+  uint16_t health = PlayerBlock.Health[0];
+  PlayerBlock.Health[0] = 25;
+  int32_t marker = Place(242, 0, 240, 3, 0);
+  int32_t bound = Place(245, 0, 0, 3, 0);
+  int32_t jump = Place(245, 0, 0, 8, 255);
+  InitLevelObjects();
+  EXPECT_EQ(ObjectSlots[bound].drawFlags, 8);
+  EXPECT_EQ(ObjectSlots[marker].drawFlags, 8);
+  ScrollBoundActive = 0;
+  auto frame = [&] {
+    PlayerSupported = 0;
+    Run(jump);
+    Run(bound);
+  };
+  frame();
+  EXPECT_EQ(ScrollBoundActive, -1);
+  EXPECT_EQ(PlayerSupported, 0) << "not on its first frame";
+  EXPECT_EQ(CameraLimits.maxY, 399);
+  EXPECT_EQ(CameraY, 399) << "the view at the floor rises with it";
+  for (int i = 0; i < 9; i++) {
+    frame();
+  }
+  EXPECT_EQ(PlayerSupported, -1);
+  EXPECT_EQ(CameraLimits.maxY, 390);
+  EXPECT_EQ(CameraY, 390);
+  // The player jumps clear of the floor: the view stays where he is.
+  CameraY = 300;
+  frame();
+  EXPECT_EQ(CameraLimits.maxY, 389);
+  EXPECT_EQ(CameraY, 300);
+  // Its group's bound, one view above, is taken over at once.
+  CameraY = 100;
+  FireTrigger(8);
+  EXPECT_EQ(BottomLimitOverride, 300);
+  frame();
+  EXPECT_EQ(BottomLimitOverride, 0);
+  EXPECT_EQ(CameraLimits.maxY, 299);
+  EXPECT_EQ(CameraY, 100);
+  // While the player is down the view rises with it wherever it is.
+  PlayerBlock.Health[0] = 0;
+  frame();
+  EXPECT_EQ(CameraY, 99);
+  PlayerBlock.Health[0] = 25;
+  int runs = 0;
+  while (ObjectSlots[bound].type == 245 && runs < 200) {
+    frame();
+    runs++;
+  }
+  EXPECT_EQ(runs, 58);  // 298 down to the marker's 240
+  EXPECT_EQ(CameraLimits.maxY, 240);
+  EXPECT_EQ(ObjectSlots[jump].type, 245) << "the group's form stays";
+  ScrollBoundActive = 0;
+  PlayerSupported = 0;
+  PlayerBlock.Health[0] = health;
+  CameraLimits = saved;
 }
 
 }  // namespace
