@@ -2,7 +2,6 @@
 // data set: one row per map id with how it is driven and what it leads to.
 #include <gtest/gtest.h>
 
-#include "frontend/cuestandins.h"
 #include "frontend/scenefixture.h"
 #include "level/progress.h"
 #include "objects/objs.h"
@@ -110,7 +109,6 @@ TEST_F(ScenesRun, EverySceneReachesItsHandOver) {
     SCOPED_TRACE(testing::Message() << "map " << row.map);
     LoadSceneMap(row.map);
     ASSERT_FALSE(HasFatalFailure());
-    InstallCueStandIns();
     uint16_t own = ProgressRecord.CurrentLevelIndex;
     std::vector<KeyScriptEvent> keys;
     // The whole scenes: the content censor's cuts have tests of their own.
