@@ -1,7 +1,8 @@
 // The ten scenes that hold their last step, each started through the
 // engine's dispatch on its own map and run to that step: its messages in
 // order with their box rows, its voices and songs, the step it holds and the
-// actors it shows there, frames going on unchanged until debug Z.
+// actors it shows there, frames going on unchanged until debug Z; and map
+// 400's message 268 when its cue drops in the middle of it.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -11,8 +12,10 @@
 
 #include "frontend/scenefixture.h"
 #include "level/player.h"
+#include "level/playlevel.h"
 #include "level/progress.h"
 #include "level/triggers.h"
+#include "media/dialogue.h"
 #include "media/midi.h"
 #include "media/music.h"
 #include "media/sound.h"
@@ -203,21 +206,31 @@ class HoldingScenes : public SceneTest {
     }
     savedHeroX = PlayerScreenX;
     savedHeroY = PlayerScreenY;
+    saved268 = DialogueMessages[268];
+    saved269 = DialogueMessages[269];
   }
   void TearDown() override {
     if (loadedVoice92) {
       UnloadVoice(92);
     }
     SampleOut = savedOut;
+    DialogueMessages[268] = saved268;
+    DialogueMessages[269] = saved269;
+    ResetDialogue();
     PlayerScreenX = savedHeroX;
     PlayerScreenY = savedHeroY;
     ProgressRecord.StoryBytes[1] = 0;
     MapMarker.character = 0;
+    ContinueFlag = 0;
+    ScriptCue = 0;
+    ScriptCue2 = 0;
     SceneTest::TearDown();
   }
   SampleOutput savedOut{};
   bool loadedVoice92 = false;
   int32_t savedHeroX = 0, savedHeroY = 0;
+  const char* saved268 = nullptr;
+  const char* saved269 = nullptr;
 };
 
 void ExpectShown(const HoldRow& row) {
@@ -322,6 +335,63 @@ TEST_F(HoldingScenes, EachRunsToItsLastStepAndHoldsItUntilDebugZ) {
     CinematicHooks = fixtureHooks;
     RestoreBorrowedEntry();
   }
+}
+
+// The box's first line and the firings of group 52 so far, each time a
+// message waits for its last key.
+struct SeenPage {
+  std::string line;
+  int32_t firings;
+  bool operator==(const SeenPage&) const = default;
+};
+void PrintTo(const SeenPage& p, std::ostream* os) {
+  *os << '"' << p.line << "\" after " << p.firings;
+}
+
+TEST_F(HoldingScenes, Map400SeesMessage268ToItsEndWhenTheCueDropsInTheMiddle) {
+  DialogueMessages[268] = "~?0RTHE FLOOR SHAKES HARD.";
+  DialogueMessages[269] = "~?0RSOMETHING IS AWAKE.";
+  LoadSceneMap(400);
+  ProgressRecord.StoryBytes[1] = 0;
+  InputLockAll = 0;
+  ResetDialogue();
+  ASSERT_TRUE(BeginCinematic());
+  for (int n = 0; n < 400 && SceneStep != 6; n++) {
+    ASSERT_FALSE(CinematicFrame());
+  }
+  ASSERT_EQ(SceneStep, 6);
+  // A member of group 52 that keeps count in its state; the phantom stands
+  // in its place and holds the cue up.
+  const int32_t counter = CreateObject(0, 0, 1, 52, 1);
+  ASSERT_GE(counter, 0);
+  ScriptCue = -1;
+  // Jump held: every wait for a key ends in the next frame.
+  SetScriptedKey(KeyJump, true);
+  std::vector<SeenPage> pages;
+  bool ended = false;
+  for (int n = 0; n < 600 && !ended; n++) {
+    ended = CinematicFrame();
+    if (DialogueBox.waitingForKey) {
+      const char* line = DialogueBox.lines[0];
+      pages.push_back(
+          {std::string(line, strnlen(line, sizeof DialogueBox.lines[0])), ObjectSlots[counter].state});
+    }
+    // The cue drops while 268 is typed the second time, ten characters into it.
+    if (pages.size() == 1 && SceneStep == 7 && DialogueBox.position == 10) {
+      ScriptCue = 0;
+    }
+  }
+  EXPECT_TRUE(ended);
+  // 268 shown whole twice, the group fired once after it, then 269 whole on
+  // a clear box.
+  const std::vector<SeenPage> want = {
+      {"THE FLOOR SHAKES HARD.", 0}, {"THE FLOOR SHAKES HARD.", 0}, {"SOMETHING IS AWAKE.", 1}};
+  EXPECT_EQ(pages, want);
+  EXPECT_EQ(ObjectSlots[counter].state, 2);
+  EXPECT_EQ(ContinueFlag, -1);
+  EXPECT_EQ(OS_command, 3);
+  ReleaseScriptedKeys();
+  EndCinematic();
 }
 
 }  // namespace
