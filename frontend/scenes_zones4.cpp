@@ -1261,6 +1261,8 @@ void SceneMap2601() {
 
 // ---- Map 400 ----------------------------------------------------------------
 
+bool Message268Open = false;  // message 268 started and not yet ended
+
 void SceneMap0400Effects() {
   if (SceneStep != 3 && SceneStep != 5) {
     return;
@@ -1283,6 +1285,7 @@ void SceneMap0400Effects() {
 void SceneMap0400() {
   switch (SceneStep) {
     case 0:
+      Message268Open = false;
       SceneFadePending = 0;
       ShowPoseActor(0, PlayerScreenX, PlayerScreenY, 53, 7, 1);
       memcpy(SceneWorkPalette, InstalledPalette, sizeof SceneWorkPalette);
@@ -1344,9 +1347,10 @@ void SceneMap0400() {
       SceneCounter++;
       break;
     case 7:
-      // The message shows only while the cue stands.
-      if (ScriptCue != 0) {
-        SceneMessage(268, kLowerRow);
+      // The message shows while the cue stands, and once begun it is seen
+      // to its end: 269 would otherwise type on from the middle of it.
+      if (Message268Open || ScriptCue != 0) {
+        Message268Open = !SceneMessage(268, kLowerRow);
       } else {
         FireTrigger(52);
         Next();

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/cuestandins.h"
 #include "frontend/scenes.h"
 #include "frontend/scenestepfixture.h"
 #include "level/levelpalette.h"
@@ -204,7 +203,6 @@ TEST_F(PrologueScenes, ANewGamePlaysThePrologueThroughLevelPlayToMap100) {
     ASSERT_FALSE(StartLevelPlay(77));
     ASSERT_EQ(OS_command, 4);
     ASSERT_EQ(CurrentMapId(), map);
-    InstallCueStandIns();
     SceneRunResult r = RunLoadedScene(JumpTaps(3000), 3000);
     ASSERT_TRUE(r.ended);
     ASSERT_EQ(r.command, 3);

@@ -2,7 +2,6 @@
 // data set: one row per map id with how it is driven and what it leads to.
 #include <gtest/gtest.h>
 
-#include "frontend/cuestandins.h"
 #include "frontend/scenefixture.h"
 #include "level/progress.h"
 #include "objects/objs.h"
@@ -14,20 +13,9 @@ enum class Drive {
   kAlone,   // no keys: the scene ends by itself (or by its map's cues)
   kJump,    // Jump tapped every other frame dismisses the messages
   kDebugZ,  // debug mode with Z held from frame 2: the scenes that hold
-  // As kJump, with ScriptCue and ScriptCue2 raised before every frame: the
-  // cues the map's scene actors raise, until those actors are in.
-  kJumpCues,
   // The base menu on a later visit: Down, Down, Enter (OUTTA HERE).
   kMenuOut,
 };
-
-void (*FixturePresent)() = nullptr;
-
-void RaiseCuesThenPresent() {
-  ScriptCue = -1;
-  ScriptCue2 = -1;
-  FixturePresent();
-}
 
 constexpr int32_t kSame = -1;  // the level index stays the scene's own
 
@@ -73,15 +61,15 @@ const SceneRow kRows[] = {
     {208, Drive::kJump, 1500, 3, 209, SceneFade::kFadeIn},
     {209, Drive::kJump, 1000, 3, 2901, SceneFade::kFadeIn},
     {2901, Drive::kJump, 300, 3, 2902, SceneFade::kFadeIn},
-    {2902, Drive::kJumpCues, 2000, 3, 2903, SceneFade::kFadeIn},
-    {2903, Drive::kJumpCues, 2000, 3, 2904, SceneFade::kFadeIn},
+    {2902, Drive::kJump, 2000, 3, 2903, SceneFade::kFadeIn},
+    {2903, Drive::kJump, 2000, 3, 2904, SceneFade::kFadeIn},
     {2904, Drive::kJump, 300, 3, 901, SceneFade::kFadeIn},
     {901, Drive::kJump, 1500, 3, 3100, SceneFade::kFadeIn},
-    {3100, Drive::kJumpCues, 1000, 3, 1400, SceneFade::kFadeIn},
-    {1404, Drive::kJumpCues, 2000, 3, 2801, SceneFade::kFadeIn},
+    {3100, Drive::kJump, 1000, 3, 1400, SceneFade::kFadeIn},
+    {1404, Drive::kJump, 2000, 3, 2801, SceneFade::kFadeIn},
     {2801, Drive::kJump, 300, 3, 2803, SceneFade::kFadeIn},
     {2803, Drive::kJump, 600, 3, 3000, SceneFade::kNoFade},
-    {3000, Drive::kJumpCues, 2000, 3, 2804, SceneFade::kFadeIn},
+    {3000, Drive::kJump, 2000, 3, 2804, SceneFade::kFadeIn},
     {2804, Drive::kJump, 300, 3, 3001, SceneFade::kFadeIn},
     {3001, Drive::kJump, 600, 3, 3002, SceneFade::kFadeIn},
     {3002, Drive::kJump, 600, 3, 2805, SceneFade::kFadeIn},
@@ -110,16 +98,11 @@ TEST_F(ScenesRun, EverySceneReachesItsHandOver) {
     SCOPED_TRACE(testing::Message() << "map " << row.map);
     LoadSceneMap(row.map);
     ASSERT_FALSE(HasFatalFailure());
-    InstallCueStandIns();
     uint16_t own = ProgressRecord.CurrentLevelIndex;
     std::vector<KeyScriptEvent> keys;
     // The whole scenes: the content censor's cuts have tests of their own.
     ContentCensor = 0;
-    FixturePresent = CinematicHooks.present;
-    if (row.drive == Drive::kJumpCues) {
-      CinematicHooks.present = RaiseCuesThenPresent;
-    }
-    if (row.drive == Drive::kJump || row.drive == Drive::kJumpCues) {
+    if (row.drive == Drive::kJump) {
       keys = JumpTaps(row.frameCap);
     } else if (row.drive == Drive::kMenuOut) {
       ProgressRecord.StoryBytes[0] |= 0x80;
@@ -131,7 +114,6 @@ TEST_F(ScenesRun, EverySceneReachesItsHandOver) {
     }
     SceneRunResult r = RunLoadedScene(keys, row.frameCap);
     DebugMode = 0;
-    CinematicHooks.present = FixturePresent;
     ContentCensor = 1;
     EXPECT_TRUE(r.ended) << "held at step " << int(SceneStep);
     EXPECT_EQ(r.command, row.command);
