@@ -1347,13 +1347,16 @@ void SceneMap0400() {
       SceneCounter++;
       break;
     case 7:
-      // The message shows while the cue stands, and once begun it is seen
-      // to its end: 269 would otherwise type on from the middle of it.
+      // Waits for the phantom to reach its place. It holds the cue up until
+      // its group moves it on, so the cue is left standing and the message is
+      // shown once; once begun it is seen to its end even if the cue drops,
+      // or 269 would type on from the middle of it.
       if (Message268Open || ScriptCue != 0) {
         Message268Open = !SceneMessage(268, kLowerRow);
-      } else {
-        FireTrigger(52);
-        Next();
+        if (!Message268Open) {
+          FireTrigger(52);
+          Next();
+        }
       }
       break;
     case 8:
