@@ -348,66 +348,99 @@ void PrintTo(const SeenPage& p, std::ostream* os) {
   *os << '"' << p.line << "\" after " << p.firings;
 }
 
-TEST_F(HoldingScenes, Map400ShowsMessage268OnceTheCueRisesAndSeesItToItsEnd) {
+// Map 400 with its phantom (group 52): it walks up and then holds the cue up
+// every frame until the scene's group firing moves it on.
+TEST_F(HoldingScenes, Map400ShowsMessage268OnceThePhantomStandsAndMovesOn) {
   DialogueMessages[268] = "~?0RTHE FLOOR SHAKES HARD.";
   DialogueMessages[269] = "~?0RSOMETHING IS AWAKE.";
-  // The phantom walks for a while, then raises the cue every frame until its
-  // group moves it on; the cue may also drop while 268 is typed.
-  struct Case {
-    const char* name;
-    bool dropsMidMessage;
-  } cases[] = {{"cue held up", false}, {"cue drops ten characters in", true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    LoadSceneMap(400);
-    ProgressRecord.StoryBytes[1] = 0;
-    InputLockAll = 0;
-    ResetDialogue();
-    ASSERT_TRUE(BeginCinematic());
-    for (int n = 0; n < 400 && SceneStep != 7; n++) {
-      ASSERT_FALSE(CinematicFrame());
+  LoadSceneMap(400);
+  int32_t phantom = -1;
+  for (int32_t s = 0; s < ObjectCount; s++) {
+    if (ObjectSlots[s].type == 333) {
+      phantom = s;
     }
-    ASSERT_EQ(SceneStep, 7);
-    // A member of group 52 that keeps count in its state.
-    const int32_t counter = CreateObject(0, 0, 1, 52, 1);
-    ASSERT_GE(counter, 0);
-    ScriptCue = 0;
-    // Jump held: every wait for a key ends in the next frame.
-    SetScriptedKey(KeyJump, true);
-    for (int n = 0; n < 30; n++) {
-      ASSERT_FALSE(CinematicFrame());
-    }
-    EXPECT_EQ(SceneStep, 7) << "waits for the cue";
-    EXPECT_FALSE(DialogueBox.visible) << "no message before the cue";
-    EXPECT_EQ(ObjectSlots[counter].state, 0);
-    ScriptCue = -1;
-    std::vector<SeenPage> pages;
-    bool ended = false;
-    for (int n = 0; n < 600 && !ended; n++) {
-      if (!c.dropsMidMessage) {
-        ScriptCue = -1;
-      }
-      ended = CinematicFrame();
-      if (DialogueBox.waitingForKey) {
-        const char* line = DialogueBox.lines[0];
-        pages.push_back(
-            {std::string(line, strnlen(line, sizeof DialogueBox.lines[0])), ObjectSlots[counter].state});
-      }
-      if (c.dropsMidMessage && SceneStep == 7 && DialogueBox.position == 10) {
-        ScriptCue = 0;
-      }
-    }
-    EXPECT_TRUE(ended);
-    // 268 shown whole once, the group fired once after it, then 269 whole on
-    // a clear box.
-    const std::vector<SeenPage> want = {{"THE FLOOR SHAKES HARD.", 0}, {"SOMETHING IS AWAKE.", 1}};
-    EXPECT_EQ(pages, want);
-    EXPECT_EQ(ObjectSlots[counter].state, 2);
-    EXPECT_EQ(ContinueFlag, -1);
-    EXPECT_EQ(OS_command, 3);
-    ReleaseScriptedKeys();
-    EndCinematic();
   }
+  ASSERT_GE(phantom, 0);
+  ProgressRecord.StoryBytes[1] = 0;
+  InputLockAll = 0;
+  ResetDialogue();
+  ASSERT_TRUE(BeginCinematic());
+  // Jump held: every wait for a key ends in the next frame.
+  SetScriptedKey(KeyJump, true);
+  std::vector<SeenPage> pages;
+  bool ended = false;
+  for (int n = 0; n < 1000 && !ended; n++) {
+    ended = CinematicFrame();
+    if (DialogueBox.waitingForKey) {
+      const char* line = DialogueBox.lines[0];
+      pages.push_back(
+          {std::string(line, strnlen(line, sizeof DialogueBox.lines[0])), ObjectSlots[phantom].state});
+    }
+  }
+  EXPECT_TRUE(ended);
+  const std::vector<SeenPage> want = {{"THE FLOOR SHAKES HARD.", 3}, {"SOMETHING IS AWAKE.", 4}};
+  EXPECT_EQ(pages, want);
+  EXPECT_EQ(ObjectSlots[phantom].state, 5);
+  EXPECT_EQ(ContinueFlag, -1);
+  EXPECT_EQ(OS_command, 3);
+  ReleaseScriptedKeys();
+  EndCinematic();
+}
+
+TEST_F(HoldingScenes, Map400WaitsForTheCueAndSees268ToItsEndWhenTheCueDrops) {
+  DialogueMessages[268] = "~?0RTHE FLOOR SHAKES HARD.";
+  DialogueMessages[269] = "~?0RSOMETHING IS AWAKE.";
+  LoadSceneMap(400);
+  ProgressRecord.StoryBytes[1] = 0;
+  InputLockAll = 0;
+  ResetDialogue();
+  ASSERT_TRUE(BeginCinematic());
+  for (int n = 0; n < 400 && SceneStep != 7; n++) {
+    ASSERT_FALSE(CinematicFrame());
+  }
+  ASSERT_EQ(SceneStep, 7);
+  // The phantom gives way to a member of group 52 that only counts in its
+  // state; the test raises and drops the cue itself.
+  for (int32_t s = 0; s < ObjectCount; s++) {
+    if (ObjectSlots[s].type == 333) {
+      FreeObject(s);
+    }
+  }
+  const int32_t counter = CreateObject(0, 0, 1, 52, 1);
+  ASSERT_GE(counter, 0);
+  ScriptCue = 0;
+  SetScriptedKey(KeyJump, true);
+  for (int n = 0; n < 30; n++) {
+    ASSERT_FALSE(CinematicFrame());
+  }
+  EXPECT_EQ(SceneStep, 7) << "waits for the cue";
+  EXPECT_FALSE(DialogueBox.visible) << "no message before the cue";
+  EXPECT_EQ(ObjectSlots[counter].state, 0);
+  ScriptCue = -1;
+  std::vector<SeenPage> pages;
+  bool ended = false;
+  for (int n = 0; n < 600 && !ended; n++) {
+    ended = CinematicFrame();
+    if (DialogueBox.waitingForKey) {
+      const char* line = DialogueBox.lines[0];
+      pages.push_back(
+          {std::string(line, strnlen(line, sizeof DialogueBox.lines[0])), ObjectSlots[counter].state});
+    }
+    // The cue drops ten characters into 268.
+    if (SceneStep == 7 && DialogueBox.position == 10) {
+      ScriptCue = 0;
+    }
+  }
+  EXPECT_TRUE(ended);
+  // 268 shown whole once, the group fired once after it, then 269 whole on
+  // a clear box.
+  const std::vector<SeenPage> want = {{"THE FLOOR SHAKES HARD.", 0}, {"SOMETHING IS AWAKE.", 1}};
+  EXPECT_EQ(pages, want);
+  EXPECT_EQ(ObjectSlots[counter].state, 2);
+  EXPECT_EQ(ContinueFlag, -1);
+  EXPECT_EQ(OS_command, 3);
+  ReleaseScriptedKeys();
+  EndCinematic();
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST_F(Zones4Scenes, Map400PlaysOnceThenHandsStraightBack) {
   EXPECT_EQ(ContinueFlag, -1);
   EXPECT_EQ(OS_command, 3);
   EXPECT_NE(ProgressRecord.StoryBytes[1] & 4, 0);
-  // Message 268 only shows while the cue stands; none stood.
-  EXPECT_EQ(Messages, std::vector<int32_t>({269}));
+  // 268 once the phantom stands and raises the cue, then 269.
+  EXPECT_EQ(Messages, std::vector<int32_t>({268, 269}));
   EndCinematic();
 
   ContinueFlag = 0;
