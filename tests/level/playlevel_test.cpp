@@ -419,6 +419,49 @@ TEST_F(PlayLevelTest, DebugKeysActOnlyInDebugMode) {
   }
 }
 
+// F9's death fade after an earlier one ran to its end: the same 60 frames,
+// knock-back first.
+TEST_F(PlayLevelTest, EveryDeathFadeRunsFromItsFirstStep) {
+  struct Case {
+    const char* what;
+    uint8_t lives;
+  } cases[] = {{"the first fade cost a life", 3}, {"the first fade ended the game", 1}};
+  // Frames from the F9 frame until the fade has taken a life or ended the loop.
+  auto fade = [this](bool* ended) {
+    const uint8_t lives = PlayerBlock.Lives;
+    SetScriptedKey(SCAN_F9, true);
+    EXPECT_FALSE(PlayLevelFrame());
+    SetScriptedKey(SCAN_F9, false);
+    for (int n = 1; n <= 300; n++) {
+      *ended = PlayLevelFrame();
+      if (n == 1) {
+        EXPECT_EQ(PlayerBlock.PlayerState, 9);  // knocked back
+        EXPECT_EQ(PlayerSpeedY, -20);
+      }
+      if (*ended || PlayerBlock.Lives != lives) {
+        return n;
+      }
+    }
+    return -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DebugMode = -1;
+    ASSERT_TRUE(Start(kFixtureLevel));
+    PlayerBlock.Lives = c.lives;
+    bool ended = false;
+    EXPECT_EQ(fade(&ended), 60);
+    EXPECT_EQ(ended, c.lives == 1);
+    if (ended) {
+      ASSERT_TRUE(Start(kFixtureLevel));  // the next game's level
+    }
+    EXPECT_EQ(fade(&ended), 60);
+    EXPECT_EQ(ended, c.lives == 1);
+    ReleaseScriptedKeys();
+    DebugMode = 0;
+  }
+}
+
 TEST(LowHealthAlarm, SwitchesOnBelowAQuarterAndOffAgain) {
   struct Case {
     const char* what;
