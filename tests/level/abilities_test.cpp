@@ -313,6 +313,37 @@ TEST_F(AbilityTest, AntigravityUsesAUnitAtOnceThenEvery120Frames) {
   EXPECT_EQ(PlayerBlock.ItemCounts[0], 3);
 }
 
+// The princess's last weapon stays recorded while the hero plays; his
+// anti-gravity counts on the same cooldown and must not read it as her
+// blaster firing on.
+TEST_F(AbilityTest, AntigravityStaysOnUntilTheNextPress) {
+  for (uint8_t weapon : {0, 1, 4}) {
+    SCOPED_TRACE(int{weapon});
+    PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+    PlayerBlock.EquippedItem = 1;
+    PlayerBlock.EquippedWeapon = weapon;
+    PlayerBlock.ItemCounts[0] = 5;
+    PlayerBlock.ItemActive = 0;
+    PlayerBlock.ItemCooldown = 0;
+    PlayerBlock.ReversedGravity = 0;
+    ItemLatch = 0;
+    CameraY = 400;
+    Keys({KeyItemUse});
+    AbilityStep();
+    Keys({});
+    for (int frame = 1; frame <= 300; frame++) {
+      AbilityStep();
+      ASSERT_EQ(PlayerBlock.ItemActive, 1) << frame;
+    }
+    EXPECT_EQ(PlayerBlock.ReversedGravity, -1);
+    EXPECT_EQ(PlayerBlock.ItemCounts[0], 2);  // frames 0, 120 and 240
+    Keys({KeyItemUse});
+    AbilityStep();
+    EXPECT_EQ(PlayerBlock.ItemActive, 0);
+    EXPECT_EQ(PlayerBlock.ReversedGravity, 0);
+  }
+}
+
 TEST_F(AbilityTest, ExplosiveDeviceOnePerPress) {
   PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
   PlayerBlock.EquippedItem = 2;
