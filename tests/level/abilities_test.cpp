@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "level/camera.h"
 #include "level/hud.h"
 #include "level/levelfixture.h"
 #include "level/levelstate.h"
@@ -169,6 +170,51 @@ TEST_F(AbilityTest, ShieldAirMoves) {
     EXPECT_EQ(ProjectileSlots[i].vy, speeds[i][1]);
   }
   EXPECT_NE(Joined().find("s16"), std::string::npos);
+}
+
+// The double jump's sparks leave from where the hero is drawn, also while
+// the camera lies beyond a scroll limit (the previous frame recorded it).
+TEST_F(AbilityTest, DoubleJumpSparksStartAtTheDrawnHero) {
+  const CameraLimitsRecord limits = CameraLimits;
+  CameraLimits.minX = 200;
+  CameraLimits.maxX = 2000;
+  CameraLimits.minY = 0;
+  CameraLimits.maxY = 1000;
+  struct Case {
+    const char* what;
+    int32_t cameraX;
+    int32_t drawnCameraX;  // the camera the frame is drawn with
+  } cases[] = {
+      {"within the limits", 1000, 1000},
+      {"left of min x", 150, 200},
+      {"right of max x", 2100, 2000},
+  };
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.ShieldType = SHIELD_LIGHTNING;
+  TileUnderFeet = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    CameraX = c.cameraX;
+    CameraY = 400;
+    // The previous frame: placed, clamped for drawing, unclamped.
+    PlacePlayerOnScreen();
+    CameraAfterMotion();
+    UnclampCamera();
+    ASSERT_EQ(CameraX, c.cameraX);
+    PlayerBlock.DoubleJumpUsed = 0;
+    JumpLatch = 0;
+    Keys({KeyJump});
+    ShieldAirMoves();
+    for (int i = 0; i < 4; i++) {
+      EXPECT_EQ(ProjectileSlots[i].type, 153);
+      EXPECT_EQ(ProjectileSlots[i].x, c.drawnCameraX + PlayerScreenX + 36);
+      EXPECT_EQ(ProjectileSlots[i].y, 400 + PlayerScreenY + 45);
+    }
+    EXPECT_EQ(CameraX, c.cameraX);
+  }
+  CameraLimits = limits;
+  CameraOverrun = CameraOverrunRecord{};
 }
 
 TEST_F(AbilityTest, WeaponShotsByPoseFacingAndGravity) {
