@@ -371,9 +371,11 @@ TEST_F(SceneFrameTest, ActorsTakeTheirSpritesPlacesAndFacings) {
 
 // ---- The skip ----------------------------------------------------------------
 
-std::vector<std::vector<RGB>> QuestionPalettes;
+std::vector<std::vector<RGB>> QuestionPalettes;  // as the screen shows them
 void RecordQuestion() {
-  QuestionPalettes.emplace_back(InstalledPalette, InstalledPalette + PAL_SIZE);
+  PALETTE shown;
+  get_palette(shown);
+  QuestionPalettes.emplace_back(shown, shown + PAL_SIZE);
   PresentFrame();
 }
 
@@ -438,11 +440,15 @@ TEST_F(SceneFrameTest, SkipNoRestoresThePictureAndThePalette) {
   get_palette(after);
   EXPECT_EQ(memcmp(after, shown, sizeof after), 0);
 
-  // While the question shows: darkened by 32, the font's 64..79 untouched.
+  // While the question shows: the colours as shown (raw bytes above 63 show
+  // their low 6 bits) darkened by 32, the font's 64..79 untouched.
   ASSERT_EQ(QuestionPalettes.size(), 3u);  // the releasing frame is not presented
   for (const std::vector<RGB>& pal : QuestionPalettes) {
     for (int i = 0; i < PAL_SIZE; i++) {
-      auto dark = [i](unsigned char c) { return (i >= 64 && i <= 79) ? c : (c <= 32 ? 0 : c - 32); };
+      auto dark = [i](unsigned char raw) {
+        const int c = raw & 63;
+        return (i >= 64 && i <= 79) ? c : (c <= 32 ? 0 : c - 32);
+      };
       ASSERT_EQ(pal[i].r, dark(level[i].r)) << i;
       ASSERT_EQ(pal[i].g, dark(level[i].g)) << i;
       ASSERT_EQ(pal[i].b, dark(level[i].b)) << i;
