@@ -394,6 +394,8 @@ void DrawCinematicFrame() {
   CinematicActorsRecord& a = CinematicActors;
   DrawBackground();
   ObjUpdateAll();
+  // The pass has read this frame's explosions: they must not hit again.
+  ClearExplosionQueue();
   DrawTileMap();
   ObjDrawAll(-1);
   // Stays on into the next frame; the skip check and the dialogue box lift

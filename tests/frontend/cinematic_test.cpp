@@ -13,6 +13,7 @@
 #include "level/levelpalette.h"
 #include "level/player.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "media/music.h"
 #include "media/palette.h"
 #include "media/sound.h"
@@ -367,6 +368,22 @@ TEST_F(SceneFrameTest, ActorsTakeTheirSpritesPlacesAndFacings) {
   SpriteRecords[kSpriteActor2].x = -500;
   DrawCinematicFrame();
   EXPECT_EQ(SpriteRecords[kSpriteActor2].x, -500);
+}
+
+// A scene that follows a level which ended on an explosion (an object of
+// the level started the scene): the scene's first object pass reads the
+// queue and empties it, so the explosion hits once, as in play.
+TEST_F(SceneFrameTest, ObjectPassEmptiesTheExplosionQueue) {
+  const SceneDef scene = {IdleStep, -1, 0, nullptr};
+  SpawnProjectile(CameraX + 100, CameraY + 40, 198, 0, 0, 0);
+  UpdateProjectiles();  // the level's last frame
+  ASSERT_EQ(ExplosionCount, 1);
+  for (int frame = 0; frame < 3; frame++) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(Run(scene, 1), -1);
+    EXPECT_EQ(ExplosionCount, 0);
+  }
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
 }
 
 // ---- The skip ----------------------------------------------------------------

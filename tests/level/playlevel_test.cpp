@@ -22,6 +22,7 @@
 #include "level/player.h"
 #include "level/playrun.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "level/twoplayer.h"
 #include "media/jexglob.h"
@@ -258,6 +259,19 @@ TEST_F(PlayLevelTest, LostLifeReloadsTheLevelAtTheCheckpointIfAny) {
   // Play goes on in the same loop.
   EXPECT_EQ(FramesUntilEnd(5), -1);
   EXPECT_EQ(OS_command, 3);
+}
+
+// The queue is read by the next frame's object pass; a level that ends on
+// an explosion must not hand it to the objects of the next level.
+TEST_F(PlayLevelTest, NextLevelStartsWithoutTheLastLevelsExplosions) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  SpawnProjectile(CameraX + 100, CameraY + 40, 198, 0, 0, 0);
+  LeaveLevelFlag = -1;
+  ASSERT_EQ(FramesUntilEnd(1), 1);
+  ASSERT_EQ(ExplosionCount, 1);  // queued in the last frame
+  ASSERT_TRUE(Start(kFixtureLevel));
+  EXPECT_EQ(ExplosionCount, 0);
+  EXPECT_EQ(ExplosionQueue[0].type, 0);
 }
 
 TEST_F(PlayLevelTest, SceneHandBackOnMap801) {
