@@ -394,6 +394,8 @@ void DrawCinematicFrame() {
   CinematicActorsRecord& a = CinematicActors;
   DrawBackground();
   ObjUpdateAll();
+  // The pass has read this frame's explosions: they must not hit again.
+  ClearExplosionQueue();
   DrawTileMap();
   ObjDrawAll(-1);
   // Stays on into the next frame; the skip check and the dialogue box lift
@@ -467,7 +469,11 @@ int32_t ConfirmSkip() {
   PALETTE saved, dark;
   memcpy(saved, InstalledPalette, sizeof saved);
   memcpy(dark, InstalledPalette, sizeof dark);
-  auto darken = [](unsigned char& c) { c = c <= 32 ? 0 : static_cast<unsigned char>(c - 32); };
+  // Darkens the colour as shown: the screen sees the low 6 bits of a raw byte.
+  auto darken = [](unsigned char& c) {
+    const unsigned char shown = c & 63;
+    c = shown <= 32 ? 0 : static_cast<unsigned char>(shown - 32);
+  };
   for (int i = 0; i < PAL_SIZE; i++) {
     if (i >= 64 && i <= 79) {
       continue;  // the sprite font keeps its brightness

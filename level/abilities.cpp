@@ -307,10 +307,11 @@ void SpinChargePress() {
 void DoubleJumpEffect() {
   static constexpr int32_t kSparkSpeeds[4][2] = {{-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
   PlaySound(16);
-  // The sparks start where the player is drawn.
+  // The sparks start where the player is drawn: with the camera clamped to
+  // the side it overran.
   const int32_t savedX = CameraX;
   if (CameraOverrun.x != 0) {
-    CameraX = CameraLimits.minX;
+    CameraX = CameraX < CameraLimits.minX ? CameraLimits.minX : CameraLimits.maxX;
   }
   for (const auto& v : kSparkSpeeds) {
     SpawnProjectile(CameraX + 36 + PlayerScreenX, CameraY + PlayerScreenY + 45, kSparkType, v[0], v[1], 0);

@@ -315,7 +315,11 @@ void StartAreaResults(uint8_t kind, uint8_t item1, int32_t value1, uint8_t item2
       ResultsValues[i] = p.RingsCollected * 100;
     }
   }
-  PlayerBlock.InvincibleTimer = -1;
+  // Ends an invincibility that runs: -1 on a player who had none would make
+  // him invincible until his next step.
+  if (PlayerBlock.InvincibleTimer != 0) {
+    PlayerBlock.InvincibleTimer = -1;
+  }
 }
 
 void DrawAreaResults() {

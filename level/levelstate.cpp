@@ -136,6 +136,8 @@ void ResetLevelState() {
   RainPhase = 0;
   ShotHitPlayerType = 0;
   memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+  // The last level may have ended on an explosion: it is not this level's.
+  ClearExplosionQueue();
   StatusCursor = 0;
   ClearEffects();
   ScrollBoundActive = 0;

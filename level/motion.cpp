@@ -759,6 +759,15 @@ int32_t IsWallAhead(int32_t dx) {
   return SolidAt(x, bottom - 16) || SolidAt(x, bottom - 40) || SolidAt(x, bottom - 64) ? 1 : 0;
 }
 
+void StartDeathFade() {
+  if (DeathFadeActive) {
+    return;
+  }
+  // The last fade left its step at 60: a new one starts over.
+  DeathFadeActive = 1;
+  DeathFadeStep = 0;
+}
+
 void KillPlayer() {
   PlayerBlockRecord& p = PlayerBlock;
   if (Health() == 0 || p.InvincibleTimer != 0) {

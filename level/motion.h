@@ -13,5 +13,7 @@ void PlayerMotion();
 int32_t IsWallAhead(int32_t dx);
 // Takes the last of the player's health (unless already down or invincible).
 void KillPlayer();
+// Starts the death fade from its first step; a fade already running goes on.
+void StartDeathFade();
 // The jump key on the ground; the shields' air moves call it in the air too.
 void PlayerJump();

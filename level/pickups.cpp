@@ -328,7 +328,10 @@ int32_t CanUseItem() {
   if (p.ActiveCharacter == CHAR_LIRAE && PlayerPushing) {
     return 0;
   }
-  if (p.EquippedWeapon == 4 && p.ItemCooldown != 0) {
+  // Her ion blaster keeps firing through its cooldown. The weapon number stays
+  // recorded while the hero plays, and his anti-gravity counts on the same
+  // cooldown: it is hers alone.
+  if (p.ActiveCharacter == CHAR_LIRAE && p.EquippedWeapon == 4 && p.ItemCooldown != 0) {
     return -1;
   }
   return IsKeyDown(KeyItemUse);

@@ -536,19 +536,26 @@ int PoseLirae() {
       break;
     case 15:
       frame = 21;
-      // A yawn now and then: counts 200..215 show it.
-      counter++;
+      // A yawn now and then: a winning draw sets the counter to 200, and
+      // 200..214 show it for 15 frames. Only a draw starts one: a counter
+      // that counts up to 200 draws as usual and starts over when it loses.
       if (counter >= 200) {
-        if (counter > 215) {
+        if (counter >= 214) {
           counter = 0;
         } else {
+          counter++;
           frame = 51;
         }
-      } else if (counter % 10 == 0) {
-        int32_t r = Rand();
-        if (r % 10 == 0) {
-          counter = 200;
-          frame = 51;
+      } else {
+        counter++;
+        if (counter % 10 == 0) {
+          int32_t r = Rand();
+          if (r % 10 == 0) {
+            counter = 200;
+            frame = 51;
+          } else if (counter >= 200) {
+            counter = 0;
+          }
         }
       }
       break;

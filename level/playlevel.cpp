@@ -222,7 +222,7 @@ void DebugKeys() {
     CompanionActive = 1;
   }
   if (KeyboardState(SCAN_F9)) {
-    DeathFadeActive = 1;
+    StartDeathFade();
   }
   if (KeyboardState(SCAN_I) && KeyboardState(SCAN_L) && KeyboardState(SCAN_M)) {
     p.EquippedWeapon = 4;

@@ -185,8 +185,12 @@ void DrawStatus(int P) {
     if (count == 0) {
       continue;
     }
-    const int8_t* at = Hero() ? ItemIconPlacement[i] : WeaponIconPlacement[i];
-    Place(Hero() ? ItemIconSprites[i] : WeaponIconSprites[i], 32 * i + 33 + at[1], P + 12 + at[2], at[0]);
+    // Slots without an icon hold sprite 0, the hero's own record: skip them.
+    const int32_t icon = Hero() ? ItemIconSprites[i] : WeaponIconSprites[i];
+    if (icon != 0) {
+      const int8_t* at = Hero() ? ItemIconPlacement[i] : WeaponIconPlacement[i];
+      Place(icon, 32 * i + 33 + at[1], P + 12 + at[2], at[0]);
+    }
     if (i + 1 == equipped) {
       Place(kSlotBoxSprite, 32 * i + 33, P + 12, 1);
     }

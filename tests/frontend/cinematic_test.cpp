@@ -13,6 +13,7 @@
 #include "level/levelpalette.h"
 #include "level/player.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "media/music.h"
 #include "media/palette.h"
 #include "media/sound.h"
@@ -369,11 +370,29 @@ TEST_F(SceneFrameTest, ActorsTakeTheirSpritesPlacesAndFacings) {
   EXPECT_EQ(SpriteRecords[kSpriteActor2].x, -500);
 }
 
+// A scene that follows a level which ended on an explosion (an object of
+// the level started the scene): the scene's first object pass reads the
+// queue and empties it, so the explosion hits once, as in play.
+TEST_F(SceneFrameTest, ObjectPassEmptiesTheExplosionQueue) {
+  const SceneDef scene = {IdleStep, -1, 0, nullptr};
+  SpawnProjectile(CameraX + 100, CameraY + 40, 198, 0, 0, 0);
+  UpdateProjectiles();  // the level's last frame
+  ASSERT_EQ(ExplosionCount, 1);
+  for (int frame = 0; frame < 3; frame++) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(Run(scene, 1), -1);
+    EXPECT_EQ(ExplosionCount, 0);
+  }
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+}
+
 // ---- The skip ----------------------------------------------------------------
 
-std::vector<std::vector<RGB>> QuestionPalettes;
+std::vector<std::vector<RGB>> QuestionPalettes;  // as the screen shows them
 void RecordQuestion() {
-  QuestionPalettes.emplace_back(InstalledPalette, InstalledPalette + PAL_SIZE);
+  PALETTE shown;
+  get_palette(shown);
+  QuestionPalettes.emplace_back(shown, shown + PAL_SIZE);
   PresentFrame();
 }
 
@@ -438,11 +457,15 @@ TEST_F(SceneFrameTest, SkipNoRestoresThePictureAndThePalette) {
   get_palette(after);
   EXPECT_EQ(memcmp(after, shown, sizeof after), 0);
 
-  // While the question shows: darkened by 32, the font's 64..79 untouched.
+  // While the question shows: the colours as shown (raw bytes above 63 show
+  // their low 6 bits) darkened by 32, the font's 64..79 untouched.
   ASSERT_EQ(QuestionPalettes.size(), 3u);  // the releasing frame is not presented
   for (const std::vector<RGB>& pal : QuestionPalettes) {
     for (int i = 0; i < PAL_SIZE; i++) {
-      auto dark = [i](unsigned char c) { return (i >= 64 && i <= 79) ? c : (c <= 32 ? 0 : c - 32); };
+      auto dark = [i](unsigned char raw) {
+        const int c = raw & 63;
+        return (i >= 64 && i <= 79) ? c : (c <= 32 ? 0 : c - 32);
+      };
       ASSERT_EQ(pal[i].r, dark(level[i].r)) << i;
       ASSERT_EQ(pal[i].g, dark(level[i].g)) << i;
       ASSERT_EQ(pal[i].b, dark(level[i].b)) << i;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "level/camera.h"
 #include "level/hud.h"
 #include "level/levelfixture.h"
 #include "level/levelstate.h"
@@ -171,6 +172,51 @@ TEST_F(AbilityTest, ShieldAirMoves) {
   EXPECT_NE(Joined().find("s16"), std::string::npos);
 }
 
+// The double jump's sparks leave from where the hero is drawn, also while
+// the camera lies beyond a scroll limit (the previous frame recorded it).
+TEST_F(AbilityTest, DoubleJumpSparksStartAtTheDrawnHero) {
+  const CameraLimitsRecord limits = CameraLimits;
+  CameraLimits.minX = 200;
+  CameraLimits.maxX = 2000;
+  CameraLimits.minY = 0;
+  CameraLimits.maxY = 1000;
+  struct Case {
+    const char* what;
+    int32_t cameraX;
+    int32_t drawnCameraX;  // the camera the frame is drawn with
+  } cases[] = {
+      {"within the limits", 1000, 1000},
+      {"left of min x", 150, 200},
+      {"right of max x", 2100, 2000},
+  };
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.ShieldType = SHIELD_LIGHTNING;
+  TileUnderFeet = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    CameraX = c.cameraX;
+    CameraY = 400;
+    // The previous frame: placed, clamped for drawing, unclamped.
+    PlacePlayerOnScreen();
+    CameraAfterMotion();
+    UnclampCamera();
+    ASSERT_EQ(CameraX, c.cameraX);
+    PlayerBlock.DoubleJumpUsed = 0;
+    JumpLatch = 0;
+    Keys({KeyJump});
+    ShieldAirMoves();
+    for (int i = 0; i < 4; i++) {
+      EXPECT_EQ(ProjectileSlots[i].type, 153);
+      EXPECT_EQ(ProjectileSlots[i].x, c.drawnCameraX + PlayerScreenX + 36);
+      EXPECT_EQ(ProjectileSlots[i].y, 400 + PlayerScreenY + 45);
+    }
+    EXPECT_EQ(CameraX, c.cameraX);
+  }
+  CameraLimits = limits;
+  CameraOverrun = CameraOverrunRecord{};
+}
+
 TEST_F(AbilityTest, WeaponShotsByPoseFacingAndGravity) {
   // The player is drawn at (64, 64), the camera at 0.
   struct Case {
@@ -311,6 +357,37 @@ TEST_F(AbilityTest, AntigravityUsesAUnitAtOnceThenEvery120Frames) {
   EXPECT_EQ(PlayerBlock.ItemActive, 0);
   EXPECT_EQ(PlayerBlock.ReversedGravity, 0);
   EXPECT_EQ(PlayerBlock.ItemCounts[0], 3);
+}
+
+// The princess's last weapon stays recorded while the hero plays; his
+// anti-gravity counts on the same cooldown and must not read it as her
+// blaster firing on.
+TEST_F(AbilityTest, AntigravityStaysOnUntilTheNextPress) {
+  for (uint8_t weapon : {0, 1, 4}) {
+    SCOPED_TRACE(int{weapon});
+    PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+    PlayerBlock.EquippedItem = 1;
+    PlayerBlock.EquippedWeapon = weapon;
+    PlayerBlock.ItemCounts[0] = 5;
+    PlayerBlock.ItemActive = 0;
+    PlayerBlock.ItemCooldown = 0;
+    PlayerBlock.ReversedGravity = 0;
+    ItemLatch = 0;
+    CameraY = 400;
+    Keys({KeyItemUse});
+    AbilityStep();
+    Keys({});
+    for (int frame = 1; frame <= 300; frame++) {
+      AbilityStep();
+      ASSERT_EQ(PlayerBlock.ItemActive, 1) << frame;
+    }
+    EXPECT_EQ(PlayerBlock.ReversedGravity, -1);
+    EXPECT_EQ(PlayerBlock.ItemCounts[0], 2);  // frames 0, 120 and 240
+    Keys({KeyItemUse});
+    AbilityStep();
+    EXPECT_EQ(PlayerBlock.ItemActive, 0);
+    EXPECT_EQ(PlayerBlock.ReversedGravity, 0);
+  }
 }
 
 TEST_F(AbilityTest, ExplosiveDeviceOnePerPress) {

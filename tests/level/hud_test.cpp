@@ -7,6 +7,7 @@
 
 #include "level/levelfixture.h"
 #include "level/loadlevel.h"
+#include "level/motion.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/player_fixture.h"
@@ -304,6 +305,32 @@ TEST_F(HudTest, ResultsPanelTalliesHealthIntoTheScore) {
   StartAreaResults(RESULTS_SECRET, 5, 999, 6, 300, 0, 0);
   EXPECT_EQ(ResultsValues[0], 700);
   EXPECT_EQ(ResultsValues[1], 300);
+}
+
+// The panel ends an invincibility that runs and starts none: a hazard in the
+// same object pass still kills a player who had none.
+TEST_F(HudTest, ResultsEndOnlyARunningInvincibility) {
+  struct Case {
+    const char* what;
+    int16_t timer;
+    int16_t after;
+    bool killed;
+  } cases[] = {
+      {"none running", 0, 0, true},
+      {"the timed one", 300, -1, false},
+      {"the super form", 32671, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerBlock.Health[0] = 20;
+    PlayerBlock.InvincibleTimer = c.timer;
+    StartAreaResults(RESULTS_AREA, 4, 0, 0, 0, 0, 0);
+    EXPECT_EQ(PlayerBlock.InvincibleTimer, c.after);
+    KillPlayer();
+    EXPECT_EQ(PlayerBlock.Health[0] == 0, c.killed);
+  }
+  ResultsKind = RESULTS_NONE;
+  ResultsStart = -1;
 }
 
 TEST_F(HudTest, EmptyResultsPanelHoldsAndSlidesOut) {

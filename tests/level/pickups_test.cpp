@@ -348,6 +348,7 @@ TEST_F(PickupsTest, CanUseItem) {
       {"hero pushing", CHAR_ZOVAK, 2, 0, 0, 0, 0, 0, -1, 127, true, -1},
       {"weapon 4 keeps firing", CHAR_LIRAE, 0, 4, 0, 3, 0, 0, 0, 127, false, -1},
       {"weapon 4 cooled", CHAR_LIRAE, 0, 4, 0, 0, 0, 0, 0, 127, false, 0},
+      {"hero, her weapon 4 still recorded", CHAR_ZOVAK, 1, 4, 0, 3, 0, 0, 0, 127, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -238,6 +238,79 @@ TEST_F(PlayerDrawTest, LiraeIdleBlinkDrawsOnceAtFifty) {
   }
 }
 
+// State 15 entered after 37 idle frames (no draw yet): a draw on every 10th
+// frame, and only a winning one shows the yawn, for 15 frames. One seed wins
+// within the first four draws; with the other the counter reaches 200 with
+// no win among its first 16 draws.
+TEST_F(PlayerDrawTest, LiraeYawnsOnlyOnAWinningDrawFor15Frames) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  auto firstWin = [](uint32_t seed) {
+    Srand(seed);
+    for (int i = 0; i < 16; i++) {
+      int32_t r = Rand();
+      if (r % 10 == 0) {
+        return i;
+      }
+    }
+    return -1;
+  };
+  uint32_t early = 1, late = 1;
+  while (firstWin(early) < 0 || firstWin(early) > 3) {
+    early++;
+  }
+  while (firstWin(late) >= 0) {
+    late++;
+  }
+  for (uint32_t seed : {early, late}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed << (seed == late ? " (no win before 200)" : ""));
+    Srand(seed);
+    PlayerBlock.PlayerState = 0;
+    PlayerBlock.LiraePoseCounter = 0;
+    for (int i = 0; i < 37; i++) {
+      PoseLirae();
+    }
+    ASSERT_EQ(RandState, static_cast<uint64_t>(seed));
+    PlayerBlock.PlayerState = 15;
+    std::vector<int> frames, wins;  // wins: -1 no draw, 0 a losing draw, 1 a winning one
+    for (int i = 0; i < 400; i++) {
+      // The outcome of the next draw, should this frame make one.
+      const uint64_t before = RandState;
+      const int32_t r = Rand();
+      RandState = before;
+      PoseLirae();
+      frames.push_back(SpriteRecords[1].frame);
+      wins.push_back(RandState == before ? -1 : (r % 10 == 0 ? 1 : 0));
+    }
+    int lastDraw = -1;
+    bool yawnSinceDraw = false;
+    for (int i = 0; i < 400; i++) {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(frames[i] == 21 || frames[i] == 51);
+      bool starts = frames[i] == 51 && (i == 0 || frames[i - 1] != 51);
+      // A yawn starts on a winning draw and only there.
+      ASSERT_EQ(starts, wins[i] == 1);
+      if (starts && i + 15 <= 400) {
+        for (int k = 1; k < 15; k++) {
+          ASSERT_EQ(frames[i + k], 51);
+          ASSERT_EQ(wins[i + k], -1);
+        }
+        if (i + 15 < 400) {
+          ASSERT_EQ(frames[i + 15], 21);
+        }
+      }
+      if (wins[i] >= 0) {
+        if (lastDraw < 0) {
+          ASSERT_EQ(i, 2);  // the counter at 40
+        } else if (!yawnSinceDraw) {
+          ASSERT_EQ(i - lastDraw, 10);
+        }
+        lastDraw = i;
+        yawnSinceDraw = wins[i] == 1;
+      }
+    }
+  }
+}
+
 TEST_F(PlayerDrawTest, LiraeLedgeClimbMovesTheCamera) {
   PlayerBlock.ActiveCharacter = CHAR_LIRAE;
   for (bool invincible : {false, true}) {

@@ -22,6 +22,7 @@
 #include "level/player.h"
 #include "level/playrun.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "level/twoplayer.h"
 #include "media/jexglob.h"
@@ -260,6 +261,19 @@ TEST_F(PlayLevelTest, LostLifeReloadsTheLevelAtTheCheckpointIfAny) {
   EXPECT_EQ(OS_command, 3);
 }
 
+// The queue is read by the next frame's object pass; a level that ends on
+// an explosion must not hand it to the objects of the next level.
+TEST_F(PlayLevelTest, NextLevelStartsWithoutTheLastLevelsExplosions) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  SpawnProjectile(CameraX + 100, CameraY + 40, 198, 0, 0, 0);
+  LeaveLevelFlag = -1;
+  ASSERT_EQ(FramesUntilEnd(1), 1);
+  ASSERT_EQ(ExplosionCount, 1);  // queued in the last frame
+  ASSERT_TRUE(Start(kFixtureLevel));
+  EXPECT_EQ(ExplosionCount, 0);
+  EXPECT_EQ(ExplosionQueue[0].type, 0);
+}
+
 TEST_F(PlayLevelTest, SceneHandBackOnMap801) {
   ASSERT_EQ(ProgressRecord.LevelTable[kMap801Level].zone * 100 + ProgressRecord.LevelTable[kMap801Level].act,
             801);
@@ -416,6 +430,49 @@ TEST_F(PlayLevelTest, DebugKeysActOnlyInDebugMode) {
       ReleaseScriptedKeys();
       DebugMode = 0;
     }
+  }
+}
+
+// F9's death fade after an earlier one ran to its end: the same 60 frames,
+// knock-back first.
+TEST_F(PlayLevelTest, EveryDeathFadeRunsFromItsFirstStep) {
+  struct Case {
+    const char* what;
+    uint8_t lives;
+  } cases[] = {{"the first fade cost a life", 3}, {"the first fade ended the game", 1}};
+  // Frames from the F9 frame until the fade has taken a life or ended the loop.
+  auto fade = [this](bool* ended) {
+    const uint8_t lives = PlayerBlock.Lives;
+    SetScriptedKey(SCAN_F9, true);
+    EXPECT_FALSE(PlayLevelFrame());
+    SetScriptedKey(SCAN_F9, false);
+    for (int n = 1; n <= 300; n++) {
+      *ended = PlayLevelFrame();
+      if (n == 1) {
+        EXPECT_EQ(PlayerBlock.PlayerState, 9);  // knocked back
+        EXPECT_EQ(PlayerSpeedY, -20);
+      }
+      if (*ended || PlayerBlock.Lives != lives) {
+        return n;
+      }
+    }
+    return -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DebugMode = -1;
+    ASSERT_TRUE(Start(kFixtureLevel));
+    PlayerBlock.Lives = c.lives;
+    bool ended = false;
+    EXPECT_EQ(fade(&ended), 60);
+    EXPECT_EQ(ended, c.lives == 1);
+    if (ended) {
+      ASSERT_TRUE(Start(kFixtureLevel));  // the next game's level
+    }
+    EXPECT_EQ(fade(&ended), 60);
+    EXPECT_EQ(ended, c.lives == 1);
+    ReleaseScriptedKeys();
+    DebugMode = 0;
   }
 }
 

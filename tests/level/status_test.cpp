@@ -13,6 +13,7 @@
 #include "level/tilemap.h"
 #include "media/dialogue.h"
 #include "media/midi.h"
+#include "media/sprites.h"
 #include "objects/talk.h"
 #include "objects/vehicles.h"
 #include "shell/gameconfig.h"
@@ -136,6 +137,35 @@ TEST_F(StatusTest, EquippingEndsAntigravityAndSetsTheHudIcon) {
   StatusCursor = 2;
   RunStatus({{20, SCAN_ENTER, true}, {21, SCAN_ENTER, false}});
   EXPECT_EQ(p.EquippedItem, 2);
+}
+
+// A count in a first-row slot without an icon (items 3-8, weapons 5-8, as a
+// saved game may hold) draws its count and leaves the hero's own sprite
+// record (sprite 0) where the play loop put it.
+TEST_F(StatusTest, FirstRowSlotWithoutAnIconLeavesTheHeroAlone) {
+  struct Case {
+    const char* what;
+    int32_t character;
+    int slot;
+  } cases[] = {{"hero's item 3", CHAR_ZOVAK, 2},
+               {"hero's item 8", CHAR_ZOVAK, 7},
+               {"princess's weapon 6", CHAR_LIRAE, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerBlockRecord& p = PlayerBlock;
+    p.ActiveCharacter = c.character;
+    (c.character == CHAR_ZOVAK ? p.ItemCounts : p.Ammo)[c.slot] = 2;
+    SpriteRecords[0].x = 120;
+    SpriteRecords[0].y = 59;
+    SpriteRecords[0].frame = 7;
+    SpriteRecords[0].drawFlags = 1;  // facing left
+    RunStatus({}, 20);
+    EXPECT_EQ(SpriteRecords[0].x, 120);
+    EXPECT_EQ(SpriteRecords[0].y, 59);
+    EXPECT_EQ(SpriteRecords[0].frame, 7);
+    EXPECT_EQ(SpriteRecords[0].drawFlags, 1);
+    (c.character == CHAR_ZOVAK ? p.ItemCounts : p.Ammo)[c.slot] = 0;
+  }
 }
 
 TEST_F(StatusTest, RingsLeaveASavedMark) {
