@@ -105,7 +105,8 @@ struct HoldRow {
 };
 
 // Map 2601's builder (type 436, group 112) must be fired twice before it
-// drives off raising cue 2, and the scene fires it nowhere: here its group
+// drives off raising cue 2; the scene leaves that to the markup of messages
+// 314 and 315, which the recorded dialogue here does not read: its group
 // fires while the scene waits for that cue.
 int BuilderFrames = 0;
 void StartTheBuilder() {
@@ -335,6 +336,24 @@ TEST_F(HoldingScenes, EachRunsToItsLastStepAndHoldsItUntilDebugZ) {
     CinematicHooks = fixtureHooks;
     RestoreBorrowedEntry();
   }
+}
+
+// On the stand-in texts alone, with the real dialogue box: the lander's cue,
+// then the builder fired by the markup of 314 and 315, take map 2601 to the
+// step it holds.
+TEST_F(HoldingScenes, Map2601ReachesItsHeldStepOnItsOwnMessages) {
+  LoadSceneMap(2601);
+  InputLockAll = 0;
+  ResetDialogue();
+  ASSERT_TRUE(BeginCinematic());
+  // Jump held: every wait for a key ends in the next frame.
+  SetScriptedKey(KeyJump, true);
+  for (int n = 0; n < 3000 && SceneStep != 24; n++) {
+    ASSERT_FALSE(CinematicFrame());
+  }
+  EXPECT_EQ(SceneStep, 24);
+  ReleaseScriptedKeys();
+  EndCinematic();
 }
 
 // The box's first line and the firings of group 52 so far, each time a
