@@ -16,6 +16,7 @@
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
+#include "platform/timer.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 #include "support/headless.h"
@@ -130,4 +131,12 @@ std::vector<int> PlayerServicesTest::VoicesPlayed() {
     }
   }
   return out;
+}
+
+FrameWatch::FrameWatch(void (*fn)()) : fn_(fn) {
+  InstallPeriodic(fn_, MsToTimer(15));
+}
+
+FrameWatch::~FrameWatch() {
+  RemovePeriodic(fn_);
 }
