@@ -147,6 +147,7 @@ TEST_F(HudTest, LevelUpPausesTheMusicOnlyOutsideTheResults) {
   for (bool results : {false, true}) {
     SCOPED_TRACE(results ? "results showing" : "plain play");
     SetUp();
+    const int tick = TickFlag;
     PlayMusic(11);
     StepClock(MsToTimer(1000));
     ResultsKind = results ? RESULTS_AREA : RESULTS_NONE;
@@ -162,6 +163,7 @@ TEST_F(HudTest, LevelUpPausesTheMusicOnlyOutsideTheResults) {
       EXPECT_EQ(MidiPos, pos);
     }
     ResultsKind = RESULTS_NONE;
+    TickFlag = tick;  // the clock stepped here by hand: no frame's tick left pending
     TearDown();
   }
 }

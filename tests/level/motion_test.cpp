@@ -383,6 +383,7 @@ TEST_F(MotionTest, LandingCostsHalfTheFallBeyondTwenty) {
     // The dying state clears the blink at once.
     EXPECT_EQ(BlinkCounter, hurt && c.health != 0 ? 128 : 0);
     BlinkCounter = 0;
+    InputLockAll = 0;  // the dying state locks the input
   }
 }
 

@@ -438,6 +438,7 @@ TEST_F(PickupsTest, RingPowerSequenceRestoresWhatItChanged) {
   clear_to_color(buffer, 33);
   ClockPaused = 7;
   PlayerBlock.GroundClass = 1;
+  TickFlag = 0;  // no tick pending from an earlier fade: every frame waits for its own
   int startFrame = KeyScriptFrame();
   WatchFrom = startFrame;
   PaletteTaken = false;

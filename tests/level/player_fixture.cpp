@@ -64,6 +64,10 @@ void PlayerServicesTest::SetUp() {
   DeathFadeActive = 0;
   DeathKeyLatch = 0;
   PoseRequest64 = 127;
+  // The one-player view: a two-player run leaves 640 x 100, where nothing
+  // below row 100 is drawn.
+  ObjViewWidth = 320;
+  ObjViewHeight = 200;
   PlayerPushing = 0;
   UnderwaterFlag = 0;
   ResultsKind = RESULTS_NONE;
