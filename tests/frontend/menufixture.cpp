@@ -36,6 +36,9 @@ void MenuTest::SetUp() {
   WriteWholeFile("config.cfg", ReadWholeFile(GameDataDir() + "/config.cfg"));
   ASSERT_EQ(LoadJexglob("MIREL.JGC"), JEXGLOB_OK);
   SoundEffectsBase = GetPosForName("SOUND000");
+  // Effects load again from this archive: one that failed to load under
+  // another test's archive would stay silent for good.
+  ResetSoundEffects();
   SongLoadedOnce = 0;
   MidiInit();
   SetMidiOutput(nullptr);

@@ -75,19 +75,31 @@ TEST_F(NextStopTest, TheBaseVisitRemembersTheLevelThroughTheSave) {
 }
 
 TEST_F(NextStopTest, InTheBaseOneDownReachesSaveAndQuit) {
-  int baseLevel = -1;
-  for (int i = 0; i < kLevelCount && baseLevel < 0; i++) {
-    if (ProgressRecord.LevelTable[i].zone == 8) {
-      baseLevel = i;
+  // Zones 7, 8 and 9 are the base: no GO TO BASE row, the character stays
+  // chosen. Zones 6 and 10 are not.
+  struct Case {
+    uint8_t zone;
+    bool base;
+  } cases[] = {{6, false}, {7, true}, {8, true}, {9, true}, {10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.zone});
+    int level = -1;
+    for (int i = 0; i < kLevelCount && level < 0; i++) {
+      if (ProgressRecord.LevelTable[i].zone == c.zone) {
+        level = i;
+      }
     }
+    ASSERT_GE(level, 0);
+    ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(level);
+    SaveSlotIndex = 0;
+    BaseReturnLevel = 0;
+    MapCharacterChosen = 0;
+    Run({SCAN_DOWN, SCAN_ENTER});
+    EXPECT_EQ(OS_command, c.base ? 0 : 3);
+    EXPECT_EQ(MapCharacterChosen, c.base ? 0 : -1);
+    EXPECT_EQ(BaseReturnLevel, c.base ? 0 : level);
+    BaseReturnLevel = 0;
   }
-  ASSERT_GE(baseLevel, 0);
-  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(baseLevel);
-  MapCharacterChosen = 0;
-  Run({SCAN_DOWN, SCAN_ENTER});
-  EXPECT_EQ(OS_command, 0);
-  EXPECT_EQ(MapCharacterChosen, 0);
-  EXPECT_EQ(BaseReturnLevel, 0);
 }
 
 }  // namespace

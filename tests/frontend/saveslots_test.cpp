@@ -88,6 +88,25 @@ TEST_F(SaveSlotTest, SlotCommands) {
   }
 }
 
+TEST_F(SaveSlotTest, DownStopsAtTheLastRowOfEachColumn) {
+  // Six downs in the slots reach slot 4 and stay: the copy lands there.
+  Run({L, E, E, D, D, D, D, D, D, E, D, D, D, E});
+  EXPECT_EQ(OS_command, 0);
+  for (int i = 0; i < 5; i++) {
+    EXPECT_TRUE(SameSlot(SaveSlots[i], start[i == 4 ? 0 : i])) << "slot " << i;
+  }
+  // Five downs in the commands stop on EXIT, with a sound for each move only.
+  memcpy(SaveSlots, start, sizeof start);
+  ClearPlayed();
+  Run({L, D, D, D, D, D, E});
+  EXPECT_EQ(OS_command, 0);
+  int moves = 0;
+  for (int id : SoundsPlayed()) {
+    moves += id == 24;
+  }
+  EXPECT_EQ(moves, 1 + 3);  // to the commands, then three rows down
+}
+
 TEST_F(SaveSlotTest, RenameKeepsTheRestOfTheSlot) {
   Run({L, D, E, E, B, SCAN_X, E, D, D, E});
   EXPECT_EQ(Name(0), std::string("ALDX\0\0\0\0\0\0", 10));

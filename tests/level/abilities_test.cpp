@@ -282,7 +282,7 @@ TEST_F(AbilityTest, IonDrawsModeThenSpeedAndLastsOneChargePerFrame) {
   EXPECT_EQ(ProjectileSlots[0].vx, -10 - spread);
   EXPECT_EQ(ProjectileSlots[0].x, 64 + 10 - 30);
   EXPECT_EQ(ProjectileSlots[0].y, 64 + 56);
-  (void)mode;  // the ion spawn turns its mode into its wave phase
+  EXPECT_EQ(ProjectileSlots[0].frame, mode);  // the ion keeps its mode as its frame
   int frames = 1;
   int sounds = 0;
   while (PlayerBlock.EquippedWeapon == 4 && frames < 3000) {
@@ -458,6 +458,40 @@ TEST_F(AbilityTest, LedgeGrabHangAndClimb) {
   PlayerBlock.PlayerState = 20;
   LedgeHang();
   EXPECT_EQ(PlayerBlock.PlayerState, 4);
+}
+
+TEST_F(AbilityTest, HangFollowsTheWallDownOneCell) {
+  // The hands (screen y 54 + 42) above the wall's top, which lies within
+  // the 31 rows below them: she moves down 31, and the probe, which reads
+  // the view where the camera stops, sets the hands on the top.
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  PlayerBlock.Facing = 1;
+  PlayerWidth = 40;
+  PlayerScreenY = 54;
+  SetTile(99, 128, 1);  // the wall's top at world y 128, in the probe's column
+  const CameraLimitsRecord limits = CameraLimits;
+  struct Case {
+    int32_t maxY;  // the camera's lower limit
+    int32_t cameraY;
+  } cases[] = {
+      {2000, 32},  // free: the hands end on the top (128 - 96)
+      {10, 41},    // standing at the limit: the probe sees no ground, 31 it is
+      {35, 35},    // stopped short: 31, then both probes lift by what they see
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxY);
+    CameraX = 0;
+    CameraY = 10;
+    CameraLimits.maxY = c.maxY;
+    PlayerSpeedY = 0;
+    PlayerBlock.PlayerState = 20;
+    Keys({});
+    LedgeHang();
+    EXPECT_EQ(CameraY, c.cameraY);
+    EXPECT_EQ(PlayerBlock.PlayerState, 20);
+    EXPECT_EQ(PlayerSpeedY, 0);
+  }
+  CameraLimits = limits;
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/player_fixture.h"
+#include "media/midi.h"
 #include "media/music.h"
+#include "platform/timer.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -69,6 +71,29 @@ TEST_F(HudTest, ExtraLifeEveryFiftyThousandOncePerCall) {
   EXPECT_EQ(p.Score[0], 5);
 }
 
+TEST_F(HudTest, ExtraLifeFromTheThresholdOn) {
+  struct Case {
+    int32_t score, points;
+    uint8_t lives;
+    int32_t next;
+  } cases[] = {
+      {49989, 10, 3, 50000},   // one short
+      {49990, 10, 4, 100000},  // exactly on it
+      {49990, 11, 4, 100000},
+      {0, 50000, 4, 100000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.score << " + " << c.points);
+    SetUp();
+    PlayerBlock.Score[0] = c.score;
+    AddScore(c.points);
+    EXPECT_EQ(PlayerBlock.Lives, c.lives);
+    EXPECT_EQ(PlayerBlock.NextLifeScore[0], c.next);
+    EXPECT_EQ(Joined(), c.lives == 4 ? "s81" : "");
+    TearDown();
+  }
+}
+
 TEST_F(HudTest, LevelUps) {
   struct Case {
     int32_t character;
@@ -119,6 +144,31 @@ TEST_F(HudTest, LevelUpPauseLastsWhileTheMessageShows) {
   EXPECT_EQ(LevelUpMusicPause, 0);
 }
 
+TEST_F(HudTest, LevelUpPausesTheMusicOnlyOutsideTheResults) {
+  for (bool results : {false, true}) {
+    SCOPED_TRACE(results ? "results showing" : "plain play");
+    SetUp();
+    const int tick = TickFlag;
+    PlayMusic(11);
+    StepClock(MsToTimer(1000));
+    ResultsKind = results ? RESULTS_AREA : RESULTS_NONE;
+    NextLevelScore[0] = 10;
+    AddScore(10);
+    EXPECT_EQ(PlayerBlock.PlayerLevel[0], 2);
+    EXPECT_EQ(LevelUpMusicPause, -1);
+    const int pos = MidiPos;
+    StepClock(MsToTimer(2000));
+    if (results) {
+      EXPECT_NE(MidiPos, pos);  // the song plays on under the panel
+    } else {
+      EXPECT_EQ(MidiPos, pos);
+    }
+    ResultsKind = RESULTS_NONE;
+    TickFlag = tick;  // the clock stepped here by hand: no frame's tick left pending
+    TearDown();
+  }
+}
+
 // Steps the HUD as the play loop does: one 15 ms tick, one draw.
 void HudFrame() {
   MillisecondClock = static_cast<uint16_t>(MillisecondClock + 15);
@@ -156,6 +206,33 @@ TEST_F(HudTest, CountdownHurriesOnceAndExpires) {
   EXPECT_EQ(TimerMinutes, 0);
   EXPECT_EQ(TimerSeconds, 59);
   EXPECT_EQ(MillisecondClock, 1);
+}
+
+TEST_F(HudTest, CountdownIconBlinksTwiceASecond) {
+  FakeLoadSprite(6);
+  struct Case {
+    int timerMode;
+    uint16_t clock;
+    bool icon;
+  } cases[] = {
+      {-1, 0, true},   {-1, 249, true},  {-1, 250, false}, {-1, 299, false}, {-1, 499, false},
+      {-1, 500, true}, {-1, 749, true},  {-1, 750, false}, {-1, 999, false}, {2, 250, true},
+      {2, 999, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.timerMode << " clock " << c.clock);
+    if (c.timerMode == 2) {
+      StartStopwatch();
+    } else {
+      StartCountdown(1, 30, 0);
+    }
+    MillisecondClock = c.clock;
+    clear_to_color(buffer, 200);
+    DrawHud();
+    // Frame 1 of sprite 6 at (1, 17), under the score icon's 16 rows.
+    EXPECT_EQ(getpixel(buffer, 10, 20), c.icon ? 2 : 200);
+    EXPECT_EQ(getpixel(buffer, 10, 10), 1);
+  }
 }
 
 TEST_F(HudTest, StopwatchCatchUpAndStop) {
@@ -331,6 +408,33 @@ TEST_F(HudTest, ResultsEndOnlyARunningInvincibility) {
   }
   ResultsKind = RESULTS_NONE;
   ResultsStart = -1;
+}
+
+TEST_F(HudTest, ResultsRowsEndAtTheFirstEmptyItem) {
+  FakeLoadSprite(7);
+  FakeLoadSprite(73);
+  PlayerBlock.Health[0] = 3;
+  StartAreaResults(RESULTS_LUCKY, 4, 0, 0, 0, 6, 0);
+  DrawAreaResults();
+  // Past the slide-in (the total needs 26 frames), before the tally ends.
+  for (int i = 0; i < 30; i++) {
+    clear_to_color(buffer, 200);
+    DrawAreaResults();
+  }
+  ASSERT_EQ(ResultsX[5], 0);
+  // Row 0: the item's icon (frame 4) at x 50, the sign (frame 0) at x 90,
+  // the value's last digit at x 178 + 56.
+  EXPECT_EQ(getpixel(buffer, 52, 122), 5);
+  EXPECT_EQ(getpixel(buffer, 92, 122), 1);
+  EXPECT_EQ(getpixel(buffer, 178 + 56 + 2, 122), '0' - 48 + 1);
+  // Nothing for the rows from the empty item on.
+  for (int y = 138; y < 174; y++) {
+    for (int x = 0; x < 320; x++) {
+      ASSERT_EQ(getpixel(buffer, x, y), 200) << x << "," << y;
+    }
+  }
+  // The total's sign (frame 1) at x 80, y 182.
+  EXPECT_EQ(getpixel(buffer, 82, 184), 2);
 }
 
 TEST_F(HudTest, EmptyResultsPanelHoldsAndSlidesOut) {

@@ -338,6 +338,55 @@ TEST_F(MotionTest, LongFallYellsHurtsAndShowsAText) {
   EXPECT_STREQ(HudMessageText, FallTexts[Rand() % 3]);
 }
 
+TEST_F(MotionTest, LandingCostsHalfTheFallBeyondTwenty) {
+  // At terminal speed (20) each frame adds one pixel of excess; the landing
+  // frame adds its own before the cost is taken.
+  const struct {
+    int character;
+    int excess;  // before the fall below
+    int height;  // feet above the floor
+    uint16_t health;
+  } cases[] = {
+      {CHAR_ZOVAK, 23, 10, 25},   // 24 in all: no harm
+      {CHAR_ZOVAK, 24, 10, 23},   // 25: (25 - 20) / 2
+      {CHAR_ZOVAK, 25, 10, 22},   // 26
+      {CHAR_ZOVAK, 26, 20, 22},   // 27, landing from the full step
+      {CHAR_ZOVAK, 39, 10, 15},   // 40
+      {CHAR_ZOVAK, 68, 10, 1},    // 69
+      {CHAR_ZOVAK, 69, 10, 0},    // 70: exactly the health left
+      {CHAR_ZOVAK, 89, 10, 0},    // more than that
+      {CHAR_LIRAE, 29, 10, 40},   // 30, of her 45
+      {CHAR_ZOVAK, 0, 480, 25},   // 24 frames of the full speed
+      {CHAR_ZOVAK, 0, 481, 23},   // one more
+      {CHAR_ZOVAK, 0, 600, 20},   // 30 frames
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "excess " << c.excess << " height " << c.height);
+    SetUp();
+    BlinkCounter = 0;
+    PlayerBlock.Lives = 1;  // a fatal landing then only takes the last life: nothing reloads
+    Stand(c.character);
+    const int standY = c.character == CHAR_ZOVAK ? kHeroStandY : kLiraeStandY;
+    CameraY = standY - c.height;
+    PlayerSpeedY = 20;
+    PlayerBlock.FallDistance = static_cast<uint16_t>(c.excess);
+    const uint16_t before = PlayerBlock.Health[c.character];
+    bool landed = false;
+    for (int f = 0; f < 40 && !landed; f++) {
+      Frame();
+      landed = CameraY == standY || PlayerSpeedY <= 0;
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(PlayerBlock.Health[c.character], c.health);
+    const bool hurt = c.health != before;
+    EXPECT_EQ(HudMessageTimer, hurt ? 340 : 0);
+    // The dying state clears the blink at once.
+    EXPECT_EQ(BlinkCounter, hurt && c.health != 0 ? 128 : 0);
+    BlinkCounter = 0;
+    InputLockAll = 0;  // the dying state locks the input
+  }
+}
+
 TEST_F(MotionTest, ShortFallOrWaterBounceHasNoYellNorText) {
   const struct {
     const char* name;

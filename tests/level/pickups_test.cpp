@@ -419,6 +419,17 @@ TEST_F(PickupsTest, SettersAndTimers) {
   EXPECT_EQ(CountdownHurryMusic, 0);
 }
 
+// The palette on the tenth frame of a blocking sequence.
+PALETTE PaletteSeen;
+int WatchFrom = 0;
+bool PaletteTaken = false;
+void TakePaletteOnFrameTen() {
+  if (!PaletteTaken && KeyScriptFrame() - WatchFrom == 10) {
+    memcpy(PaletteSeen, InstalledPalette, sizeof PaletteSeen);
+    PaletteTaken = true;
+  }
+}
+
 TEST_F(PickupsTest, RingPowerSequenceRestoresWhatItChanged) {
   PALETTE pal;
   for (int i = 0; i < PAL_SIZE; i++) {
@@ -428,8 +439,23 @@ TEST_F(PickupsTest, RingPowerSequenceRestoresWhatItChanged) {
   clear_to_color(buffer, 33);
   ClockPaused = 7;
   PlayerBlock.GroundClass = 1;
+  TickFlag = 0;  // no tick pending from an earlier fade: every frame waits for its own
   int startFrame = KeyScriptFrame();
-  ShowRingPowerSequence();
+  WatchFrom = startFrame;
+  PaletteTaken = false;
+  {
+    FrameWatch watch(TakePaletteOnFrameTen);
+    ShowRingPowerSequence();
+  }
+  // Meanwhile entries 80..255 lose 32 of each component, stopping at 0.
+  ASSERT_TRUE(PaletteTaken);
+  for (int i = 0; i < PAL_SIZE; i++) {
+    const int b = i & 63;
+    const RGB want = i < 80 ? pal[i] : RGB{8, 0, static_cast<unsigned char>(b > 32 ? b - 32 : 0), 0};
+    ASSERT_EQ(PaletteSeen[i].r, want.r) << i;
+    ASSERT_EQ(PaletteSeen[i].g, want.g) << i;
+    ASSERT_EQ(PaletteSeen[i].b, want.b) << i;
+  }
   // 4000 ms in 15 ms steps, one step per presented frame after the first.
   EXPECT_EQ(KeyScriptFrame() - startFrame, 267);
   EXPECT_EQ(memcmp(InstalledPalette, pal, sizeof pal), 0);

@@ -16,6 +16,7 @@
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
+#include "platform/timer.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 #include "support/headless.h"
@@ -63,6 +64,10 @@ void PlayerServicesTest::SetUp() {
   DeathFadeActive = 0;
   DeathKeyLatch = 0;
   PoseRequest64 = 127;
+  // The one-player view: a two-player run leaves 640 x 100, where nothing
+  // below row 100 is drawn.
+  ObjViewWidth = 320;
+  ObjViewHeight = 200;
   PlayerPushing = 0;
   UnderwaterFlag = 0;
   ResultsKind = RESULTS_NONE;
@@ -130,4 +135,12 @@ std::vector<int> PlayerServicesTest::VoicesPlayed() {
     }
   }
   return out;
+}
+
+FrameWatch::FrameWatch(void (*fn)()) : fn_(fn) {
+  InstallPeriodic(fn_, MsToTimer(15));
+}
+
+FrameWatch::~FrameWatch() {
+  RemovePeriodic(fn_);
 }

@@ -20,3 +20,16 @@ class PlayerServicesTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 };
+
+// Calls fn once per presented frame (on the stepped 15 ms clock) while it
+// lives; blocking screens are watched through it.
+class FrameWatch {
+ public:
+  explicit FrameWatch(void (*fn)());
+  ~FrameWatch();
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+
+ private:
+  void (*fn_)();
+};

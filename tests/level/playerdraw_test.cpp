@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <vector>
+
 #include "level/levelfixture.h"
 #include "level/pickups.h"
 #include "level/player.h"
@@ -382,6 +384,37 @@ TEST_F(PlayerDrawTest, FireShieldPassesBehindForFramesTenToFifteen) {
   EXPECT_EQ(SpriteRecords[43].frame, first == 18 ? 16 : first + 1);
 }
 
+TEST_F(PlayerDrawTest, FireDashCyclesByDirection) {
+  PlayerBlock.ShieldType = SHIELD_FIRE;
+  PlayerBlock.DashUsed = -1;
+  struct Case {
+    int32_t speedX;
+    int start;
+    std::vector<int> frames;  // after each call
+  } cases[] = {
+      {10, 0, {16, 17, 18, 16, 17}},      // right: 16..18
+      {10, 20, {16, 17}},                 //
+      {-10, 0, {19, 20, 21, 19, 20}},     // left: 19..21
+      {-10, 17, {19, 20, 21, 19}},        //
+      {0, 19, {20, 21, 19, 20}},          // stopped inside the left cycle: it runs on
+      {0, 21, {19, 20, 21}},              //
+      {0, 18, {18, 18}},                  // stopped outside it: held
+      {0, 5, {5, 5}},                     //
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "speed " << c.speedX << " from " << c.start);
+    PlayerSpeedX = c.speedX;
+    SpriteRecords[43].frame = c.start;
+    std::vector<int> frames;
+    for (size_t i = 0; i < c.frames.size(); i++) {
+      DrawShield(CHAR_ZOVAK, -1);
+      frames.push_back(SpriteRecords[43].frame);
+    }
+    EXPECT_EQ(frames, c.frames);
+  }
+  PlayerSpeedX = 0;
+}
+
 TEST_F(PlayerDrawTest, LightningAndNuclearPasses) {
   PlayerBlock.ShieldType = SHIELD_LIGHTNING;
   DrawShield(CHAR_LIRAE, 0);
@@ -415,6 +448,23 @@ TEST_F(PlayerDrawTest, LightningAndNuclearPasses) {
   EXPECT_EQ(NuclearPhases[3], 10);
 }
 
+// The sprite a state shows: the hero's ball while a spin is charged, the
+// dying sprites in states 7, 8 and 11, the princess's low sprite crouching
+// and crawling, her composed sprite (-1) walking while she aims.
+int ShownSprite(int state, bool aiming) {
+  const bool dying = state == 7 || state == 8 || state == 11;
+  if (PlayerBlock.ActiveCharacter == CHAR_ZOVAK) {
+    return PlayerBlock.SpinCharge != 0 ? 48 : dying ? 50 : 0;
+  }
+  if (state == 22 || state == 44) {
+    return 47;
+  }
+  if (dying) {
+    return 49;
+  }
+  return state == 1 && aiming && CanUseItem() ? -1 : 1;
+}
+
 TEST_F(PlayerDrawTest, EveryStateAndShieldDraws) {
   // A full turn of the sprite must not reach past the rotation table.
   for (int angle : {0, 64, 256}) {
@@ -433,11 +483,28 @@ TEST_F(PlayerDrawTest, EveryStateAndShieldDraws) {
             SpriteRecords[0].angle = angle;
             SpriteRecords[0].x = SpriteRecords[1].x = 100;
             SpriteRecords[0].y = SpriteRecords[1].y = 60;
+            clear_to_color(buffer, 200);
             DrawShield(character, 0);
             if (character == CHAR_ZOVAK) {
               AnimateZovak();
             } else {
               AnimateLirae();
+            }
+            // The state's sprite, on one of its own frames, drawn over the
+            // back pass (its middle shows the frame's colour however it is
+            // turned or mirrored). The princess aiming may cover herself
+            // with the weapon, and walking and aiming she is composed.
+            const int sprite = ShownSprite(PlayerBlock.PlayerState, (state & 4) != 0);
+            if (sprite >= 0) {
+              const SpriteRecord& r = SpriteRecords[sprite];
+              SCOPED_TRACE(testing::Message() << "character " << character << " shield " << int{shield}
+                                              << " state " << state << " weapon " << weapon << " angle "
+                                              << angle << " sprite " << sprite << " frame " << r.frame);
+              ASSERT_GE(r.frame, 0);
+              ASSERT_LT(r.frame, SpriteDefs[sprite].count);
+              if (character == CHAR_ZOVAK || (state & 4) == 0) {
+                ASSERT_EQ(getpixel(buffer, r.x + r.w / 2, r.y + r.h / 2), r.frame + 1);
+              }
             }
             DrawShield(character, -1);
           }
@@ -445,7 +512,6 @@ TEST_F(PlayerDrawTest, EveryStateAndShieldDraws) {
       }
     }
   }
-  SUCCEED();
 }
 
 }  // namespace

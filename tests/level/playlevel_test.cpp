@@ -189,12 +189,65 @@ TEST_F(PlayLevelTest, EveryExitOfAFrame) {
 
 TEST_F(PlayLevelTest, NoExitWithoutACause) {
   ASSERT_TRUE(Start(kFixtureLevel));
-  // Z without a completed game, Y and Escape-to-quit outside debug mode.
-  SetScriptedKey(SCAN_Z, true);
-  SetScriptedKey(SCAN_Y, true);
+  // Z without a completed game and Y outside debug mode; Escape answered
+  // NO in the quit box; the last life with the dying sprite still at frame 2.
+  PlayerBlock.Lives = 0;
+  SpriteRecords[50].frame = 2;
+  LoadKeyScript({{0, SCAN_Z, true},
+                 {0, SCAN_Y, true},
+                 {0, SCAN_ESC, true},
+                 {2, SCAN_ESC, false},
+                 {2, SCAN_DOWN, true},
+                 {3, SCAN_DOWN, false},
+                 {4, SCAN_ENTER, true},
+                 {5, SCAN_ENTER, false}});
+  EXPECT_EQ(FramesUntilEnd(1), -1);
+  EXPECT_EQ(KeyScriptFrame(), 4);  // the box ran from frame 1 to the Enter on frame 4
   EXPECT_EQ(FramesUntilEnd(30), -1);
   EXPECT_EQ(OS_command, 3);
   EXPECT_EQ(QuitRequested, 0);
+  EXPECT_EQ(SpriteRecords[50].frame, 2);
+  SpriteRecords[50].frame = 0;
+}
+
+TEST_F(PlayLevelTest, EscapeAsksAndYesEndsInTheGameOver) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  // Enter held as the box opens: yes on its first frame.
+  LoadKeyScript({{0, SCAN_ESC, true}, {0, SCAN_ENTER, true}});
+  EXPECT_EQ(FramesUntilEnd(1), 1);
+  EXPECT_EQ(OS_command, 0);
+  EXPECT_EQ(QuitRequested, 0);
+  EXPECT_EQ(CurrentMusic, 22);  // the game-over screen ran to its end
+  EXPECT_EQ(ReuseSlots, 0);
+}
+
+int8_t PoseToRequest = 127;
+void RequestPose() {
+  PoseRequest64 = PoseToRequest;
+}
+
+TEST_F(PlayLevelTest, RidePoseRequestsUpTo126SetTheRidingState) {
+  constexpr uint16_t kRider = 400;
+  struct Case {
+    int8_t request;
+    bool pose;
+    int8_t speed;
+  } cases[] = {{126, true, 15 - 126}, {127, false, 0}, {0, true, 0}, {-5, true, 10}, {5, true, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.request});
+    ASSERT_TRUE(Start(kFixtureLevel));
+    ObjectBehaviour keep = SpriteRecords[kRider].behaviour;
+    SpriteRecords[kRider].behaviour = RequestPose;
+    PoseToRequest = c.request;
+    ASSERT_GE(CreateObject(0, 0, kRider, 0, 0), 0);
+    PlayerBlock.AnimSpeed = 33;
+    EXPECT_FALSE(PlayLevelFrame());
+    EXPECT_EQ(PlayerBlock.PlayerState == 64, c.pose);
+    EXPECT_EQ(PlayerBlock.AnimSpeed, c.pose ? c.speed : 33);
+    SpriteRecords[kRider].behaviour = keep;
+  }
+  PoseToRequest = 127;
+  PoseRequest64 = 127;
 }
 
 TEST_F(PlayLevelTest, DemoEndsOnItsLastFrameOrOnAnActionKey) {

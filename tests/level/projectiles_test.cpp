@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <string>
+
 #include "level/effects.h"
 #include "level/levelfixture.h"
 #include "level/player.h"
@@ -64,6 +66,244 @@ class ProjectileTest : public PlayerServicesTest {
     return ProjectileSlots[0];
   }
 };
+
+// Every sprite type of the tables below, and what their bursts make.
+void LoadEveryProjectile() {
+  for (int id : {24,  25,  29,  42,  85,  86,  112, 131, 144, 145, 153, 171, 172, 198, 221,
+                 235, 238, 239, 240, 244, 246, 335, 353, 354, 355, 427, 434, 435}) {
+    FakeLoadSprite(id);
+  }
+}
+
+TEST_F(ProjectileTest, SpawnSettingsByType) {
+  LoadEveryProjectile();
+  struct Case {
+    int32_t type, vx, mode;
+    const char* sound;
+    uint8_t hitClass;
+    int32_t angle, frame;
+    uint8_t flip, tick;
+  } cases[] = {
+      {-1, 0, 5, "", 2, 0, 5, 0, 0},         {-2, 0, 5, "", 2, 0, 5, 0, 0},
+      {24, 3, 2, "s27", 1, 64, 2, 0, 0},     {24, -3, 2, "s27", 1, 0, 2, 0, 0},
+      {24, 3, 1, "s27", 1, 0, 1, 0, 0},      {25, 3, 4, "s28", 0, 0, 4, 0, 0},
+      {42, 0, 1, "", 2, 0, 1, 0, 0},         {86, 0, 1, "s20", 1, 0, 1, 0, 0},
+      {112, 0, 1, "s44", 1, 0, 1, 0, 0},     {131, 0, 1, "", 2, 0, 1, 0, 0},
+      {144, 0, 1, "s44", 1, 0, 1, 0, 0},     {153, 0, 1, "", 0, 0, 1, 0, 0},
+      {171, 0, 1, "", 1, 0, 1, 0, 0},        {198, 0, 1, "s79", 3, 0, 1, 0, 0},
+      {221, 0, 1, "", 1, 0, 1, 0, 0},        {235, 3, 1, "s98", 0, 64, 0, 0, 0},
+      {235, 3, 2, "s98", 0, 0, 2, 0, 0},     {238, 0, 1, "", 2, 0, 1, 0, 0},
+      {239, 0, 1, "", 2, 0, 1, 0, 0},        {240, 0, 1, "", 2, 0, 1, 0, 0},
+      {244, 0, 1, "s97", 1, 0, 1, 0, 0},     {335, 0, 1, "s97", 1, 0, 1, 0, 0},
+      {246, 3, 0, "s25", 0, 0, 0, 1, 0},     {246, -3, 1, "s25", 1, 0, 0, 0, 0},
+      {246, 0, 2, "s25", 2, 0, 0, 0, 0},     {246, 0, 5, "s25", 1, 0, 0, 0, 0},
+      {353, 0, 1, "", 1, 0, 1, 0, 0},        {354, 0, 1, "s41", 2, 0, 1, 0, 0},
+      {427, -3, 2, "s129", 3, 0, 0, 1, 0},   {427, 3, 0, "s129", 3, 0, 0, 0, 0},
+      {434, 0, 1, "s13", 0, 0, 1, 0, 0},     {435, 0, 1, "", 0, 0, 1, 0, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " vx " << c.vx << " mode " << c.mode);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    Events.clear();
+    SpawnProjectile(150, 60, c.type, c.vx, 2, c.mode);
+    const ProjectileSlot& p = ProjectileSlots[0];
+    EXPECT_EQ(p.type, c.type);
+    EXPECT_EQ(Joined(), c.sound);
+    EXPECT_EQ(p.hitClass, c.hitClass);
+    EXPECT_EQ(p.angle, c.angle);
+    EXPECT_EQ(p.frame, c.frame);
+    EXPECT_EQ(p.flip, c.flip);
+    EXPECT_EQ(p.tick, c.tick);
+    EXPECT_EQ(p.vx, c.vx);
+    EXPECT_EQ(p.vy, 2);
+    EXPECT_EQ(p.started, 0);
+    const bool particle = c.type < 0;
+    EXPECT_EQ(p.halfW, particle ? 1 : SpriteRecords[c.type].w >> 1);
+    EXPECT_EQ(p.halfH, particle ? 1 : SpriteRecords[c.type].h >> 1);
+  }
+  // An ion in an odd slot starts its wave at 0.
+  SpawnProjectile(150, 60, 435, 0, 0, 0);
+  EXPECT_EQ(ProjectileSlots[1].tick, 0);
+}
+
+TEST_F(ProjectileTest, MotionByType) {
+  LoadEveryProjectile();
+  constexpr int32_t kAny = -9999;
+  struct Case {
+    const char* what;
+    int32_t type, vx, vy, angle, frame;
+    uint8_t tick;
+    int frames;
+    // expected
+    int32_t angle2, frame2;
+    uint8_t tick2;
+    int32_t vx2, vy2, dy;  // dy: kAny when not checked
+    bool freed;
+  } cases[] = {
+      {"drop: gravity on the first frame", -2, 0, 0, 0, 5, 0, 1, 0, 5, 1, 0, 1, 1, false},
+      {"drop: none on the second", -2, 0, 0, 0, 5, 0, 2, 0, 5, 0, 0, 1, 2, false},
+      {"drop: falls no faster than 20", -2, 0, 19, 0, 5, 0, 3, 0, 5, 1, 0, 20, 60, false},
+      {"spark flies straight", -1, 2, -1, 0, 5, 0, 3, 0, 5, 0, 2, -1, -3, false},
+      {"shot 25 steps up on tick 9", 25, 1, 0, 0, 4, 0, 9, 0, 5, 9, 1, 0, 0, false},
+      {"shot 25 steps back on tick 19", 25, 1, 0, 0, 4, 0, 19, 0, 4, 19, 1, 0, 0, false},
+      {"shot 25 tick wraps after 19", 25, 1, 0, 0, 4, 0, 20, 0, 4, 0, 1, 0, 0, false},
+      {"86 spins forward", 86, 1, 0, 0, 0, 0, 1, 9, 0, 1, 1, 1, 1, false},
+      {"86 spins back", 86, -1, 0, 0, 0, 0, 1, 249, 0, 1, -1, 1, 1, false},
+      {"86 standing spins back", 86, 0, 0, 0, 0, 0, 1, 249, 0, 1, 0, 1, 1, false},
+      {"86 wraps above 255", 86, 1, 0, 250, 0, 0, 1, 3, 0, 1, 1, 1, kAny, false},
+      {"86 wraps at 0 to 256", 86, -1, 0, 7, 0, 0, 1, 256, 0, 1, -1, 1, kAny, false},
+      {"171 spins and falls", 171, 2, 0, 0, 0, 0, 2, 18, 0, 0, 2, 1, 2, false},
+      {"221 spins and falls", 221, 1, 0, 0, 0, 0, 2, 18, 0, 0, 1, 1, 2, false},
+      {"354 spins back and falls", 354, -1, 0, 0, 0, 0, 2, 242, 0, 0, -1, 1, 2, false},
+      {"353 spins, frames 0..2", 353, 1, 0, 0, 0, 0, 1, 9, 1, 1, 1, 0, 0, false},
+      {"353 back to frame 0", 353, 1, 0, 0, 0, 0, 3, 27, 0, 1, 1, 0, 0, false},
+      {"112 holds four ticks", 112, 0, 0, 0, 0, 0, 4, 0, 0, 4, 0, 0, 0, false},
+      {"112 steps on the fifth", 112, 0, 0, 0, 0, 0, 5, 0, 1, 0, 0, 0, 0, false},
+      {"112 frames 0..3", 112, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, false},
+      {"debris 131 turns and falls", 131, 0, 0, 0, 0, 0, 1, 16, 0, 1, 0, 1, 1, false},
+      {"debris 131 no faster than 20", 131, 0, 19, 0, 0, 0, 3, 48, 0, 1, 0, 20, 60, false},
+      {"debris 238", 238, 0, 0, 0, 0, 0, 1, 16, 0, 1, 0, 1, 1, false},
+      {"debris 239", 239, 0, 0, 0, 0, 0, 1, 16, 0, 1, 0, 1, 1, false},
+      {"debris 240 wraps", 240, 0, 0, 250, 0, 0, 1, 10, 0, 1, 0, 1, 1, false},
+      {"144 turns by 3", 144, 0, 0, 254, 0, 0, 1, 1, 0, 0, 0, 0, 0, false},
+      {"244 turns by 12", 244, 0, 0, 0, 0, 0, 2, 24, 0, 0, 0, 0, 0, false},
+      {"153 turns by 24", 153, 0, 0, 0, 0, 0, 4, 96, 0, 4, 0, 0, 0, false},
+      {"153 toggles on the fifth", 153, 0, 0, 0, 0, 0, 5, 120, 1, 0, 0, 0, 0, false},
+      {"explosion steps every eighth", 198, 0, 0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 0, false},
+      {"explosion on its last frame", 198, 0, 0, 0, 0, 0, 47, 0, 5, 7, 0, 0, 0, false},
+      {"explosion ends after 48", 198, 0, 0, 0, 0, 0, 48, 0, 0, 0, 0, 0, kAny, true},
+      {"flame holds six", 434, 2, 0, 0, 0, 0, 6, 0, 0, 6, 2, 0, 0, false},
+      {"flame slows and rises on the seventh", 434, 2, 0, 0, 0, 0, 7, 0, 1, 0, 1, -1, -1, false},
+      {"flame slows from the left", 434, -2, 0, 0, 0, 0, 7, 0, 1, 0, -1, -1, -1, false},
+      {"flame burns out", 434, 2, 0, 0, 0, 0, 28, 0, 0, 0, 0, 0, kAny, true},
+      {"ion waves", 435, 2, 0, 0, 0, 32, 1, 0, 0, 40, 2, 0, 2, false},
+      {"ion with a vertical speed", 435, 0, 3, 0, 0, 32, 1, 0, 0, 40, 0, 3, 3, false},
+      {"24 flies straight", 24, 3, -2, 0, 1, 0, 2, 0, 1, 0, 3, -2, -4, false},
+      {"42 flies straight", 42, 3, -2, 0, 1, 0, 2, 0, 1, 0, 3, -2, -4, false},
+      {"235 flies straight", 235, 3, -2, 0, 1, 0, 2, 0, 1, 0, 3, -2, -4, false},
+      {"246 flies straight", 246, 3, -2, 0, 1, 0, 2, 0, 1, 0, 3, -2, -4, false},
+      {"335 flies straight", 335, 3, -2, 0, 1, 0, 2, 0, 1, 0, 3, -2, -4, false},
+      {"427 flies straight", 427, 3, -2, 0, 1, 0, 2, 0, 1, 0, 3, -2, -4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    // High in the view, clear of the player and of every tile.
+    SpawnProjectile(150, 20, c.type, c.vx, c.vy, 0);
+    ProjectileSlot& p = ProjectileSlots[0];
+    p.angle = c.angle;
+    p.frame = c.frame;
+    p.tick = c.tick;
+    for (int f = 0; f < c.frames && p.type != 0; f++) {
+      UpdateProjectiles();
+      ClearExplosionQueue();
+    }
+    ShotHitPlayerType = 0;
+    ASSERT_EQ(p.type == 0, c.freed);
+    if (c.freed) {
+      continue;
+    }
+    EXPECT_EQ(p.angle, c.angle2);
+    EXPECT_EQ(p.frame, c.frame2);
+    EXPECT_EQ(p.tick, c.tick2);
+    EXPECT_EQ(p.vx, c.vx2);
+    EXPECT_EQ(p.vy, c.vy2);
+    if (c.dy != kAny) {
+      EXPECT_EQ(p.y - 20, c.dy);
+    }
+  }
+}
+
+TEST_F(ProjectileTest, BurstByType) {
+  LoadEveryProjectile();
+  // (161, 77) lies in the cell whose corner is (160, 64).
+  constexpr int32_t X = 161, Y = 77;
+  struct Case {
+    int32_t type, vx;
+    int32_t effect, ex, ey, spread;  // effect 0: none
+    int32_t object, ox, oy;          // object 0: none
+    uint8_t param2;
+    bool freed;
+  } cases[] = {
+      {24, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},    {25, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},
+      {42, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},    {235, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},
+      {238, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},   {239, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},
+      {240, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},   {335, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},
+      {353, 1, 29, X - 5, Y - 5, 3, 0, 0, 0, 0, true},   {86, 1, 85, X - 5, Y - 5, 1, 0, 0, 0, 0, true},
+      {144, 1, 145, X, Y, 1, 0, 0, 0, 0, true},          {171, -2, 0, 0, 0, 0, 172, X, Y - 17, 0, true},
+      {171, 2, 0, 0, 0, 0, 172, X, Y - 17, 128, true},   {198, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+      {244, 1, 198, X - 48, Y - 23, 1, 0, 0, 0, 0, true}, {246, 1, 198, X - 36, Y - 40, 1, 0, 0, 0, 0, true},
+      {354, 1, 0, 0, 0, 0, 355, 160 - 20, 64 + 8, 0xFE, true},
+      {435, 1, 435, X, Y, 1, 0, 0, 0, 0, true},          {112, 1, 0, 0, 0, 0, 0, 0, 0, 0, true},
+      {131, 1, 0, 0, 0, 0, 0, 0, 0, 0, true},            {153, 1, 0, 0, 0, 0, 0, 0, 0, 0, true},
+      {221, 1, 0, 0, 0, 0, 0, 0, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " vx " << c.vx);
+    ResetLevelFixture(10, 30);
+    memset(ObjectSlots, 0, sizeof ObjectSlots);
+    ReuseSlots = -1;
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    SpawnProjectile(X, Y, c.type, c.vx, 4, 0x1FE);
+    ProjectileSlots[0].frame = 0x1FE;  // the spawn may have reset it
+    Srand(99);
+    int32_t dx = Rand() % (c.spread != 0 ? c.spread : 1);
+    int32_t dy = Rand() % (c.spread != 0 ? c.spread : 1);
+    Srand(99);
+    Events.clear();
+    ExplodeProjectile(0);
+    EXPECT_EQ(ProjectileSlots[0].type == 0, c.freed);
+    EXPECT_EQ(EffectSlots[0].type, c.effect);
+    if (c.effect != 0) {
+      EXPECT_EQ(EffectSlots[0].x, c.ex + dx);
+      EXPECT_EQ(EffectSlots[0].y, c.ey + dy);
+    }
+    int objects = 0;
+    for (const ObjectRecord& o : ObjectSlots) {
+      if (o.type == 0) {
+        continue;
+      }
+      objects++;
+      EXPECT_EQ(o.type, c.object);
+      EXPECT_EQ(o.x, c.ox);
+      EXPECT_EQ(o.y, c.oy);
+      EXPECT_EQ(o.param1, 0);
+      EXPECT_EQ(o.param2, c.param2);
+    }
+    EXPECT_EQ(objects, c.object != 0 ? 1 : 0);
+    EXPECT_EQ(LiveCount(), c.freed ? 0 : 1);
+  }
+  // The shell leaves an explosion; the fire ball's sound and the flame's
+  // stop are their own.
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+  SpawnProjectile(X, Y, 427, 3, 4, 0);
+  Events.clear();
+  ExplodeProjectile(0);
+  // The explosion takes the next free slot while the shell still holds its own.
+  EXPECT_EQ(ProjectileSlots[0].type, 0);
+  EXPECT_EQ(ProjectileSlots[1].type, 198);
+  EXPECT_EQ(ProjectileSlots[1].x, X - 35);
+  EXPECT_EQ(ProjectileSlots[1].y, Y - 35);
+  EXPECT_EQ(ProjectileSlots[1].vx, 0);
+  EXPECT_EQ(ProjectileSlots[1].vy, 0);
+  EXPECT_EQ(ProjectileSlots[1].frame, 0);
+  EXPECT_EQ(Joined(), "s79");
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+  ClearEffects();
+  SpawnProjectile(X, Y, 244, 3, 4, 0);
+  Events.clear();
+  ExplodeProjectile(0);
+  EXPECT_NE(Joined().find("s99"), std::string::npos);
+  memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+  SpawnProjectile(X, Y, 434, 3, 4, 0);
+  ExplodeProjectile(0);
+  EXPECT_EQ(ProjectileSlots[0].type, 434);
+  EXPECT_EQ(ProjectileSlots[0].vx, 0);
+  EXPECT_EQ(ProjectileSlots[0].vy, 0);
+  memset(ObjectSlots, 0, sizeof ObjectSlots);
+  ObjectCount = 0;
+}
 
 TEST_F(ProjectileTest, PoolTakesFortyAndDropsTheNextSilently) {
   for (int i = 0; i < kProjectileSlotCount; i++) {

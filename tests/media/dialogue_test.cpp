@@ -95,6 +95,46 @@ TEST_F(DialogueTest, TypesOneItemPerFrameWaitsAndEnds) {
   EXPECT_EQ(DialogueBox.position, 0);
 }
 
+TEST_F(DialogueTest, TwoTurnsWaitBetweenUnlessAPauseComesFirst) {
+  // A key ends the first turn; the second turn then clears the box.
+  DialogueMessages[kSlot] = "~S1RAB~A2LCD";
+  RunToWait();
+  EXPECT_TRUE(DialogueBox.waitingForKey);
+  EXPECT_EQ(Line(0), "AB");
+  EXPECT_EQ(DialogueBox.portrait, 56);
+  for (int i = 0; i < 5; i++) {
+    RunDialogue(kSlot, 110);
+  }
+  EXPECT_EQ(Line(0), "AB");  // no key, no second turn
+  PressForMore();
+  RunToWait();
+  EXPECT_EQ(Line(0), "CD");
+  EXPECT_EQ(DialogueBox.portrait, 55);
+  EXPECT_EQ(DialogueBox.portraitFrame, 2);
+  EXPECT_EQ(DialogueBox.portraitLeft, -1);
+  PressForMore();
+  EXPECT_EQ(RunDialogue(kSlot, 110), 0);
+
+  // A pause right before the turn: the look-ahead saw the pause, so the
+  // next turn follows without a key.
+  for (int32_t digital : {0, -1}) {
+    SCOPED_TRACE(digital ? "pause on the clock" : "pause skipped");
+    DigitalSoundOn = digital;
+    DialogueMessages[kSlot] = "~S1RAB}0015~A2LCD";
+    ResetDialogue();
+    int calls = 0;
+    while (!DialogueBox.waitingForKey && calls < 50) {
+      TestClock = 15;
+      EXPECT_EQ(RunDialogue(kSlot, 110), -1);
+      calls++;
+    }
+    EXPECT_EQ(Line(0), "CD");  // waiting only at the message's end
+    EXPECT_EQ(DialogueBox.portrait, 55);
+    PressForMore();
+    EXPECT_EQ(RunDialogue(kSlot, 110), 0);
+  }
+}
+
 TEST_F(DialogueTest, EmptyTurnShowsThePortraitAndEndsAfterAKey) {
   DialogueMessages[kSlot] = "~S1L";
   EXPECT_EQ(RunToWait(), 2);
@@ -241,6 +281,42 @@ TEST_F(DialogueTest, BoxWithThePortraitOnEitherSide) {
   clear_bitmap(buffer);
   DrawDialogueBox();
   EXPECT_EQ(getpixel(buffer, 100, 150), 0);
+}
+
+TEST_F(DialogueTest, TextBesideThePortraitAndTheNarratorWithout) {
+  for (int id : {8, 55, 56}) {
+    FakeLoadSprite(id);
+  }
+  // "H" is the font's frame 14 + 7: colour 22 in the fixture's sprites.
+  constexpr int kH = 22;
+  struct Case {
+    const char* text;
+    int textX;
+    bool portrait;
+    int portraitX;
+  } cases[] = {
+      {"~S2LHI", 74, true, 6},     // portrait left, text beside it
+      {"~S2RHI", 7, true, 250},    // portrait right, text from the left edge
+      {"~?2LHI", 74, false, 6},    // the narrator: the same places, no portrait
+      {"~?2RHI", 7, false, 250},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    DialogueMessages[kSlot] = c.text;
+    ResetDialogue();
+    RunToWait();
+    clear_bitmap(buffer);
+    DrawDialogueBox();
+    const int y = 110;
+    EXPECT_EQ(getpixel(buffer, c.textX, y + 2), kH);
+    EXPECT_EQ(getpixel(buffer, c.textX + 7, y + 8), kH);
+    EXPECT_NE(getpixel(buffer, c.textX - 1, y + 2), kH);
+    // Frame 2 of the portrait is colour 3; without one the box shows.
+    ASSERT_NE(DialogueBox.colour, 3);
+    const int colour = getpixel(buffer, c.portraitX + 32, y + 2 + 33);
+    EXPECT_EQ(colour, c.portrait ? 3 : DialogueBox.colour);
+    EXPECT_EQ(DialogueBox.narrator != 0, !c.portrait);
+  }
 }
 
 }  // namespace
