@@ -873,6 +873,7 @@ void ObjAfterimageEnemyRun() {
       o.tick++;
       if (o.tick >= 7) {
         o.work1 = -7;
+        o.tick = 0;  // the bounce's toggle, not the stun's count
         o.state = 4;
       }
       break;
