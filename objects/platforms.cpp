@@ -234,8 +234,11 @@ void ObjElevatorRun() {
     PlaySoundLoop(58);
     o.state = 33;
   } else if (o.state == 33) {
-    // Stops at the first step reaching or passing its goal.
-    if (o.work5 == 1) {
+    // Stops at the first step reaching or passing its goal. Called from its
+    // own height it keeps the old direction, so it must not step at all.
+    if (o.y == o.work4) {
+      StopElevator(o);
+    } else if (o.work5 == 1) {
       o.y += step;
       if (o.y >= o.work4) {
         StopElevator(o);

@@ -169,6 +169,37 @@ TEST_F(ElevatorTest, CalledElevatorStopsAtTheFirstStepReachingItsGoal) {
   EXPECT_EQ(o.state, 0);
 }
 
+// Called from its own height, whichever way the last call sent it: it stays,
+// however often it is called.
+TEST_F(ElevatorTest, CalledFromItsOwnHeightItStaysPut) {
+  struct Case {
+    uint16_t type;
+    int32_t lastCaller;  // the call before sets its direction
+  } cases[] = {{15, 100}, {15, 600}, {412, 100}, {412, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.lastCaller);
+    int32_t e = Place(c.type, 100, 320, 7, 0);
+    int32_t caller = Place(84, 400, c.lastCaller, 0, 0);
+    ObjectRecord& o = ObjectSlots[e];
+    CurrentObject = caller;
+    FireTrigger(7);
+    CurrentObject = -1;
+    o.state = 0;  // the lift never went: only its direction stays
+    ObjectSlots[caller].y = 320;
+    for (int call = 0; call < 5; call++) {
+      CurrentObject = caller;
+      FireTrigger(7);
+      CurrentObject = -1;
+      Run(e);
+      Run(e);
+      EXPECT_EQ(o.state, 0) << call;
+      EXPECT_EQ(o.y, 320) << call;
+    }
+    FreeObject(e);
+    FreeObject(caller);
+  }
+}
+
 TEST_F(PlatformsTest, TransferPairMovesThePlayerBothWaysAndUnpairedNoOne) {
   int32_t door = Place(32, 400, 300, 7, 0);
   int32_t exit = Place(33, 1200, 500, 7, 0);
