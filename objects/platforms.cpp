@@ -55,14 +55,7 @@ int32_t FixSlope(int32_t dy, int32_t dx) {
   if (dx == 0) {
     return 0;
   }
-  int64_t v = (static_cast<int64_t>(dy) * 65536) / dx;
-  if (v > INT32_MAX) {
-    return INT32_MAX;
-  }
-  if (v < INT32_MIN) {
-    return INT32_MIN;
-  }
-  return static_cast<int32_t>(v);
+  return Saturate32(int64_t{dy} * 65536 / dx);
 }
 
 int32_t RoundFix(int32_t v) {
@@ -411,7 +404,7 @@ void ObjCrusherLiftRun() {
     } else {
       o.work1 = FindNextMarker(o.work1, o.param1);
     }
-    o.work4 = itofix(o.y);
+    o.work4 = Saturate32(int64_t{o.y} * 65536);
     m = StoredObject(o.work1, kMarkerType);
     if (m == nullptr) {
       FreeObject(slot);
@@ -433,7 +426,8 @@ void ObjCrusherLiftRun() {
     }
   }
   if (o.state >= 1 && o.state <= 254) {
-    o.work4 += o.work0 ? o.work3 * 4 : -o.work3 * 4;
+    int64_t step = 4 * int64_t{o.work3};
+    o.work4 = Saturate32(o.work4 + (o.work0 ? step : -step));
     o.y = RoundFix(o.work4);
   }
 }

@@ -297,6 +297,42 @@ TEST_F(PlatformsTest, CrusherLiftWallsItsTrailAndGoesAtItsLastMarker) {
   EXPECT_EQ(o.type, 0);
 }
 
+// A leg one pixel across and 9000 down or up: the fixed-point height holds at
+// its limit instead of wrapping to the other side, and the route goes on.
+TEST_F(PlatformsTest, SteepLegsMoveTheRightWayAndTheRouteGoesOn) {
+  struct Case {
+    uint16_t type;
+    int32_t drop;
+    int32_t bottom;  // from y to the edge that follows the markers
+  } cases[] = {{305, 9000, 76}, {305, -9000, 76}, {413, 9000, 0}, {413, -9000, 0}};
+  uint8_t key = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.drop);
+    key++;
+    int32_t v = Place(c.type, 100, 200, key, 0);
+    int32_t steep = Place(242, 101, 200 + c.bottom + c.drop, key, 0);
+    Place(242, 300, 200, key, 0);
+    ObjectRecord& o = ObjectSlots[v];
+    o.work1 = steep;
+    o.work2 = 1;  // the cable car runs after its trigger
+    o.state = 0;
+    Run(v);
+    int32_t edge = o.y + c.bottom;
+    if (c.drop > 0) {
+      EXPECT_GE(edge, ObjectSlots[steep].y) << "went up instead";
+    } else {
+      EXPECT_LE(edge, ObjectSlots[steep].y) << "went down instead";
+    }
+    int frames = 0;
+    while (o.type == c.type && o.state != 255 && frames < 200) {
+      Run(v);
+      frames++;
+    }
+    EXPECT_LT(frames, 200) << "the route never ended";
+    FreeObject(v);
+  }
+}
+
 TEST_F(PlatformsTest, ShuttleCarriesABlockAndWaitsWithoutItsMarker) {
   int32_t m = Place(242, 100, 200, 3, 0);
   int32_t s = Place(263, 300, 100, 3, 0);
