@@ -398,11 +398,12 @@ void ObjCrusherLiftRun() {
   SetTile(edge, o.y + 80, 2);
   const ObjectRecord* m = StoredObject(o.work1, kMarkerType);
   bool arrived = m != nullptr && (o.work0 == 1 ? o.x >= m->x : m->x >= o.x);
-  if (o.state == 0 || arrived) {
+  if (o.state == 0 || arrived || m == nullptr) {
     if (o.state == 0) {
       o.work3 = o.work4 = 0;
     } else {
-      o.work1 = FindNextMarker(o.work1, o.param1);
+      // A marker slot freed or taken by something else ends the route.
+      o.work1 = m != nullptr ? FindNextMarker(o.work1, o.param1) : -1;
     }
     o.work4 = Saturate32(int64_t{o.y} * 65536);
     m = StoredObject(o.work1, kMarkerType);

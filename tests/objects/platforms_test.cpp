@@ -297,6 +297,35 @@ TEST_F(PlatformsTest, CrusherLiftWallsItsTrailAndGoesAtItsLastMarker) {
   EXPECT_EQ(o.type, 0);
 }
 
+// The marker it travels to is freed, or its slot given to another object, in
+// mid-leg: that ends the route as the last marker does.
+TEST_F(PlatformsTest, CrusherLiftWhoseMarkerIsGoneEndsItsRoute) {
+  for (bool reused : {false, true}) {
+    SCOPED_TRACE(reused);
+    int32_t lift = Place(413, 64, 320, 4, 0);
+    int32_t m = Place(242, 400, 320, 4, 0);
+    ObjectRecord& o = ObjectSlots[lift];
+    o.work1 = m;
+    o.state = 0;
+    for (int i = 0; i < 3; i++) {
+      Run(lift);
+    }
+    ASSERT_EQ(o.state, 1);
+    ReuseSlots = -1;
+    ResetOpenSlots();
+    FreeObject(m);
+    if (reused) {
+      ASSERT_EQ(Place(40, 0, 0, 0, 0), m);
+    }
+    ReuseSlots = 0;
+    Run(lift);
+    EXPECT_EQ(o.type, 0) << "it went on for ever";
+    EXPECT_EQ(ObjectSlots[m].type, reused ? 40 : 0);
+    FreeObject(lift);
+    FreeObject(m);
+  }
+}
+
 // A leg one pixel across and 9000 down or up: the fixed-point height holds at
 // its limit instead of wrapping to the other side, and the route goes on.
 TEST_F(PlatformsTest, SteepLegsMoveTheRightWayAndTheRouteGoesOn) {
