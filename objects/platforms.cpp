@@ -174,7 +174,8 @@ void ObjElevatorRun() {
   int32_t step = o.param2 == 5 ? 16 : 4;
   int32_t depth = o.type == 15 ? 112 : 80;
   int32_t probe = o.type == 15 ? 128 : 96;
-  if (o.param2 == 5 && (o.state == 1 || o.state == 33)) {
+  // The fast one sounds higher from its start sounds to its stop.
+  if (o.param2 == 5) {
     SfxFrequency = 1500;
   }
   bool up = IsKeyDown(SCAN_UP) != 0;

@@ -169,6 +169,45 @@ TEST_F(ElevatorTest, CalledElevatorStopsAtTheFirstStepReachingItsGoal) {
   EXPECT_EQ(o.state, 0);
 }
 
+// Driven by the keys or called, the fast elevator's start, run and stop
+// sounds all play higher; the others' at the recorded pitch.
+TEST_F(ElevatorTest, FastElevatorSoundsHigherFromStartToStop) {
+  struct Case {
+    uint8_t p2;
+    int frequency;
+  } cases[] = {{5, 1500}, {0, 1000}};
+  for (int y = 192; y < 352; y += 32) {
+    SetTile(116, y, 53);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.p2));
+    int32_t e = Cabin(c.p2);
+    ObjectRecord& o = ObjectSlots[e];
+    SetScriptedKey(SCAN_UP, true);
+    Run(e);
+    Run(e);
+    SetScriptedKey(SCAN_UP, false);
+    Run(e);
+    ASSERT_EQ(o.state, 0);
+    ASSERT_LT(o.y, 320);
+    o.touching = 0;
+    o.state = 32;
+    o.work4 = 320;
+    o.work5 = 1;
+    for (int i = 0; i < 20 && o.state != 0; i++) {
+      Run(e);
+    }
+    ASSERT_EQ(o.state, 0);
+    std::vector<int> ids;
+    for (const HeardSound& h : TakeSoundsWithFrequency()) {
+      ids.push_back(h.id);
+      EXPECT_EQ(h.frequency, c.frequency) << h.id;
+    }
+    EXPECT_EQ(ids, (std::vector<int>{59, 58, 60, 59, 58, 60}));
+    FreeObject(e);
+  }
+}
+
 // Called from its own height, whichever way the last call sent it: it stays,
 // however often it is called.
 TEST_F(ElevatorTest, CalledFromItsOwnHeightItStaysPut) {
