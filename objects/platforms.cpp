@@ -266,11 +266,7 @@ void ObjTransferDoorRun() {
 
 void ObjTransferExitRun() {
   ObjectRecord& o = Self();
-  if (o.state == 0) {
-    // Starts closed with the wider box, so it works before its door opens.
-    o.state = 4;
-    o.extRight = 32;
-  }
+  // The level set-up closes it and widens its box.
   SlidePanel(o);
   if (!o.touching || (o.state != 1 && o.state != 4)) {
     return;
