@@ -119,9 +119,13 @@ void ObjHintRun() {
       }
       return;
     }
-    if (o.param2 <= std::size(HintDialogues)) {
-      o.state = 1;
+    // A dialogue number the table lacks frees the sign unread, as a hint
+    // number with no text does: it would sound on every touch for ever.
+    if (o.param2 > std::size(HintDialogues)) {
+      FreeObject(slot);
+      return;
     }
+    o.state = 1;
   }
   if (o.state == 1 && o.param2 >= 1 && o.param2 <= std::size(HintDialogues)) {
     if (RunDialogue(HintDialogues[o.param2 - 1], 5) == 0) {
