@@ -247,8 +247,8 @@ void ObjCompanionRun() {
     o.work2 = o.x;
     o.work3 = o.y;
     if (o.type == kCompanionSprite) {
-      // Entry 0 stays the level's, as the loader leaves it.
-      InstallPaletteRange(SpriteRecords[kCompanionSprite].palette, 1, 31);
+      // Its colours from entry 0 (the loader set 1..31 when it made it).
+      InstallPaletteRange(SpriteRecords[kCompanionSprite].palette, 0, 31);
       BuildRgbTables();
       if (o.param2 == 0) {
         BuildUnderwaterTables();

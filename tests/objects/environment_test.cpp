@@ -272,8 +272,7 @@ TEST_F(EnvironmentTest, CompanionSetsUpOnceAndDrifts) {
   CameraLimits.maxY = 5000;
   Run(follower);
   EXPECT_EQ(CompanionPaletteSlot, follower);
-  EXPECT_TRUE(Same(InstalledPalette[0], RGB{0, 0, 0, 0}));
-  EXPECT_TRUE(Same(InstalledPalette[1], RGB{9, 9, 9, 0}));
+  EXPECT_TRUE(Same(InstalledPalette[0], RGB{9, 9, 9, 0}));
   EXPECT_TRUE(Same(InstalledPalette[31], RGB{9, 9, 9, 0}));
   // Later frames leave the colours alone (the water line may have changed them).
   InstallPaletteRange(UnderwaterPalette, 1, 31);
