@@ -273,8 +273,8 @@ TEST_F(SetupTest, TriggersBeforeTheFirstRunFindTheExitAndTheGatesSetUp) {
     int16_t extLeft, extRight, extTop, extBottom;
     int32_t angle, work4;
   } cases[] = {
-      {0, 1, 0, 0, 0, 0, 0, 0},        // the door: opening, no box of its own
-      {1, 1, 0, 32, 0, 0, 0, 0},       // the exit: opening from closed, wider to the right
+      {0, 1, 0, 0, 0, 0, 0, 0},          // the door: opening, no box of its own
+      {1, 1, 0, 32, 0, 0, 0, 0},         // the exit: opening from closed, wider to the right
       {2, 2, 32, 32, 160, 160, 224, 0},  // swinging, from the left
       {3, 2, 32, 32, 160, 160, 31, 1},   // swinging, from the right
   };

@@ -90,11 +90,13 @@ TEST_F(EnvironmentTest, HintsShowOnceOrGoUnread) {
     uint8_t storyAfter;
     bool gone;
   } cases[] = {
-      {9, 0, 0, false, true, 0, true},                                      // no such text: freed unread
-      {0, 1, 2, false, false, 2, true},                                     // seen in an earlier level
-      {0, 4, 16, false, false, 16, true}, {0, 1, 0, false, true, 2, false},  // first time: marked seen
-      {0, 2, 0, true, false, 0, true},                                      // a demo never shows dialogue
-      {0, 5, 0, false, true, 0, true}, {0, 254, 0, false, true, 0, true},   // no such dialogue: freed unread
+      {9, 0, 0, false, true, 0, true},     // no such text: freed unread
+      {0, 1, 2, false, false, 2, true},    // seen in an earlier level
+      {0, 4, 16, false, false, 16, true},  // the same
+      {0, 1, 0, false, true, 2, false},    // first time: marked seen
+      {0, 2, 0, true, false, 0, true},     // a demo never shows dialogue
+      {0, 5, 0, false, true, 0, true},     // no such dialogue: freed unread
+      {0, 254, 0, false, true, 0, true},   // the same
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.param1 * 10 + c.param2);

@@ -188,7 +188,7 @@ TEST_F(MovementAidsTest, LayerSwitchActsOnlyAsItsTwoKinds) {
     uint8_t param2, before;
     bool touched;
     uint8_t after;
-  } cases[] = {{0, 0, true, 1}, {1, 1, true, 0}, {1, 0, true, 0}, {0, 0, false, 0},
+  } cases[] = {{0, 0, true, 1}, {1, 1, true, 0}, {1, 0, true, 0},  {0, 0, false, 0},
                {2, 1, true, 1}, {3, 0, true, 0}, {255, 1, true, 1}};
   int debug = DebugMode;
   DebugMode = -1;
