@@ -13,6 +13,7 @@
 #include "level/tilemap.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
+#include "objects/environment.h"
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "platform/path.h"
@@ -170,6 +171,7 @@ void ResetDemoCarryOver() {
   p.LiraeAnimTick = p.LiraePoseCounter = 0;
   LoopLayer = 0;
   UpSwitchLatch = 0;
+  CompanionOffsetX = 0;
   HurtKind = 0;
   JumpLatch = 0;
   SkidSoundLatch = 0;

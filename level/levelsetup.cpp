@@ -93,6 +93,21 @@ void SetUpElevatorDoor(int32_t slot, ObjectRecord& o) {
   o.overrideHeight = 96;
 }
 
+// Still, tilted to its side (param2 1 and 3 swing back first), with its box
+// over the whole swing. Here rather than on its first frame: its group may
+// fire before it ever runs.
+void SetUpSwingingGate(ObjectRecord& o) {
+  if (o.param2 == 1 || o.param2 == 3) {
+    o.angle = 31;
+    o.work4 = 1;
+  } else {
+    o.angle = 224;
+  }
+  o.extLeft = o.extRight = 32;
+  o.extTop = o.extBottom = 160;
+  o.state = 1;
+}
+
 // Step per frame of the moving hazard: 4 in the direction of param2.
 void SetUpMovingHazard(ObjectRecord& o) {
   o.angle = o.param2;
@@ -183,9 +198,14 @@ void SetUpObject(int32_t slot) {
       break;
     case 32:
       SetUpLift(slot, o);
-      [[fallthrough]];
+      SetUpLiftCabin(o);
+      break;
     case 33:
       SetUpLiftCabin(o);
+      // Closed, with the wider box: it works before its door ever opens,
+      // and a trigger that comes first finds it so.
+      o.state = 4;
+      o.extRight = 32;
       break;
     case 35:
       o.extRight = static_cast<int16_t>(o.param1 * 32 + 64);
@@ -396,6 +416,9 @@ void SetUpObject(int32_t slot) {
       o.work5 = CreateObject(x + 120, y + 54, 262, 255, 0);
       break;
     }
+    case 262:
+      SetUpSwingingGate(o);
+      break;
     case 263:
       o.work1 = Link(slot, kMarker, o.param1);
       o.work2 = o.x;

@@ -24,6 +24,7 @@
 #include "media/palette.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
+#include "objects/environment.h"
 #include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "objects/platforms.h"
@@ -149,6 +150,7 @@ void ResetLevelState() {
   ShuttleActiveType = 0;
   PlayerMucked = 0;
   NextFTB = 0;
+  CompanionOffsetX = 0;  // the follower starts beside the hero, not where the last level left it
 
   // 4-5. A scene's hand-back survives only on the same level; one level
   // starts with its switch-controlled machinery stopped.

@@ -562,6 +562,7 @@ void ObjBossShotReflectRun() {
         CameraLimits.maxY += 64;
         o.state = kGone;
         o.work5 = -10;
+        o.tick = 0;  // the fall's toggle; the volley left its count here
       }
     }
     return;

@@ -82,14 +82,7 @@ void LandOn(int32_t& dy, int32_t x, int32_t y) {
 }
 // Adds without passing the 32-bit limits: the trooper's fall has no cap.
 int32_t SaturatingAdd(int32_t a, int32_t b) {
-  int64_t s = static_cast<int64_t>(a) + b;
-  if (s > INT32_MAX) {
-    return INT32_MAX;
-  }
-  if (s < INT32_MIN) {
-    return INT32_MIN;
-  }
-  return static_cast<int32_t>(s);
+  return Saturate32(int64_t{a} + b);
 }
 // Rounds down to a multiple of 32 (toward minus infinity).
 int32_t GridDown(int32_t v) {
@@ -873,6 +866,7 @@ void ObjAfterimageEnemyRun() {
       o.tick++;
       if (o.tick >= 7) {
         o.work1 = -7;
+        o.tick = 0;  // the bounce's toggle, not the stun's count
         o.state = 4;
       }
       break;

@@ -119,9 +119,13 @@ void ObjHintRun() {
       }
       return;
     }
-    if (o.param2 <= std::size(HintDialogues)) {
-      o.state = 1;
+    // A dialogue number the table lacks frees the sign unread, as a hint
+    // number with no text does: it would sound on every touch for ever.
+    if (o.param2 > std::size(HintDialogues)) {
+      FreeObject(slot);
+      return;
     }
+    o.state = 1;
   }
   if (o.state == 1 && o.param2 >= 1 && o.param2 <= std::size(HintDialogues)) {
     if (RunDialogue(HintDialogues[o.param2 - 1], 5) == 0) {
@@ -243,8 +247,8 @@ void ObjCompanionRun() {
     o.work2 = o.x;
     o.work3 = o.y;
     if (o.type == kCompanionSprite) {
-      // Entry 0 stays the level's, as the loader leaves it.
-      InstallPaletteRange(SpriteRecords[kCompanionSprite].palette, 1, 31);
+      // Its colours from entry 0 (the loader set 1..31 when it made it).
+      InstallPaletteRange(SpriteRecords[kCompanionSprite].palette, 0, 31);
       BuildRgbTables();
       if (o.param2 == 0) {
         BuildUnderwaterTables();

@@ -514,7 +514,8 @@ void ObjLoopSegmentRun() {
 
 void ObjLoopLayerSwitchRun() {
   ObjectRecord& o = Self();
-  if (!o.touching) {
+  // Only the two switch kinds act: any other param2 is no switch at all.
+  if (!o.touching || o.param2 > 1) {
     return;
   }
   uint8_t layer = o.param2 == 0 ? 1 : 0;

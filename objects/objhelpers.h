@@ -26,6 +26,17 @@ inline int32_t ShiftDown(int32_t v, int bits) {
   int32_t d = 1 << bits;
   return v >= 0 ? v / d : -((-(v + 1)) / d) - 1;
 }
+// Narrows a 64-bit result to 32 bits, holding at the limits: the 16.16
+// values of a steep leg would otherwise overflow.
+inline int32_t Saturate32(int64_t v) {
+  if (v > INT32_MAX) {
+    return INT32_MAX;
+  }
+  if (v < INT32_MIN) {
+    return INT32_MIN;
+  }
+  return static_cast<int32_t>(v);
+}
 // Halves toward minus infinity.
 inline int32_t HalfDown(int32_t v) {
   return ShiftDown(v, 1);

@@ -55,14 +55,7 @@ int32_t FixSlope(int32_t dy, int32_t dx) {
   if (dx == 0) {
     return 0;
   }
-  int64_t v = (static_cast<int64_t>(dy) * 65536) / dx;
-  if (v > INT32_MAX) {
-    return INT32_MAX;
-  }
-  if (v < INT32_MIN) {
-    return INT32_MIN;
-  }
-  return static_cast<int32_t>(v);
+  return Saturate32(int64_t{dy} * 65536 / dx);
 }
 
 int32_t RoundFix(int32_t v) {
@@ -181,7 +174,8 @@ void ObjElevatorRun() {
   int32_t step = o.param2 == 5 ? 16 : 4;
   int32_t depth = o.type == 15 ? 112 : 80;
   int32_t probe = o.type == 15 ? 128 : 96;
-  if (o.param2 == 5 && (o.state == 1 || o.state == 33)) {
+  // The fast one sounds higher from its start sounds to its stop.
+  if (o.param2 == 5) {
     SfxFrequency = 1500;
   }
   bool up = IsKeyDown(SCAN_UP) != 0;
@@ -234,8 +228,11 @@ void ObjElevatorRun() {
     PlaySoundLoop(58);
     o.state = 33;
   } else if (o.state == 33) {
-    // Stops at the first step reaching or passing its goal.
-    if (o.work5 == 1) {
+    // Stops at the first step reaching or passing its goal. Called from its
+    // own height it keeps the old direction, so it must not step at all.
+    if (o.y == o.work4) {
+      StopElevator(o);
+    } else if (o.work5 == 1) {
       o.y += step;
       if (o.y >= o.work4) {
         StopElevator(o);
@@ -269,11 +266,7 @@ void ObjTransferDoorRun() {
 
 void ObjTransferExitRun() {
   ObjectRecord& o = Self();
-  if (o.state == 0) {
-    // Starts closed with the wider box, so it works before its door opens.
-    o.state = 4;
-    o.extRight = 32;
-  }
+  // The level set-up closes it and widens its box.
   SlidePanel(o);
   if (!o.touching || (o.state != 1 && o.state != 4)) {
     return;
@@ -402,13 +395,14 @@ void ObjCrusherLiftRun() {
   SetTile(edge, o.y + 80, 2);
   const ObjectRecord* m = StoredObject(o.work1, kMarkerType);
   bool arrived = m != nullptr && (o.work0 == 1 ? o.x >= m->x : m->x >= o.x);
-  if (o.state == 0 || arrived) {
+  if (o.state == 0 || arrived || m == nullptr) {
     if (o.state == 0) {
       o.work3 = o.work4 = 0;
     } else {
-      o.work1 = FindNextMarker(o.work1, o.param1);
+      // A marker slot freed or taken by something else ends the route.
+      o.work1 = m != nullptr ? FindNextMarker(o.work1, o.param1) : -1;
     }
-    o.work4 = itofix(o.y);
+    o.work4 = Saturate32(int64_t{o.y} * 65536);
     m = StoredObject(o.work1, kMarkerType);
     if (m == nullptr) {
       FreeObject(slot);
@@ -430,7 +424,8 @@ void ObjCrusherLiftRun() {
     }
   }
   if (o.state >= 1 && o.state <= 254) {
-    o.work4 += o.work0 ? o.work3 * 4 : -o.work3 * 4;
+    int64_t step = 4 * int64_t{o.work3};
+    o.work4 = Saturate32(o.work4 + (o.work0 ? step : -step));
     o.y = RoundFix(o.work4);
   }
 }

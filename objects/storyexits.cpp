@@ -174,10 +174,12 @@ void ObjScene148Run() {
       if (o.work2 == 0) {
         o.work2 = 1;
         PlaySound(32);
+        // Only 253 speaks of the 254s: it becomes one as it lands.
+        bool speaks = (o.param2 >= 4 && o.param2 <= 6) || o.param2 == 253;
         if (o.param2 == 253) {
           o.param2 = 254;
         }
-        if ((o.param2 >= 4 && o.param2 <= 6) || o.param2 == 254) {
+        if (speaks) {
           StopVoice(77);
           PlayVoice(77);
         }

@@ -273,17 +273,7 @@ void ObjLavaPillarRun() {
 
 void ObjSwingingGateRun() {
   ObjectRecord& o = Self();
-  if (o.state == 0) {
-    if (o.param2 == 1 || o.param2 == 3) {
-      o.angle = 31;
-      o.work4 = 1;
-    } else {
-      o.angle = 224;
-    }
-    o.extLeft = o.extRight = 32;
-    o.extTop = o.extBottom = 160;
-    o.state = 1;
-  }
+  // The level set-up tilts it and gives it its box.
   if (o.state == 2) {
     if (o.work4 == 1) {
       o.angle = (o.angle + 1) & 255;

@@ -178,7 +178,7 @@ void ObjCableCarRun() {
     } else {
       CableSlope = 0;
     }
-    CableFixY = o.y * 65536;
+    CableFixY = Saturate32(int64_t{o.y} * 65536);
     m = StoredObject(o.work1, kMarkerType);
     if (m == nullptr) {
       o.work1 = -1;
@@ -222,7 +222,8 @@ void ObjCableCarRun() {
       o.frame = o.frame >= 6 ? 1 : o.frame + 1;
     }
   }
-  CableFixY += o.work0 == 1 ? 4 * CableSlope : -4 * CableSlope;
+  int64_t step = 4 * int64_t{CableSlope};
+  CableFixY = Saturate32(CableFixY + (o.work0 == 1 ? step : -step));
   o.y = static_cast<int32_t>((static_cast<int64_t>(CableFixY) + 0x8000) >> 16);
 }
 

@@ -13,6 +13,7 @@
 #include "level/tilemap.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
+#include "objects/environment.h"
 #include "objects/movementaids.h"
 #include "shell/frame.h"
 #include "shell/gameconfig.h"
@@ -65,6 +66,7 @@ TEST_F(DemoTest, RecordingRoundTrip) {
   PlayerBlock.LiraePoseCounter = 33;
   LoopLayer = 1;
   UpSwitchLatch = -1;
+  CompanionOffsetX = 37;
   PaletteCycleCounter = 9;
   TileCycle30 = 12;
   SpriteRecords[1].frame = 40;
@@ -79,6 +81,7 @@ TEST_F(DemoTest, RecordingRoundTrip) {
   EXPECT_EQ(PlayerBlock.LiraePoseCounter, 0);
   EXPECT_EQ(LoopLayer, 0);
   EXPECT_EQ(UpSwitchLatch, 0);
+  EXPECT_EQ(CompanionOffsetX, 0);
   EXPECT_EQ(PaletteCycleCounter, 0);
   EXPECT_EQ(TileCycle30, 0);
   EXPECT_EQ(SpriteRecords[1].frame, 0);

@@ -254,6 +254,43 @@ TEST_F(SetupTest, FixtureLevelGetsItsFieldsLinksTilesAndDraws) {
   EXPECT_EQ(s[STRIP].extRight, 3 * 64);
 }
 
+// Their groups fire before any of them has run: the transfer exit answers
+// with its wider box, the gates swing from their tilted rest.
+TEST_F(SetupTest, TriggersBeforeTheFirstRunFindTheExitAndTheGatesSetUp) {
+  JgaLevel l;
+  l.title = "SETUP";
+  l.width = 30;
+  l.height = 30;
+  l.grid.assign(30 * 30, 0);
+  l.objects = {{64, 64, 32, 3, 0}, {400, 200, 33, 3, 0}, {600, 100, 262, 5, 0}, {700, 100, 262, 5, 1}};
+  Load(l);
+  InitLevelObjects();
+  FireTrigger(3);
+  FireTrigger(5);
+  struct Case {
+    int32_t slot;
+    uint8_t state;
+    int16_t extLeft, extRight, extTop, extBottom;
+    int32_t angle, work4;
+  } cases[] = {
+      {0, 1, 0, 0, 0, 0, 0, 0},          // the door: opening, no box of its own
+      {1, 1, 0, 32, 0, 0, 0, 0},         // the exit: opening from closed, wider to the right
+      {2, 2, 32, 32, 160, 160, 224, 0},  // swinging, from the left
+      {3, 2, 32, 32, 160, 160, 31, 1},   // swinging, from the right
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    const ObjectRecord& o = ObjectSlots[c.slot];
+    EXPECT_EQ(o.state, c.state);
+    EXPECT_EQ(o.extLeft, c.extLeft);
+    EXPECT_EQ(o.extRight, c.extRight);
+    EXPECT_EQ(o.extTop, c.extTop);
+    EXPECT_EQ(o.extBottom, c.extBottom);
+    EXPECT_EQ(o.angle, c.angle);
+    EXPECT_EQ(o.work4, c.work4);
+  }
+}
+
 TEST_F(SetupTest, ThePrincessKeepsTheMarkerAndTheOtherCrate) {
   JgaLevel l = Fixture();
   l.objects[CRATE].param2 = 4;

@@ -24,6 +24,7 @@
 #include "media/palette.h"
 #include "media/sprites.h"
 #include "objects/doors.h"
+#include "objects/environment.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -157,6 +158,7 @@ void DirtyTheGame() {
   ScrollBoundActive = -1;
   PowerState = 3;
   UpSwitchLatch = -1;
+  CompanionOffsetX = 37;
   p.Lives = 5;
   p.Score[0] = 1234;
   p.Score[1] = 5678;
@@ -229,6 +231,7 @@ void ExpectLevelStart() {
   EXPECT_EQ(EffectSlots[19].type, 0);
   EXPECT_EQ(ScrollBoundActive, 0);
   EXPECT_EQ(PowerState, 0);
+  EXPECT_EQ(CompanionOffsetX, 0);
   EXPECT_EQ(UpSwitchLatch, -1);  // one press fires one switch, even across a load
   UpSwitchLatch = 0;
   EXPECT_EQ(p.GroundClass, 0);

@@ -35,7 +35,7 @@ const LevelRun kRuns[] = {
     {53, 100, 0, {1, 2}},               // both one-way platforms
     {55, 150, 0, {5, 6, 7, 8, 9, 10}},  // the bridge sags under the player
     {56, 100, 0, {4}},                  // the switch calling the cable car
-    {57, 100, 0, {0, 1}},               // the switch and the elevator it calls
+    {57, 100, 0, {0}},                  // the elevator, called by the switch the walk steps on
     {58, 100, 0, {}},
     {59, 100, 0, {0, 1}},                    // lamps lit in passing
     {60, 100, 0, {0, 2}},                    // the switch and the gate it starts

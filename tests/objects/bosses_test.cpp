@@ -544,6 +544,37 @@ TEST_F(BossTest, ReflectorFreesItsOwnCrateWhenGone) {
   EXPECT_EQ(ObjectSlots[crate].type, 0);
 }
 
+// The last hit lands at any count of the volley: the fall away must still end
+// with the boss gone and its group fired.
+TEST_F(BossTest, ReflectorFallsAwayWhateverTheVolleyCountAtTheLastHit) {
+  for (int runs = 0; runs < 20; runs++) {
+    SCOPED_TRACE(runs);
+    ClearObjectSlots();
+    int32_t slot = MakeBoss(243, 300, 20, 9, 0);
+    int32_t watcher = Make(kTurret, 5000, 100, 9, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    Run(slot);
+    o.state = 1;
+    o.tick = 0;
+    o.y = 20;
+    o.work1 = -1000;  // no volley ends it early
+    for (int f = 0; f < runs; f++) {
+      Run(slot);
+    }
+    o.hitPoints = 1;
+    o.hitByShot = 244;
+    Run(slot);
+    ASSERT_EQ(o.state, 255);
+    int frames = 0;
+    while (o.type == 243 && frames < 200) {
+      Run(slot);
+      frames++;
+    }
+    EXPECT_EQ(o.type, 0) << "it never left";
+    EXPECT_EQ(ObjectSlots[watcher].state, 1) << "its group never fired";
+  }
+}
+
 TEST_F(BossTest, BomberWakesItsTurretsAndFollowsThePlayer) {
   int32_t bomber = MakeBoss(439, 400, 20, 5, 0);
   int32_t near = Make(kTurret, 600, 100, 5, 0);

@@ -767,6 +767,49 @@ TEST_F(EnemiesTest, DasherSpinsAndSnapsToTheRowOnLanding) {
   }
 }
 
+// A somersault into a wall: stunned, it turns, bounces off and comes down
+// onto the floor again, whichever way it was going.
+TEST_F(EnemiesTest, DasherStunnedAtAWallBouncesBackAndLands) {
+  struct Case {
+    int32_t facing, x, wallColumn;
+  } cases[] = {{1, 300, kWallColumn}, {0, 240, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.facing);
+    ClearTiles();
+    Floor();
+    for (int32_t r = 0; r < kFloorRow; r++) {
+      SetTileAtCell(r, c.wallColumn, 1);
+    }
+    int32_t slot = Make(419, c.x, kSurface - 78, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    // As the standing count leaves it when the leap starts.
+    o.state = 2;
+    o.work0 = c.facing;
+    o.work1 = -10;
+    o.tick = 0;
+    int runs = 0;
+    while (o.state == 2 && runs < 40) {
+      Run(slot);
+      runs++;
+    }
+    ASSERT_EQ(o.state, 3) << "the wall stuns it";
+    EXPECT_EQ(o.work0, 1 - c.facing) << "turned round";
+    while (o.state == 3 && runs < 60) {
+      Run(slot);
+      runs++;
+    }
+    ASSERT_EQ(o.state, 4);
+    runs = 0;
+    while (o.state == 4 && runs < 100) {
+      Run(slot);
+      runs++;
+    }
+    EXPECT_EQ(o.state, 1) << "it never came down";
+    EXPECT_EQ(o.y, kSurface - 82);
+    FreeObject(slot);
+  }
+}
+
 TEST_F(EnemiesTest, DasherAfterimagesFadeAndAFullArrayMakesNone) {
   int32_t slot = Make(419, 600, kSurface - 78, 0, 0);
   ObjectRecord& o = ObjectSlots[slot];

@@ -88,11 +88,15 @@ TEST_F(EnvironmentTest, HintsShowOnceOrGoUnread) {
     bool demo;
     bool sounds;
     uint8_t storyAfter;
+    bool gone;
   } cases[] = {
-      {9, 0, 0, false, true, 0},                                // no such text: freed unread
-      {0, 1, 2, false, false, 2},                               // seen in an earlier level
-      {0, 4, 16, false, false, 16}, {0, 1, 0, false, true, 2},  // first time: marked seen
-      {0, 2, 0, true, false, 0},                                // a demo never shows dialogue
+      {9, 0, 0, false, true, 0, true},     // no such text: freed unread
+      {0, 1, 2, false, false, 2, true},    // seen in an earlier level
+      {0, 4, 16, false, false, 16, true},  // the same
+      {0, 1, 0, false, true, 2, false},    // first time: marked seen
+      {0, 2, 0, true, false, 0, true},     // a demo never shows dialogue
+      {0, 5, 0, false, true, 0, true},     // no such dialogue: freed unread
+      {0, 254, 0, false, true, 0, true},   // the same
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.param1 * 10 + c.param2);
@@ -107,9 +111,7 @@ TEST_F(EnvironmentTest, HintsShowOnceOrGoUnread) {
     EXPECT_EQ(std::string(HudMessageText), "");
     EXPECT_EQ(!Played().empty(), c.sounds);
     EXPECT_EQ(ProgressRecord.StoryBytes[0], c.storyAfter);
-    if (!c.sounds || c.param2 == 0) {
-      EXPECT_EQ(ObjectSlots[sign].type, 0);
-    }
+    EXPECT_EQ(ObjectSlots[sign].type == 0, c.gone);
     if (c.demo) {
       EXPECT_EQ(InputLockAll, 0);
     }
@@ -272,8 +274,7 @@ TEST_F(EnvironmentTest, CompanionSetsUpOnceAndDrifts) {
   CameraLimits.maxY = 5000;
   Run(follower);
   EXPECT_EQ(CompanionPaletteSlot, follower);
-  EXPECT_TRUE(Same(InstalledPalette[0], RGB{0, 0, 0, 0}));
-  EXPECT_TRUE(Same(InstalledPalette[1], RGB{9, 9, 9, 0}));
+  EXPECT_TRUE(Same(InstalledPalette[0], RGB{9, 9, 9, 0}));
   EXPECT_TRUE(Same(InstalledPalette[31], RGB{9, 9, 9, 0}));
   // Later frames leave the colours alone (the water line may have changed them).
   InstallPaletteRange(UnderwaterPalette, 1, 31);

@@ -181,6 +181,31 @@ TEST_F(MovementAidsTest, LoopSegmentsOfTheOtherLayerDoNothing) {
   EXPECT_EQ(StandingOnObject, -1);
 }
 
+// Touched, param2 0 makes layer 1 solid and 1 layer 0, with a click in debug
+// mode when the layer changes; other kinds and untouched switches do nothing.
+TEST_F(MovementAidsTest, LayerSwitchActsOnlyAsItsTwoKinds) {
+  struct Case {
+    uint8_t param2, before;
+    bool touched;
+    uint8_t after;
+  } cases[] = {{0, 0, true, 1}, {1, 1, true, 0}, {1, 0, true, 0},  {0, 0, false, 0},
+               {2, 1, true, 1}, {3, 0, true, 0}, {255, 1, true, 1}};
+  int debug = DebugMode;
+  DebugMode = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.param2) << " " << int(c.before));
+    int32_t s = Place(204, 0, 0, 0, c.param2);
+    ObjectSlots[s].touching = c.touched ? -1 : 0;
+    LoopLayer = c.before;
+    Run(s);
+    EXPECT_EQ(LoopLayer, c.after);
+    EXPECT_EQ(TakeSounds(), c.after != c.before ? std::vector<int>{31} : std::vector<int>{});
+    FreeObject(s);
+  }
+  DebugMode = debug;
+  LoopLayer = 0;
+}
+
 TEST_F(MovementAidsTest, LoopHandsThePlayerToTheLinkedQuarter) {
   CameraX = 1000;
   CameraY = 1000;

@@ -21,12 +21,12 @@ namespace {
 SAMPLE* FakeSamples[kLastSoundEffect + 1];
 SampleSlot SavedEffects[kLastSoundEffect + 1];
 SampleOutput SavedOut;
-std::vector<int> Heard;
+std::vector<MoverFixture::HeardSound> Heard;
 
-void Record(SAMPLE* s, int, int, int, int) {
+void Record(SAMPLE* s, int, int, int frequency, int) {
   for (int id = 0; id <= kLastSoundEffect; id++) {
     if (FakeSamples[id] == s) {
-      Heard.push_back(id);
+      Heard.push_back({id, frequency});
     }
   }
 }
@@ -108,6 +108,7 @@ void MoverFixture::Run(int32_t slot) {
   CurrentObject = slot;
   SpriteRecords[ObjectSlots[slot].type].behaviour();
   CurrentObject = -1;
+  SfxFrequency = 1000;  // as the object pass puts it back
 }
 
 void MoverFixture::HotAt(int32_t x, int32_t y) {
@@ -117,6 +118,15 @@ void MoverFixture::HotAt(int32_t x, int32_t y) {
 
 std::vector<int> MoverFixture::TakeSounds() {
   std::vector<int> out;
+  for (const HeardSound& h : Heard) {
+    out.push_back(h.id);
+  }
+  Heard.clear();
+  return out;
+}
+
+std::vector<MoverFixture::HeardSound> MoverFixture::TakeSoundsWithFrequency() {
+  std::vector<HeardSound> out;
   out.swap(Heard);
   return out;
 }

@@ -10,6 +10,13 @@
 #include "objects/objs.h"
 
 class MoverFixture : public ObjectFixture {
+ public:
+  // A sound effect as it was played.
+  struct HeardSound {
+    int id, frequency;
+    bool operator==(const HeardSound&) const = default;
+  };
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -22,6 +29,8 @@ class MoverFixture : public ObjectFixture {
   void HotAt(int32_t x, int32_t y);
   // Sound effect ids played since the last call.
   std::vector<int> TakeSounds();
+  // The same with the frequency each was played at.
+  std::vector<HeardSound> TakeSoundsWithFrequency();
 
  private:
   std::vector<uint8_t*> blocks_;

@@ -169,6 +169,76 @@ TEST_F(ElevatorTest, CalledElevatorStopsAtTheFirstStepReachingItsGoal) {
   EXPECT_EQ(o.state, 0);
 }
 
+// Driven by the keys or called, the fast elevator's start, run and stop
+// sounds all play higher; the others' at the recorded pitch.
+TEST_F(ElevatorTest, FastElevatorSoundsHigherFromStartToStop) {
+  struct Case {
+    uint8_t p2;
+    int frequency;
+  } cases[] = {{5, 1500}, {0, 1000}};
+  for (int y = 192; y < 352; y += 32) {
+    SetTile(116, y, 53);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.p2));
+    int32_t e = Cabin(c.p2);
+    ObjectRecord& o = ObjectSlots[e];
+    SetScriptedKey(SCAN_UP, true);
+    Run(e);
+    Run(e);
+    SetScriptedKey(SCAN_UP, false);
+    Run(e);
+    ASSERT_EQ(o.state, 0);
+    ASSERT_LT(o.y, 320);
+    o.touching = 0;
+    o.state = 32;
+    o.work4 = 320;
+    o.work5 = 1;
+    for (int i = 0; i < 20 && o.state != 0; i++) {
+      Run(e);
+    }
+    ASSERT_EQ(o.state, 0);
+    std::vector<int> ids;
+    for (const HeardSound& h : TakeSoundsWithFrequency()) {
+      ids.push_back(h.id);
+      EXPECT_EQ(h.frequency, c.frequency) << h.id;
+    }
+    EXPECT_EQ(ids, (std::vector<int>{59, 58, 60, 59, 58, 60}));
+    FreeObject(e);
+  }
+}
+
+// Called from its own height, whichever way the last call sent it: it stays,
+// however often it is called.
+TEST_F(ElevatorTest, CalledFromItsOwnHeightItStaysPut) {
+  struct Case {
+    uint16_t type;
+    int32_t lastCaller;  // the call before sets its direction
+  } cases[] = {{15, 100}, {15, 600}, {412, 100}, {412, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.lastCaller);
+    int32_t e = Place(c.type, 100, 320, 7, 0);
+    int32_t caller = Place(84, 400, c.lastCaller, 0, 0);
+    ObjectRecord& o = ObjectSlots[e];
+    CurrentObject = caller;
+    FireTrigger(7);
+    CurrentObject = -1;
+    o.state = 0;  // the lift never went: only its direction stays
+    ObjectSlots[caller].y = 320;
+    for (int call = 0; call < 5; call++) {
+      CurrentObject = caller;
+      FireTrigger(7);
+      CurrentObject = -1;
+      Run(e);
+      Run(e);
+      EXPECT_EQ(o.state, 0) << call;
+      EXPECT_EQ(o.y, 320) << call;
+    }
+    FreeObject(e);
+    FreeObject(caller);
+  }
+}
+
 TEST_F(PlatformsTest, TransferPairMovesThePlayerBothWaysAndUnpairedNoOne) {
   int32_t door = Place(32, 400, 300, 7, 0);
   int32_t exit = Place(33, 1200, 500, 7, 0);
@@ -264,6 +334,71 @@ TEST_F(PlatformsTest, CrusherLiftWallsItsTrailAndGoesAtItsLastMarker) {
   }
   EXPECT_EQ(GetTile(128, 336), 2);  // the trail behind it
   EXPECT_EQ(o.type, 0);
+}
+
+// The marker it travels to is freed, or its slot given to another object, in
+// mid-leg: that ends the route as the last marker does.
+TEST_F(PlatformsTest, CrusherLiftWhoseMarkerIsGoneEndsItsRoute) {
+  for (bool reused : {false, true}) {
+    SCOPED_TRACE(reused);
+    int32_t lift = Place(413, 64, 320, 4, 0);
+    int32_t m = Place(242, 400, 320, 4, 0);
+    ObjectRecord& o = ObjectSlots[lift];
+    o.work1 = m;
+    o.state = 0;
+    for (int i = 0; i < 3; i++) {
+      Run(lift);
+    }
+    ASSERT_EQ(o.state, 1);
+    ReuseSlots = -1;
+    ResetOpenSlots();
+    FreeObject(m);
+    if (reused) {
+      ASSERT_EQ(Place(40, 0, 0, 0, 0), m);
+    }
+    ReuseSlots = 0;
+    Run(lift);
+    EXPECT_EQ(o.type, 0) << "it went on for ever";
+    EXPECT_EQ(ObjectSlots[m].type, reused ? 40 : 0);
+    FreeObject(lift);
+    FreeObject(m);
+  }
+}
+
+// A leg one pixel across and 9000 down or up: the fixed-point height holds at
+// its limit instead of wrapping to the other side, and the route goes on.
+TEST_F(PlatformsTest, SteepLegsMoveTheRightWayAndTheRouteGoesOn) {
+  struct Case {
+    uint16_t type;
+    int32_t drop;
+    int32_t bottom;  // from y to the edge that follows the markers
+  } cases[] = {{305, 9000, 76}, {305, -9000, 76}, {413, 9000, 0}, {413, -9000, 0}};
+  uint8_t key = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.drop);
+    key++;
+    int32_t v = Place(c.type, 100, 200, key, 0);
+    int32_t steep = Place(242, 101, 200 + c.bottom + c.drop, key, 0);
+    Place(242, 300, 200, key, 0);
+    ObjectRecord& o = ObjectSlots[v];
+    o.work1 = steep;
+    o.work2 = 1;  // the cable car runs after its trigger
+    o.state = 0;
+    Run(v);
+    int32_t edge = o.y + c.bottom;
+    if (c.drop > 0) {
+      EXPECT_GE(edge, ObjectSlots[steep].y) << "went up instead";
+    } else {
+      EXPECT_LE(edge, ObjectSlots[steep].y) << "went down instead";
+    }
+    int frames = 0;
+    while (o.type == c.type && o.state != 255 && frames < 200) {
+      Run(v);
+      frames++;
+    }
+    EXPECT_LT(frames, 200) << "the route never ended";
+    FreeObject(v);
+  }
 }
 
 TEST_F(PlatformsTest, ShuttleCarriesABlockAndWaitsWithoutItsMarker) {

@@ -206,7 +206,7 @@ TEST_F(StoryBossTest, TriadDrivesOnlyTheArmsItCreatedWhereverTheyAre) {
   EXPECT_EQ(ObjectSlots[3].state, 2);
   EXPECT_EQ(ObjectSlots[4].state, 2);
   EXPECT_EQ(ObjectSlots[3].x, 1070 - 1);
-  EXPECT_EQ(ObjectSlots[plate].state, 0);
+  EXPECT_EQ(ObjectSlots[plate].state, 1);  // still, as the set-up left it
   EXPECT_EQ(ObjectSlots[plate].x, 1200);
   // One arm gone and its slot taken by another type: left alone.
   FreeObject(4);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "level/camera.h"
 #include "level/hud.h"
 #include "level/jga.h"
@@ -106,12 +108,16 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
     int32_t value1;
     bool fires, key, story;
     int32_t nextMap;  // -1: stays
+    bool voice;       // voice 77 as it lands
   } cases[] = {
-      {0, 3, 0, false, false, false, -1},     {1, 2, 5000, true, false, false, -1},
-      {2, 0, 0, false, false, false, -1},     {3, 3, 7000, false, false, false, 803},
-      {4, 2, 7000, false, true, false, -1},   {5, 3, 15000, false, false, true, 1404},
-      {6, 3, 10000, false, false, true, 900}, {253, 2, 0, false, true, false, 1205},
-      {254, 2, 0, false, true, false, 1205},  {255, 1, 10000, false, true, false, 2107},
+      {0, 3, 0, false, false, false, -1, false},    {1, 2, 5000, true, false, false, -1, false},
+      {2, 0, 0, false, false, false, -1, false},    {3, 3, 7000, false, false, false, 803, false},
+      {4, 2, 7000, false, true, false, -1, true},   {5, 3, 15000, false, false, true, 1404, true},
+      {6, 3, 10000, false, false, true, 900, true}, {253, 2, 0, false, true, false, 1205, true},
+      {254, 2, 0, false, true, false, 1205, false}, {255, 1, 10000, false, true, false, 2107, false},
+  };
+  auto count = [](char kind, int id) {
+    return std::count(Events.begin(), Events.end(), SoundEvent{kind, id});
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.param2));
@@ -128,6 +134,7 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
     LeaveLevelFlag = 0;
     OS_command = 3;
     InputLockAll = 0;
+    Events.clear();
     if (c.param2 != 0) {
       for (int f = 0; f < 30; f++) {
         Run(s);
@@ -153,6 +160,9 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
     EXPECT_EQ(ObjectSlots[relay].state, c.fires ? 1 : 0);
     EXPECT_EQ(MapMarker.pendingKey, c.key ? 30 : 0);
     EXPECT_EQ(ProgressRecord.NodeStates[2], c.story ? 3 : 0);
+    EXPECT_EQ(count('p', 73), 1) << "coming in";
+    EXPECT_EQ(count('p', 32), 1) << "touching down";
+    EXPECT_EQ(count('v', 77), c.voice ? 1 : 0);
     for (int f = 0; f < 20; f++) {
       Run(s);
     }
