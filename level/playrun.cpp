@@ -69,6 +69,9 @@ namespace {
 
 // The colours installed once the runner is set up: every run starts from them.
 PALETTE StartPalette;
+// The colours before the start-up loads, as the library and the game had them.
+PALETTE StartUpHardware;
+PALETTE StartUpInstalled;
 
 constexpr uint8_t kTitleSong = 22;  // the title menu's, under which demos play
 
@@ -362,34 +365,38 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyScriptEvent>* events
 }
 
 bool PlayRunInit(std::string* error) {
-  static bool done = false;
-  if (done) {
-    return true;
+  static bool started = false;
+  static bool firstLoads = true;
+  if (!started) {
+    // A benchmark run may have started the library already.
+    if (system_driver == nullptr && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+      *error = std::string("the library did not start: ") + allegro_error;
+      return false;
+    }
+    set_color_depth(8);
+    set_color_conversion(COLORCONV_NONE);
+    // A test kit may have made them already.
+    if (screen == nullptr) {
+      screen = create_bitmap(320, 200);
+    }
+    if (buffer == nullptr) {
+      buffer = create_bitmap(320, 200);
+    }
+    if (lpBack == nullptr) {
+      lpBack = create_bitmap(1, 1);
+    }
+    SetSteppedClock(true);
+    InstallGameTimers();
+    // Silent music whose song position still runs.
+    MidiInit();
+    started = true;
   }
-  // A benchmark run may have started the library already.
-  if (system_driver == nullptr && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-    *error = std::string("the library did not start: ") + allegro_error;
-    return false;
-  }
-  set_color_depth(8);
-  set_color_conversion(COLORCONV_NONE);
-  // A test kit may have made them already.
-  if (screen == nullptr) {
-    screen = create_bitmap(320, 200);
-  }
-  if (buffer == nullptr) {
-    buffer = create_bitmap(320, 200);
-  }
-  if (lpBack == nullptr) {
-    lpBack = create_bitmap(1, 1);
-  }
+  // The start-up loads are made on every call: work done in the process
+  // since the last call (a test's own sprites or archive) must not reach
+  // the next run.
   clear_bitmap(screen);
   clear_bitmap(buffer);
-  SetSteppedClock(true);
-  InstallGameTimers();
   UseScriptedKeys(true);
-  // Silent music whose song position still runs.
-  MidiInit();
   int midiIndex = 0;
   int digitalIndex = 0;
   // No config.cfg: the action keys keep their start values.
@@ -403,6 +410,16 @@ bool PlayRunInit(std::string* error) {
       block = static_cast<uint8_t*>(calloc(32, 1));
     }
   }
+  // The colours a fresh process starts from, before the sprites add theirs
+  // (the translucency table is built from them).
+  if (firstLoads) {
+    get_palette(StartUpHardware);
+    memcpy(StartUpInstalled, InstalledPalette, sizeof StartUpInstalled);
+    firstLoads = false;
+  } else {
+    InstallPalette(StartUpInstalled);
+    set_palette(StartUpHardware);
+  }
   ClearSpriteRecords();
   SetGraphiclessSpriteSizes();
   LoadRotationTable(GetPosForName("ZROTTABL"));
@@ -414,7 +431,6 @@ bool PlayRunInit(std::string* error) {
   MakeSpriteWork(195, 140, 24);
   InstallDefaultTranslucency();
   memcpy(StartPalette, InstalledPalette, sizeof StartPalette);
-  done = true;
   return true;
 }
 
