@@ -114,14 +114,16 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
 }
 
 // A dying player left alone waits on the song: the recording must hear the
-// song the playback hears, or the two part when the dying song ends.
+// song the playback hears, or the two part when the dying song ends. Under
+// the title song the wait lasts until a key gives the life up.
 TEST(StandInDemos, ADeathLeftAloneReplays) {
   ScratchDir scratch;
   ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
   std::string error;
   ASSERT_TRUE(PlayRunInit(&error)) << error;
   std::vector<KeyScriptEvent> keys;
-  ASSERT_TRUE(ParseKeyScript("right 1-60\n", &keys, &error)) << error;  // into the first pit
+  // Into the first pit; left alone dying for over a thousand frames.
+  ASSERT_TRUE(ParseKeyScript("right 1-60\njump 1200-1203\n", &keys, &error)) << error;
   PlayRunOptions record;
   record.level = 61;
   record.seed = 5;
@@ -129,8 +131,10 @@ TEST(StandInDemos, ADeathLeftAloneReplays) {
   record.record = scratch.path + "/DEATH.DMO";
   PlayRunResult rec = PlayRun(record, keys);
   ASSERT_EQ(rec.hashes.size(), 1500u);
+  EXPECT_EQ(rec.livesLost, 1) << "the key gives the life up";
   PlayRunOptions play;
   play.demo = record.record;
   PlayRunResult replay = PlayRun(play, {});
   EXPECT_EQ(FirstDifference(rec.hashes, replay.hashes), -1);
+  EXPECT_EQ(replay.livesLost, 1);
 }
