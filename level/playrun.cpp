@@ -607,7 +607,11 @@ int PlayRunMain(int argc, char** argv) {
   for (size_t i = 0; i < result.hashes.size(); i++) {
     printf("%zu %016llx\n", i, static_cast<unsigned long long>(result.hashes[i]));
   }
-  if (result.levelEnded) {
+  if (result.levelEnded && result.hashes.empty()) {
+    // A cinematic map hands over before its first frame.
+    fprintf(stderr, "playrun: the level ended before its first frame (next screen %d%s)\n", result.nextCommand,
+            QuitRequested ? ", quit" : "");
+  } else if (result.levelEnded) {
     fprintf(stderr, "playrun: the level ended after frame %zu (next screen %d%s)\n", result.hashes.size() - 1,
             result.nextCommand, QuitRequested ? ", quit" : "");
   }
