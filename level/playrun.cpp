@@ -405,6 +405,13 @@ bool PlayRunInit(std::string* error) {
     *error = "no usable MIREL.JGC in the working directory";
     return false;
   }
+  // The songs' and the sound effects' places are looked up again in the
+  // archive just read, as at start-up.
+  StopMidi();
+  DestroyMidi(CurrentSong);
+  CurrentSong = nullptr;
+  SongLoadedOnce = 0;
+  SoundEffectsBase = -1;
   for (uint8_t*& block : FTBs) {
     if (block == nullptr) {
       block = static_cast<uint8_t*>(calloc(32, 1));

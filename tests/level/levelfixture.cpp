@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "level/jga.h"
+#include "level/levelstate.h"
 #include "level/loadlevel.h"
 #include "level/player.h"
 #include "level/tilemap.h"
@@ -119,6 +120,7 @@ void ResetLevelFixture(uint16_t w, uint16_t h) {
   Cellset = 0;
   CameraX = CameraY = 0;
   CameraLimits.minX = CameraLimits.minY = 0;
+  CameraOverrun = {0, 0};
   ReversedGravityCopy = 0;
   TileCycle30 = TileCycle40 = 0;
   RainPhase = 0;

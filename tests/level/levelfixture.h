@@ -18,7 +18,7 @@ void FakeLoadSpriteSet(int set);
 // Frees every generated frame and marks those sprites unloaded again.
 void UnloadFakeSprites();
 // An empty w x h map, no objects, slot reuse off and an empty open list,
-// cellset 0, camera at 0 with zero lower limits.
+// cellset 0, camera at 0 with zero lower limits and no overrun.
 void ResetLevelFixture(uint16_t w, uint16_t h);
 // Writes the level source data/levels/fixtures/<name> as the level file of
 // index (jga/ under the working directory).
