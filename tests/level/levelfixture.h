@@ -25,4 +25,8 @@ void ResetLevelFixture(uint16_t w, uint16_t h);
 void InstallFixtureLevel(int index, const char* name);
 // A demo file image: the header with seed, level and n, then the input bytes
 // given (which may be fewer or more than n).
-std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n, const std::vector<uint8_t>& input);
+std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n,
+                                   const std::vector<uint8_t>& input);
+// The first frame whose hashes differ, -1 when the runs match (the shorter
+// run's length when one only stops early).
+long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b);

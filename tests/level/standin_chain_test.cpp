@@ -5,11 +5,11 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "level/levelfixture.h"
 #include "level/playrun.h"
 #include "level/progress.h"
 #include "support/headless.h"
@@ -49,15 +49,6 @@ std::vector<uint64_t> FreshRun(const std::string& args) {
   }
   pclose(p);
   return hashes;
-}
-
-long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
-  for (size_t i = 0; i < a.size() && i < b.size(); i++) {
-    if (a[i] != b[i]) {
-      return static_cast<long>(i);
-    }
-  }
-  return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
 }
 
 TEST(StandInChain, EveryLevelThenTheDemosPlayAsInAFreshProcess) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "level/levelfixture.h"
 #include "level/player.h"
 #include "level/playrun.h"
 #include "support/headless.h"
@@ -45,16 +46,6 @@ std::vector<DemoLine> ReadDemoList() {
     demos.push_back(d);
   }
   return demos;
-}
-
-// The first frame whose hashes differ, -1 when the runs match.
-long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
-  for (size_t i = 0; i < a.size() && i < b.size(); i++) {
-    if (a[i] != b[i]) {
-      return static_cast<long>(i);
-    }
-  }
-  return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
 }
 
 }  // namespace
