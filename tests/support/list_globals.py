@@ -37,7 +37,10 @@ def names_in(declaration):
     if not body.endswith(";"):
         return []
     body = body[len("extern"):].strip().rstrip(";").strip()
-    if body.startswith('"') or re.match(r"(const|constexpr)\b", body) or "(" in body:
+    if body.startswith('"') or body.startswith("constexpr") or "(" in body:
+        return []
+    # A constant, unless only what a pointer points at is constant.
+    if re.match(r"const\b", body) and not ("*" in body and not re.search(r"\*\s*const\b", body)):
         return []
     parts = split_top(body)
     names = []
