@@ -69,6 +69,9 @@ namespace {
 
 // The colours installed once the runner is set up: every run starts from them.
 PALETTE StartPalette;
+// The colours before the start-up loads, as the library and the game had them.
+PALETTE StartUpHardware;
+PALETTE StartUpInstalled;
 
 constexpr uint8_t kTitleSong = 22;  // the title menu's, under which demos play
 
@@ -362,34 +365,38 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyScriptEvent>* events
 }
 
 bool PlayRunInit(std::string* error) {
-  static bool done = false;
-  if (done) {
-    return true;
+  static bool started = false;
+  static bool firstLoads = true;
+  if (!started) {
+    // A benchmark run may have started the library already.
+    if (system_driver == nullptr && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+      *error = std::string("the library did not start: ") + allegro_error;
+      return false;
+    }
+    set_color_depth(8);
+    set_color_conversion(COLORCONV_NONE);
+    // A test kit may have made them already.
+    if (screen == nullptr) {
+      screen = create_bitmap(320, 200);
+    }
+    if (buffer == nullptr) {
+      buffer = create_bitmap(320, 200);
+    }
+    if (lpBack == nullptr) {
+      lpBack = create_bitmap(1, 1);
+    }
+    SetSteppedClock(true);
+    InstallGameTimers();
+    // Silent music whose song position still runs.
+    MidiInit();
+    started = true;
   }
-  // A benchmark run may have started the library already.
-  if (system_driver == nullptr && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-    *error = std::string("the library did not start: ") + allegro_error;
-    return false;
-  }
-  set_color_depth(8);
-  set_color_conversion(COLORCONV_NONE);
-  // A test kit may have made them already.
-  if (screen == nullptr) {
-    screen = create_bitmap(320, 200);
-  }
-  if (buffer == nullptr) {
-    buffer = create_bitmap(320, 200);
-  }
-  if (lpBack == nullptr) {
-    lpBack = create_bitmap(1, 1);
-  }
+  // The start-up loads are made on every call: work done in the process
+  // since the last call (a test's own sprites or archive) must not reach
+  // the next run.
   clear_bitmap(screen);
   clear_bitmap(buffer);
-  SetSteppedClock(true);
-  InstallGameTimers();
   UseScriptedKeys(true);
-  // Silent music whose song position still runs.
-  MidiInit();
   int midiIndex = 0;
   int digitalIndex = 0;
   // No config.cfg: the action keys keep their start values.
@@ -398,10 +405,27 @@ bool PlayRunInit(std::string* error) {
     *error = "no usable MIREL.JGC in the working directory";
     return false;
   }
+  // The songs' and the sound effects' places are looked up again in the
+  // archive just read, as at start-up.
+  StopMidi();
+  DestroyMidi(CurrentSong);
+  CurrentSong = nullptr;
+  SongLoadedOnce = 0;
+  SoundEffectsBase = -1;
   for (uint8_t*& block : FTBs) {
     if (block == nullptr) {
       block = static_cast<uint8_t*>(calloc(32, 1));
     }
+  }
+  // The colours a fresh process starts from, before the sprites add theirs
+  // (the translucency table is built from them).
+  if (firstLoads) {
+    get_palette(StartUpHardware);
+    memcpy(StartUpInstalled, InstalledPalette, sizeof StartUpInstalled);
+    firstLoads = false;
+  } else {
+    InstallPalette(StartUpInstalled);
+    set_palette(StartUpHardware);
   }
   ClearSpriteRecords();
   SetGraphiclessSpriteSizes();
@@ -414,7 +438,6 @@ bool PlayRunInit(std::string* error) {
   MakeSpriteWork(195, 140, 24);
   InstallDefaultTranslucency();
   memcpy(StartPalette, InstalledPalette, sizeof StartPalette);
-  done = true;
   return true;
 }
 
@@ -591,7 +614,11 @@ int PlayRunMain(int argc, char** argv) {
   for (size_t i = 0; i < result.hashes.size(); i++) {
     printf("%zu %016llx\n", i, static_cast<unsigned long long>(result.hashes[i]));
   }
-  if (result.levelEnded) {
+  if (result.levelEnded && result.hashes.empty()) {
+    // A cinematic map hands over before its first frame.
+    fprintf(stderr, "playrun: the level ended before its first frame (next screen %d%s)\n", result.nextCommand,
+            QuitRequested ? ", quit" : "");
+  } else if (result.levelEnded) {
     fprintf(stderr, "playrun: the level ended after frame %zu (next screen %d%s)\n", result.hashes.size() - 1,
             result.nextCommand, QuitRequested ? ", quit" : "");
   }

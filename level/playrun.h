@@ -34,9 +34,11 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
 // '#' starts a comment. The action keys are those of config.cfg, so read it first.
 bool ParseKeyScript(const std::string& text, std::vector<KeyScriptEvent>* events, std::string* error);
 
-// Once per process, in the data directory: the library without a display,
-// the stepped clock, scripted keys, config.cfg, the archive and the start-up
-// loads level play needs. False with a reason.
+// In the data directory: once per process the library without a display and
+// the stepped clock; on every call scripted keys, config.cfg, the archive and
+// the start-up loads level play needs, made anew so that what the process did
+// since (a test's own sprites or archive) does not reach the next run. False
+// with a reason.
 bool PlayRunInit(std::string* error);
 // A hash of the game state: object slots, the used part of the tile map,
 // the player, camera and speeds, the generator and the installed palette.

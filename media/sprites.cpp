@@ -168,7 +168,6 @@ void FreeSpriteFrames(SpriteRecord* rec) {
   }
 }
 
-
 int InitSprite(int id) {
   if (!ValidId(id)) {
     LogLinef("InitSprite: %d is no sprite id\n", id);
@@ -544,6 +543,31 @@ void PreloadPrimarySprites() {
   for (const WorkSize& s : kLateWork) {
     MakeSpriteWork(s.id, s.w, s.h);
   }
+}
+
+bool IsStartUpSprite(int id) {
+  if (!SpriteHasGraphics(id)) {
+    return ValidId(id);
+  }
+  for (int primary : kPrimarySprites) {
+    if (primary == id) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SpriteSetHolds(int set, int id) {
+  // Set 0's ids come first; each later set follows its mark -k.
+  int current = 0;
+  for (int i = 0; SpriteSetTable[i] != -255; i++) {
+    if (SpriteSetTable[i] < 0) {
+      current = -SpriteSetTable[i];
+    } else if (SpriteSetTable[i] == id && (set < 0 || set == current)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void InstallDefaultTranslucency() {

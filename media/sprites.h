@@ -108,6 +108,11 @@ void SetGraphiclessSpriteSizes();
 bool SpriteHasGraphics(int id);
 // Start-up: the always-resident sprites and their work bitmaps.
 void PreloadPrimarySprites();
+// True for the ids start-up makes ready (the always-resident sprites and the
+// fixed sizes of those without graphics): they are the same in every level.
+bool IsStartUpSprite(int id);
+// True when sprite set `set` (0..49) holds the id; any set when set < 0.
+bool SpriteSetHolds(int set, int id);
 // Gives a record a cleared work bitmap of the given size.
 void MakeSpriteWork(int id, int w, int h);
 // Builds the translucency table from the installed palette and makes it the

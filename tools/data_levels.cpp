@@ -12,6 +12,7 @@
 #include "frontend/names.h"
 #include "level/jga.h"
 #include "level/progress.h"
+#include "media/sprites.h"
 #include "tools/dataset.h"
 #include "tools/levelsource.h"
 
@@ -31,6 +32,20 @@ JgaLevel LoadSource(const std::string& name) {
     Fail(error);
   }
   return level;
+}
+
+// Sprites stay loaded once a level's set has loaded them: an object whose
+// sprite only another level's set holds would act on whether that level was
+// played before. Sprites no set holds are never loaded by a level.
+void CheckObjectSprites(const JgaLevel& level, const std::string& where) {
+  for (const JgaObject& o : level.objects) {
+    if (IsStartUpSprite(o.type) || SpriteSetHolds(level.spriteSet, o.type) || !SpriteSetHolds(-1, o.type)) {
+      continue;
+    }
+    Fail(where + ": the object of type " + std::to_string(o.type) + " at (" + std::to_string(o.x) + ", " +
+         std::to_string(o.y) + ") needs a sprite that only other sprite sets than " +
+         std::to_string(level.spriteSet) + " hold");
+  }
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ void AddLevelData(DataSet* set) {
     level.cellset = static_cast<uint8_t>(cellset);
     level.spriteSet = static_cast<uint8_t>(spriteSet);
     level.flags = static_cast<uint8_t>(strtol(flagsText.c_str(), nullptr, 0));
+    CheckObjectSprites(level, "levels.txt line " + std::to_string(number) + " (" + source + ")");
     std::string name = LevelFileName(index);
     // Two table entries may name the same zone and act, and so one file.
     if (written.insert(name).second) {

@@ -2,14 +2,15 @@
 #include "level/levelfixture.h"
 
 #include <allegro.h>
+#include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "level/jga.h"
+#include "level/levelstate.h"
 #include "level/loadlevel.h"
 #include "level/player.h"
 #include "level/tilemap.h"
@@ -119,6 +120,7 @@ void ResetLevelFixture(uint16_t w, uint16_t h) {
   Cellset = 0;
   CameraX = CameraY = 0;
   CameraLimits.minX = CameraLimits.minY = 0;
+  CameraOverrun = {0, 0};
   ReversedGravityCopy = 0;
   TileCycle30 = TileCycle40 = 0;
   RainPhase = 0;
@@ -135,7 +137,8 @@ void InstallFixtureLevel(int index, const char* name) {
   ASSERT_TRUE(WriteBytes("jga/" + LevelFileName(index), EncodeJga(level)));
 }
 
-std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n, const std::vector<uint8_t>& input) {
+std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n,
+                                   const std::vector<uint8_t>& input) {
   std::vector<uint8_t> f = {'J', 'E', 'X', 'D', 'E', 'M', 'O'};
   for (int i = 0; i < 4; i++) {
     f.push_back(static_cast<uint8_t>(seed >> (8 * i)));
@@ -144,4 +147,13 @@ std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n, con
   f.insert(f.end(), {static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)});
   f.insert(f.end(), input.begin(), input.end());
   return f;
+}
+
+long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
+  for (size_t i = 0; i < a.size() && i < b.size(); i++) {
+    if (a[i] != b[i]) {
+      return static_cast<long>(i);
+    }
+  }
+  return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
 }

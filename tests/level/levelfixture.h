@@ -18,11 +18,15 @@ void FakeLoadSpriteSet(int set);
 // Frees every generated frame and marks those sprites unloaded again.
 void UnloadFakeSprites();
 // An empty w x h map, no objects, slot reuse off and an empty open list,
-// cellset 0, camera at 0 with zero lower limits.
+// cellset 0, camera at 0 with zero lower limits and no overrun.
 void ResetLevelFixture(uint16_t w, uint16_t h);
 // Writes the level source data/levels/fixtures/<name> as the level file of
 // index (jga/ under the working directory).
 void InstallFixtureLevel(int index, const char* name);
 // A demo file image: the header with seed, level and n, then the input bytes
 // given (which may be fewer or more than n).
-std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n, const std::vector<uint8_t>& input);
+std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n,
+                                   const std::vector<uint8_t>& input);
+// The first frame whose hashes differ, -1 when the runs match (the shorter
+// run's length when one only stops early).
+long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b);

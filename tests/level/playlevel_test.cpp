@@ -3,6 +3,7 @@
 #include "level/playlevel.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -655,6 +656,18 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
        {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--automap", "--help"}) {
     EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
   }
+}
+
+// The program's closing line for a level that ends before its first frame
+// (a cinematic map hands over at once) names no frame.
+TEST(PlayRunArgs, ACinematicMapEndsBeforeItsFirstFrame) {
+  std::string command = "cd " + GameDataDir() + " && " + MIREL_PLAYRUN + " --level 1 --frames 5 2>&1 >/dev/null";
+  FILE* p = popen(command.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char line[256] = "";
+  ASSERT_NE(fgets(line, sizeof line, p), nullptr);
+  pclose(p);
+  EXPECT_STREQ(line, "playrun: the level ended before its first frame (next screen 4)\n");
 }
 
 TEST(PlayRunKeys, ScriptLinesBecomeKeyChanges) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "level/levelfixture.h"
 #include "level/player.h"
 #include "level/playrun.h"
 #include "support/headless.h"
@@ -45,16 +46,6 @@ std::vector<DemoLine> ReadDemoList() {
     demos.push_back(d);
   }
   return demos;
-}
-
-// The first frame whose hashes differ, -1 when the runs match.
-long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
-  for (size_t i = 0; i < a.size() && i < b.size(); i++) {
-    if (a[i] != b[i]) {
-      return static_cast<long>(i);
-    }
-  }
-  return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
 }
 
 }  // namespace
@@ -114,14 +105,16 @@ TEST(StandInDemos, ReplayAsRecordedAfterAnyPlay) {
 }
 
 // A dying player left alone waits on the song: the recording must hear the
-// song the playback hears, or the two part when the dying song ends.
+// song the playback hears, or the two part when the dying song ends. Under
+// the title song the wait lasts until a key gives the life up.
 TEST(StandInDemos, ADeathLeftAloneReplays) {
   ScratchDir scratch;
   ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
   std::string error;
   ASSERT_TRUE(PlayRunInit(&error)) << error;
   std::vector<KeyScriptEvent> keys;
-  ASSERT_TRUE(ParseKeyScript("right 1-60\n", &keys, &error)) << error;  // into the first pit
+  // Into the first pit; left alone dying for over a thousand frames.
+  ASSERT_TRUE(ParseKeyScript("right 1-60\njump 1200-1203\n", &keys, &error)) << error;
   PlayRunOptions record;
   record.level = 61;
   record.seed = 5;
@@ -129,8 +122,10 @@ TEST(StandInDemos, ADeathLeftAloneReplays) {
   record.record = scratch.path + "/DEATH.DMO";
   PlayRunResult rec = PlayRun(record, keys);
   ASSERT_EQ(rec.hashes.size(), 1500u);
+  EXPECT_EQ(rec.livesLost, 1) << "the key gives the life up";
   PlayRunOptions play;
   play.demo = record.record;
   PlayRunResult replay = PlayRun(play, {});
   EXPECT_EQ(FirstDifference(rec.hashes, replay.hashes), -1);
+  EXPECT_EQ(replay.livesLost, 1);
 }

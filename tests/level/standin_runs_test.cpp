@@ -26,19 +26,20 @@ struct LevelRun {
 
 // Legs short enough to stay clear of each level's exit.
 const LevelRun kRuns[] = {
-    {18, 100, 0, {1, 2, 3, 5, 6, 7, 8}},  // platforms ridden, the transfer pair used, claw, crusher
-    {3, 100, 0, {3}},                     // the switch starting the crusher lift
-    {49, 100, 0, {6}},                    // the crumbling floor breaks and falls
-    {50, 250, 40, {3, 5}},                // push blocks pushed
-    {51, 100, 0, {1}},                    // the claw
+    {18, 100, 0, {0, 1, 2, 3}},  // the transfer pair used, claw, crusher
+    {85, 100, 0, {4}},           // the falling platform
+    {3, 100, 0, {3}},            // the trigger starting the crusher lift
+    {49, 100, 0, {6}},           // the crumbling floor breaks and falls
+    {50, 250, 40, {3, 5}},       // push blocks pushed
+    {51, 100, 0, {1}},           // the claw
     {52, 100, 0, {}},
     {53, 100, 0, {1, 2}},               // both one-way platforms
     {55, 150, 0, {5, 6, 7, 8, 9, 10}},  // the bridge sags under the player
-    {56, 100, 0, {4}},                  // the switch calling the cable car
-    {57, 100, 0, {0}},                  // the elevator, called by the switch the walk steps on
+    {56, 100, 0, {4}},                  // the trigger calling the cable car
+    {57, 100, 0, {0}},                  // the elevator its trigger calls
     {58, 100, 0, {}},
     {59, 100, 0, {0, 1}},                    // lamps lit in passing
-    {60, 100, 0, {0, 2}},                    // the switch and the gate it starts
+    {60, 100, 0, {0}},                       // the gate its trigger starts
     {102, 100, 0, {1}},                      // stuck in the muck
     {19, 100, 10, {0, 20, 21, 22, 29, 30}},  // a crate, the tutorial item, both teleporters, checkpoint, hint
     {34, 100, 0, {0}},                       // a power door opened

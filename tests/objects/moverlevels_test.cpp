@@ -28,7 +28,7 @@ void NoPlay(SAMPLE*, int, int, int, int) {}
 void NoStop(SAMPLE*) {}
 
 // The level indices whose stand-in levels hold the movers.
-const uint8_t MoverLevels[] = {18, 49, 50, 3, 51, 52, 53, 55, 56, 102, 57, 58, 59, 60};
+const uint8_t MoverLevels[] = {18, 85, 49, 50, 3, 51, 52, 53, 55, 56, 102, 57, 58, 59, 60};
 
 class MoverLevelsTest : public testing::Test {
  protected:

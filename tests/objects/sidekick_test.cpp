@@ -107,13 +107,16 @@ TEST_F(SidekickTest, PursuerChasesCatchesAndIsKnockedBack) {
   PlayerHotX = o.x + 60;
   PlayerHotY = o.y + 90;
   PlayerSpeedX = 6;
+  PlayerBlock.Facing = 0;
+  PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.MaxHealth[CHAR_ZOVAK] = 25;
   DebugMode = 0;
   SetScriptedKey(SCAN_F9, true);
   Run(s);
   EXPECT_EQ(o.state, 2) << "F9 acts only in debug mode";
   EXPECT_EQ(o.frame, 3);
   EXPECT_EQ(o.work5, 20);
-  EXPECT_EQ(PlayerSpeedX, 12);
+  EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 22);
+  EXPECT_EQ(PlayerSpeedX, 30) << "the hurt's knock-back, doubled";
   EXPECT_EQ(NpcCycleSpeed, 20);
   Touch(s);
   PlayerAttacking = -1;

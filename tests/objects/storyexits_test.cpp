@@ -110,11 +110,12 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
     int32_t nextMap;  // -1: stays
     bool voice;       // voice 77 as it lands
   } cases[] = {
-      {0, 3, 0, false, false, false, -1, false},    {1, 2, 5000, true, false, false, -1, false},
-      {2, 0, 0, false, false, false, -1, false},    {3, 3, 7000, false, false, false, 803, false},
-      {4, 2, 7000, false, true, false, -1, true},   {5, 3, 15000, false, false, true, 1404, true},
-      {6, 3, 10000, false, false, true, 900, true}, {253, 2, 0, false, true, false, 1205, true},
-      {254, 2, 0, false, true, false, 1205, false}, {255, 1, 10000, false, true, false, 2107, false},
+      // 1800: the health bonus, 100 a point.
+      {0, 3, 1800, false, false, false, -1, false},    {1, 2, 5000, true, false, false, -1, false},
+      {2, 0, 0, false, false, false, -1, false},       {3, 3, 7000, false, false, false, 803, false},
+      {4, 2, 7000, false, true, false, -1, true},      {5, 3, 15000, false, false, true, 1404, true},
+      {6, 3, 10000, false, false, true, 900, true},    {253, 2, 1800, false, true, false, 1205, true},
+      {254, 2, 1800, false, true, false, 1205, false}, {255, 1, 10000, false, true, false, 2107, false},
   };
   auto count = [](char kind, int id) {
     return std::count(Events.begin(), Events.end(), SoundEvent{kind, id});
@@ -127,6 +128,7 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
     int32_t relay = Make(1, 0, 0, 31, 0);
     int32_t s = Make(148, 0, 0, 30, c.param2);
     CompanionPaletteSlot = companion;
+    PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.Health[CHAR_LIRAE] = 18;
     MapMarker.pendingKey = 0;
     MapMarker.character = 1;
     ProgressRecord.NodeStates[2] = 0;

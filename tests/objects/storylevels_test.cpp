@@ -49,12 +49,8 @@ const StoryRun kRuns[] = {
      {{100, 10}, {200, 10}, {300, 11}, {400, 10}, {500, 12}, {900, 20}, {1500, 20}},
      4,
      -1},
-    // Actors of other sets acting unseen; the storm hands over to the scene.
-    {87,
-     Walk(1, 30),
-     {{50, 30}, {60, 30}, {70, 31}, {80, 32}, {90, 33}, {100, 34}, {110, 35}, {120, 37}},
-     4,
-     -1},
+    // The storm hands over to the scene.
+    {87, Walk(1, 30), {}, 4, -1},
     // The station, its pursuer, the lander and the machine; each capsule
     // leads through the NEXT STOP menu to the level its header names.
     {88, "right 1-200\nleft 300-400\n", {{200, 40}, {300, 41}, {400, 41}, {2400, 42}}, 11, 19},

@@ -1,0 +1,69 @@
+// The game state of a fresh process, put back between tests.
+#include "support/gamereset.h"
+
+#include <string.h>
+#include <unistd.h>
+
+#include "media/midi.h"
+#include "media/sprites.h"
+#include "shell/input.h"
+#include "support/gameglobals.h"
+
+namespace {
+
+std::vector<std::vector<unsigned char>> StartValues;
+std::string StartDirectory;
+
+// Made once at start-up and kept: a test that swaps one puts it back itself.
+bool KeptForTheRun(const char* name) {
+  return strcmp(name, "buffer") == 0 || strcmp(name, "lpBack") == 0;
+}
+
+}  // namespace
+
+void TakeGameStartValues() {
+  char cwd[4096];
+  StartDirectory = getcwd(cwd, sizeof cwd) != nullptr ? cwd : "/tmp";
+  StartValues.assign(kGameGlobalCount, {});
+  for (size_t i = 0; i < kGameGlobalCount; i++) {
+    const GameGlobal& g = kGameGlobals[i];
+    if (g.size != 0) {
+      StartValues[i].resize(g.size);
+      g.save(StartValues[i].data());
+    }
+  }
+}
+
+void ResetGameState() {
+  if (chdir(StartDirectory.c_str()) != 0) {
+    abort();
+  }
+  StopMidi();
+  ReleaseScriptedKeys();
+  LoadKeyScript({});
+  // Frees the frames of every sprite a test loaded; the records start empty.
+  ClearSpriteRecords();
+  for (size_t i = 0; i < kGameGlobalCount; i++) {
+    const GameGlobal& g = kGameGlobals[i];
+    if (g.size != 0 && !KeptForTheRun(g.name)) {
+      g.restore(StartValues[i].data());
+    }
+  }
+}
+
+std::vector<std::string> ChangedGameGlobals() {
+  std::vector<std::string> names;
+  std::vector<unsigned char> now;
+  for (size_t i = 0; i < kGameGlobalCount; i++) {
+    const GameGlobal& g = kGameGlobals[i];
+    if (g.size == 0) {
+      continue;
+    }
+    now.resize(g.size);
+    g.save(now.data());
+    if (memcmp(now.data(), StartValues[i].data(), g.size) != 0) {
+      names.push_back(g.name);
+    }
+  }
+  return names;
+}
