@@ -166,7 +166,9 @@ TEST_F(FrameTest, FailSafeRestartsASongThatNeverStarted) {
     frames++;
   }
   EXPECT_EQ(MusicCheckRequest, 0);
-  EXPECT_LE(frames * 15, 250 + 15);
+  // Whatever the 250 ms timer's phase against the frames: at most 17 frames
+  // to its tick, and the restart in the frame after.
+  EXPECT_LE(frames, 250 / 15 + 2);
   MidiPos = -3;  // a stopped song is left alone
   PresentFrame();
   EXPECT_EQ(MusicCheckRequest, 0);
