@@ -37,9 +37,10 @@ expect_exit_with() {
 
 # Starts the program in the background on its own display; sets PID and DISPLAY.
 # The server picks a free display number itself (-displayfd), so cases that
-# run at the same time never share one.
+# run at the same time never share one. No key repeat: on a busy machine a
+# late key release would otherwise come after repeats, each a new press.
 start_game() {
-  Xvfb -displayfd 1 -screen 0 640x480x24 >display.txt 2>/dev/null &
+  Xvfb -displayfd 1 -screen 0 640x480x24 -r >display.txt 2>/dev/null &
   XVFB=$!
   for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 display.txt)"
@@ -50,6 +51,8 @@ start_game() {
 }
 
 stop_display() { kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; }
+# Ends the game and then its display, for a case that gives up midway.
+stop_game() { kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; stop_display; }
 
 # Waits until the log holds the text (at least `count` times).
 wait_for_log() {
@@ -453,6 +456,72 @@ PY
     cmp -s screen00.pcx screen01.pcx && fail "the skip question did not show"
     cmp -s screen02.pcx screen03.pcx && fail "the base menu did not show"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
+  game_over_colours)
+    # A new game to the first playable level, the quit box's YES and the game
+    # over, then START again: the save-slot screen looks as it did before the
+    # game over (the game over's red once stayed in its text).
+    start_game ZMOS -log
+    wait_for_log "CHANGING LOOP TO 008" || { stop_game; fail "screen loop not reached"; }
+    sleep 2.5
+    press Return
+    wait_for_log "CHANGING LOOP TO 000" || { stop_game; fail "title not reached"; }
+    sleep 3
+    tap Return  # START
+    wait_for_log "CHANGING LOOP TO 007" || { stop_game; fail "save slots not reached"; }
+    sleep 1
+    press F12  # screen00: the save slots before the game
+    press Return  # an empty slot: name entry
+    press Return  # the new game
+    wait_for_log "CHANGING LOOP TO 012" || { stop_game; fail "intro not reached"; }
+    # The first two scenes end their messages under a held Enter; map 200's
+    # is skipped, YES, into the first playable level.
+    wait_for_log "CHANGING LOOP TO 004" || { stop_game; fail "the first scene not reached"; }
+    sleep 3
+    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    xdotool keydown Return
+    wait_for_log "FIREBA0" || { xdotool keyup Return; stop_game; fail "map 200 not reached"; }
+    xdotool keyup Return
+    # A press during the scene's blocking fade-in is not seen: ask again.
+    for _ in 1 2 3 4 5; do
+      sleep 1
+      press Escape; press Up; press Return
+      grep -qF "SEWER0" log.txt && break
+    done
+    wait_for_log "SEWER0" || { stop_game; fail "the first playable level not reached"; }
+    # Its loading ends with its tables; keys before that go unseen.
+    tables=$(sed '/SEWER0/q' log.txt | grep -cF "Trans table UW")
+    wait_for_log "Trans table UW" $((tables + 1)) || { stop_game; fail "the first playable level did not finish loading"; }
+    sleep 2
+    press Escape  # the quit box
+    press F12     # screen01: the quit box over the level
+    press Return  # YES: the game over
+    sleep 6
+    press F12     # screen02: the game over
+    press Control_R
+    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_game; fail "title not reached after the game over"; }
+    sleep 3
+    tap Return  # START, released before the save slots read it
+    wait_for_log "CHANGING LOOP TO 007" 2 || { stop_game; fail "save slots not reached again"; }
+    sleep 1
+    press F12  # screen03: the save slots after the game over
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
+    for n in 0 3; do
+      [ -f "screen0$n.pcx" ] || { stop_game; fail "screenshot $n missing: $(ls)"; }
+      python3 "$refdir/pcx_colours.py" --rgb "screen0$n.pcx" | sort >"rgb$n.txt"
+    done
+    [ "$(wc -l <rgb0.txt)" -ge 8 ] || { stop_game; fail "the save slots are nearly blank"; }
+    diff rgb0.txt rgb3.txt >rgb.diff ||
+      { stop_game; fail "the save slots' colours changed after the game over: $(cat rgb.diff)"; }
+    press Left; press Down; press Down; press Down; tap Return  # EXIT
+    wait_for_log "CHANGING LOOP TO 000" 3 || { stop_game; fail "title not reached from EXIT"; }
+    sleep 1
+    press Down; press Down; press Return  # QUIT
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    cmp -s screen00.pcx screen01.pcx && fail "the quit box did not show"
+    cmp -s screen01.pcx screen02.pcx && fail "the game over did not show" ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.
