@@ -2,6 +2,7 @@
 #include "shell/files.h"
 
 #include <allegro.h>
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -99,7 +100,10 @@ bool WriteSaveImage(const uint8_t (*slots)[1024]) {
   // Written whole under a temporary name and renamed, so a failed write never
   // costs the slots already on disk.
   if (!WriteFileAtomic(kSaveName, slots, sizeof SaveSlots)) {
-    LogLine("WriteSaveFile: MIREL.SAV could not be written; the old file is kept\n");
+    // The log may not be writable either: the terminal hears of it too.
+    const char* why = strerror(errno);
+    fprintf(stderr, "MIREL.SAV could not be written (%s): the game was not saved; the old file is kept.\n", why);
+    LogLinef("WriteSaveFile: MIREL.SAV could not be written (%s); the old file is kept\n", why);
     return false;
   }
   return true;
