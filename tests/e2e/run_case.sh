@@ -219,6 +219,25 @@ print("loudest 0.1 s RMS:", int(loudest))
 assert loudest > 100
 PY
     ;;
+  no_sound)
+    # Sound chosen, no card to be found (ALSA's default names a card that is
+    # nowhere): the sound library's probes keep quiet and the game says once
+    # that it runs without sound.
+    mkdir home
+    printf 'pcm.!default { type hw card "nosuchcard" }\n' >home/.asoundrc
+    HOME="$work/home" start_game ZMOS -log
+    quit_through_title || { stop_game; fail "title menu not reached"; }
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    ! grep -qF "ALSA lib" out.txt || fail "the sound library's probes printed errors"
+    lines=$(grep -cF "the game runs without sound." out.txt)
+    # A machine whose other driver (OSS) answers does play sound.
+    if grep -qF "Sound: digital driver none" log.txt; then
+      [ "$lines" = 1 ] || fail "$lines lines saying the game runs without sound, wanted 1"
+    else
+      [ "$lines" = 0 ] || fail "the game has sound and says it has none"
+    fi ;;
   pacing)
     timeout 60 xvfb-run -a "$pacing" >out.txt 2>&1 || fail "pacing test failed" ;;
   sprite_screen)
