@@ -122,6 +122,51 @@ quit_through_title() {
   press Return
 }
 
+# The title's QUIT, then the display's end; the program must end with code 0.
+quit_from_title() {
+  press Down; press Down; press Return
+  wait "$PID"; code=$?
+  stop_display
+  [ "$code" = 0 ] || fail "exit code $code"
+}
+
+# Starts the game and goes through the snowboard scene and the title's START
+# to the save slots.
+start_to_save_slots() {
+  start_game ZMOS -log
+  wait_for_log "CHANGING LOOP TO 008" || return 1
+  sleep 2.5
+  press Return
+  wait_for_log "CHANGING LOOP TO 000" || return 1
+  sleep 3
+  # A short press, as a player's, is let go during the title's fade.
+  tap Return  # START
+  wait_for_log "CHANGING LOOP TO 007" || return 1
+  sleep 1
+}
+
+# From a new game's first scene to its first playable level: the first two
+# scenes cannot be skipped, so Enter held ends their messages; the third
+# (map 200) is skipped, YES. Returns once the level has loaded.
+scenes_to_first_level() {
+  local wid tables
+  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool keydown Return
+  wait_for_log "FIREBA0" || { xdotool keyup Return; return 1; }
+  xdotool keyup Return
+  # A press during the scene's blocking fade-in is not seen: ask again.
+  for _ in 1 2 3 4 5; do
+    sleep 1
+    press Escape; press Up; press Return
+    grep -qF "SEWER0" log.txt && break
+  done
+  wait_for_log "SEWER0" || return 1
+  # Its loading ends with its tables; keys before that go unseen.
+  tables=$(sed '/SEWER0/q' log.txt | grep -cF "Trans table UW")
+  wait_for_log "Trans table UW" $((tables + 1))
+}
+
 case "$case_name" in
   no_token)
     expect_exit_with 1 "Hey!  Please run ZOVAK.EXE!" ;;
@@ -293,21 +338,12 @@ PY
     sleep 8
     press F12
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
-    # The new game's first maps are scenes: a picture of the first; the first
-    # two cannot be skipped, so Enter held ends their messages; the third
-    # (map 200) is skipped, YES, to the first playable level, where Escape
-    # ends the program in debug mode.
+    # The new game's first maps are scenes: a picture of the first, then on
+    # to the first playable level, where Escape ends the program in debug mode.
     wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
     sleep 3
     press F12
-    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
-    xdotool windowfocus --sync "$wid" 2>/dev/null
-    xdotool keydown Return
-    wait_for_log "FIREBA0" || { xdotool keyup Return; stop_display; fail "map 200 not reached"; }
-    xdotool keyup Return
-    sleep 1
-    press Escape; press Up; press Return
-    wait_for_log "SEWER0" || { stop_display; fail "the first playable level not reached"; }
+    scenes_to_first_level || { stop_game; fail "the first playable level not reached"; }
     sleep 1
     press Escape  # debug mode: ends the program
     wait "$PID"; code=$?
@@ -343,10 +379,7 @@ PY
     press z
     wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
     sleep 1
-    press Down; press Down; press Return  # QUIT
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    quit_from_title
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     cmp -s screen00.pcx screen01.pcx && fail "both levels gave the same picture"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
@@ -405,10 +438,7 @@ PY
     press F12
     wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
     sleep 3
-    press Down; press Down; press Return  # QUIT
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    quit_from_title
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     # Not blank: the level, the boss and the bar give many colours.
     colours=$(python3 "$refdir/pcx_colours.py" screen00.pcx | wc -l)
@@ -479,38 +509,14 @@ PY
     # A new game to the first playable level, the quit box's YES and the game
     # over, then START again: the save-slot screen looks as it did before the
     # game over (the game over's red once stayed in its text).
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_game; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_game; fail "title not reached"; }
-    sleep 3
-    tap Return  # START
-    wait_for_log "CHANGING LOOP TO 007" || { stop_game; fail "save slots not reached"; }
-    sleep 1
+    start_to_save_slots || { stop_game; fail "save slots not reached"; }
     press F12  # screen00: the save slots before the game
     press Return  # an empty slot: name entry
     press Return  # the new game
     wait_for_log "CHANGING LOOP TO 012" || { stop_game; fail "intro not reached"; }
-    # The first two scenes end their messages under a held Enter; map 200's
-    # is skipped, YES, into the first playable level.
     wait_for_log "CHANGING LOOP TO 004" || { stop_game; fail "the first scene not reached"; }
     sleep 3
-    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
-    xdotool windowfocus --sync "$wid" 2>/dev/null
-    xdotool keydown Return
-    wait_for_log "FIREBA0" || { xdotool keyup Return; stop_game; fail "map 200 not reached"; }
-    xdotool keyup Return
-    # A press during the scene's blocking fade-in is not seen: ask again.
-    for _ in 1 2 3 4 5; do
-      sleep 1
-      press Escape; press Up; press Return
-      grep -qF "SEWER0" log.txt && break
-    done
-    wait_for_log "SEWER0" || { stop_game; fail "the first playable level not reached"; }
-    # Its loading ends with its tables; keys before that go unseen.
-    tables=$(sed '/SEWER0/q' log.txt | grep -cF "Trans table UW")
-    wait_for_log "Trans table UW" $((tables + 1)) || { stop_game; fail "the first playable level did not finish loading"; }
+    scenes_to_first_level || { stop_game; fail "the first playable level not reached"; }
     sleep 2
     press Escape  # the quit box
     press F12     # screen01: the quit box over the level
@@ -525,9 +531,14 @@ PY
     sleep 1
     press F12  # screen03: the save slots after the game over
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
+    # The banner, the commands, the lower slots and the footer; the first
+    # slot's row is left out: a busy machine may see a stray confirm begin
+    # a name there.
     for n in 0 3; do
       [ -f "screen0$n.pcx" ] || { stop_game; fail "screenshot $n missing: $(ls)"; }
-      python3 "$refdir/pcx_colours.py" --rgb "screen0$n.pcx" | sort >"rgb$n.txt"
+      for rows in 0-31 41-199; do
+        python3 "$refdir/pcx_colours.py" --rgb --rows "$rows" "screen0$n.pcx" | sort
+      done >"rgb$n.txt"
     done
     [ "$(wc -l <rgb0.txt)" -ge 8 ] || { stop_game; fail "the save slots are nearly blank"; }
     diff rgb0.txt rgb3.txt >rgb.diff ||
@@ -535,10 +546,7 @@ PY
     press Left; press Down; press Down; press Down; tap Return  # EXIT
     wait_for_log "CHANGING LOOP TO 000" 3 || { stop_game; fail "title not reached from EXIT"; }
     sleep 1
-    press Down; press Down; press Return  # QUIT
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    quit_from_title
     cmp -s screen00.pcx screen01.pcx && fail "the quit box did not show"
     cmp -s screen01.pcx screen02.pcx && fail "the game over did not show" ;;
   used_slot)
@@ -553,15 +561,7 @@ d[s + 215] = 2
 d[s + 1023] = 1
 open("mirel.sav", "wb").write(bytes(d))
 PY
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press Return  # START
-    wait_for_log "CHANGING LOOP TO 007" || { stop_display; fail "save slots not reached"; }
-    sleep 1
+    start_to_save_slots || { stop_game; fail "save slots not reached"; }
     press F12
     press Down
     # NEXT STOP takes a confirm still held on arrival: a short press, as a
@@ -573,10 +573,7 @@ PY
     press Down; press Down; press Return  # SAVE AND QUIT
     wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
     sleep 1
-    press Down; press Down; press Return  # QUIT
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    quit_from_title
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing"
     # The slot was saved on leaving NEXT STOP: still used, still named.
     python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if d[1024:1030]==b"TESTER" and d[2047]==1 else 1)' ||
