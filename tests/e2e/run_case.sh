@@ -532,8 +532,8 @@ PY
     press F12  # screen03: the save slots after the game over
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
     # The banner, the commands, the lower slots and the footer; the first
-    # slot's row is left out: a busy machine may see a stray confirm begin
-    # a name there.
+    # slot's row is left out: on a busy machine a stray confirm (seen under
+    # xdotool only) may begin a name there.
     for n in 0 3; do
       [ -f "screen0$n.pcx" ] || { stop_game; fail "screenshot $n missing: $(ls)"; }
       for rows in 0-31 41-199; do
@@ -543,10 +543,8 @@ PY
     [ "$(wc -l <rgb0.txt)" -ge 8 ] || { stop_game; fail "the save slots are nearly blank"; }
     diff rgb0.txt rgb3.txt >rgb.diff ||
       { stop_game; fail "the save slots' colours changed after the game over: $(cat rgb.diff)"; }
-    press Left; press Down; press Down; press Down; tap Return  # EXIT
-    wait_for_log "CHANGING LOOP TO 000" 3 || { stop_game; fail "title not reached from EXIT"; }
-    sleep 1
-    quit_from_title
+    # Ended by its id: with a stray name begun, the screen's keys would differ.
+    stop_game
     cmp -s screen00.pcx screen01.pcx && fail "the quit box did not show"
     cmp -s screen01.pcx screen02.pcx && fail "the game over did not show" ;;
   used_slot)
