@@ -13,6 +13,7 @@
 #include "frontend/nextstop.h"
 #include "frontend/saveslots.h"
 #include "level/progress.h"
+#include "media/sound.h"
 #include "shell/files.h"
 #include "shell/gameconfig.h"
 
@@ -34,6 +35,7 @@ class SaveFailureTest : public MenuTest {
   }
   void TearDown() override {
     clear_to_color(screen, 0);
+    ResetSoundEffects();  // the menus' effects, loaded as they played
     MenuTest::TearDown();
   }
   // The message box's frame on the screenshot taken while it waited.
