@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "frontend/names.h"
+#include "frontend/saveslots.h"
 #include "level/loadlevel.h"
 #include "level/progress.h"
 #include "media/background.h"
@@ -149,7 +150,9 @@ void NextStopMenu() {
   if (row != ROW_BASE) {
     BaseReturnLevel = g.CurrentLevelIndex;
   }
-  WriteSaveSlot();
+  if (!WriteSaveSlot()) {
+    ReportSaveFailure();
+  }
   if (row != ROW_BASE) {
     BaseReturnLevel = 0;
   }

@@ -305,6 +305,46 @@ bool WriteSaveSlotsFile() {
   return WriteSaveImage(image);
 }
 
+void ReportSaveFailure() {
+  // The screen's own frame stays under the message.
+  BITMAP* frame = create_bitmap(320, 200);
+  if (frame != nullptr) {
+    blit(buffer, frame, 0, 0, 0, 0, 320, 200);
+  }
+  bool released = false;
+  for (;;) {
+    if (frame != nullptr) {
+      blit(frame, buffer, 0, 0, 0, 0, 320, 200);
+    }
+    rectfill(buffer, 24, 72, 295, 127, 0);
+    rect(buffer, 24, 72, 295, 127, 67);
+    DrawSpriteTextCentred(80, "GAME NOT SAVED!", 1);
+    DrawSpriteTextCentred(92, "MIREL.SAV COULD NOT BE WRITTEN", 0);
+    DrawSpriteTextCentred(100, "DISK WRITE-PROTECTED OR FULL?", 0);
+    DrawSpriteTextCentred(112, "PRESS ANY KEY", 1);
+    PresentFrame();
+    bool held = IsKeyDown(SCAN_ENTER) || IsKeyDown(KeyJump) || IsKeyDown(SCAN_ESC);
+    // F12 is the frame end's screenshot; keys typed while the asking key is
+    // held do not count.
+    bool typed = false;
+    int scancode = 0;
+    int character = 0;
+    while (ReadBufferedKey(&scancode, &character)) {
+      typed = typed || scancode != SCAN_F12;
+    }
+    if (!released) {
+      released = !held;
+    } else if (held || typed) {
+      break;
+    }
+  }
+  FlushKeyboard();
+  if (frame != nullptr) {
+    blit(frame, buffer, 0, 0, 0, 0, 320, 200);
+    destroy_bitmap(frame);
+  }
+}
+
 void SaveSlotScreen() {
   LoadBackground(108);
   memset(&S, 0, sizeof S);
@@ -419,7 +459,9 @@ void SaveSlotScreen() {
     }
     if (leave) {
       if (write) {
-        WriteSaveSlotsFile();
+        if (!WriteSaveSlotsFile()) {
+          ReportSaveFailure();
+        }
         FadeOutClear();
       }
       if (toTitle) {

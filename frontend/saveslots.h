@@ -19,3 +19,6 @@ void ResetSaveMenuColours(int column);
 // Writes the save file as this screen leaves it: a slot prepared for a new
 // game keeps its bytes from the file.
 bool WriteSaveSlotsFile();
+// Tells the player over the current frame that the game was not saved, until
+// a key is pressed (the key that asked for the save must be let go first).
+void ReportSaveFailure();

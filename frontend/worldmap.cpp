@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <stdio.h>
 
+#include "frontend/saveslots.h"
 #include "level/jga.h"
 #include "level/levelsetup.h"
 #include "level/loadlevel.h"
@@ -41,6 +42,8 @@ enum : int {
 
 uint8_t BlinkCounter30 = 0;
 int32_t MapJumpLatch = 0;
+// The save on opening the map failed: told over the map's first frame.
+bool MapSaveFailed = false;
 
 // Offset of a world coordinate from the centre of its tile, -16..15.
 int32_t CentreOffset(int32_t world) {
@@ -193,7 +196,10 @@ void DebugInfo() {
 
 // Every end of the screen but the fatal one.
 bool EndScreen() {
-  WriteSaveSlot();
+  MapSaveFailed = false;
+  if (!WriteSaveSlot()) {
+    ReportSaveFailure();
+  }
   return true;
 }
 
@@ -401,7 +407,7 @@ void OpenWorldMap() {
   MapObjectsUpdate();
   MapObjectsUpdate();
   MarkMapNodeTiles();
-  WriteSaveSlot();
+  MapSaveFailed = !WriteSaveSlot();
 }
 
 bool WorldMapFrame() {
@@ -498,6 +504,10 @@ bool WorldMapFrame() {
   }
 
   // 11.
+  if (MapSaveFailed) {
+    MapSaveFailed = false;
+    ReportSaveFailure();
+  }
   PresentFrame();
   if (DebugMode && IsKeyDown(SCAN_ESC)) {
     QuitRequested = -1;

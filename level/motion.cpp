@@ -121,11 +121,7 @@ void SetPaletteRangeFromSprite(int sprite, int from, int to) {
 
 void PaletteFadeOut(int speed) {
   PALETTE from;
-  for (int i = 0; i < PAL_SIZE; i++) {
-    from[i] = RGB{static_cast<unsigned char>(InstalledPalette[i].r & 63),
-                  static_cast<unsigned char>(InstalledPalette[i].g & 63),
-                  static_cast<unsigned char>(InstalledPalette[i].b & 63), 0};
-  }
+  ShownPalette(from);
   FadePaletteRange(from, black_palette, 0, PAL_SIZE - 1, speed);
 }
 

@@ -94,9 +94,9 @@ int LevelForZoneAct(int zone, int act) {
 
 }  // namespace
 
-void WriteSaveSlot() {
+bool WriteSaveSlot() {
   if (SaveSlotIndex > 4) {
-    return;
+    return true;
   }
   uint8_t* s = SaveSlots[SaveSlotIndex];
   const PlayerBlockRecord& p = PlayerBlock;
@@ -148,7 +148,7 @@ void WriteSaveSlot() {
   s[SLOT_COMPANION] = CompanionActive;
   s[SLOT_TELEPORTERS] = TeleportersLinked;
   s[SLOT_IN_USE] = 1;
-  WriteSaveFile();
+  return WriteSaveFile();
 }
 
 const char* SaveSlotFault(const uint8_t* s) {

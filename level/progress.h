@@ -88,7 +88,9 @@ enum SaveSlotOffset : int {
 
 // Packs the player's lasting values and the progress into slot
 // SaveSlotIndex and writes the save file; nothing when no slot is chosen.
-void WriteSaveSlot();
+// False when the file could not be written (the slot is packed in memory all
+// the same).
+bool WriteSaveSlot();
 // Unpacks slot SaveSlotIndex into the game state. False, with nothing
 // changed, when no slot is chosen or the slot holds a value that names no
 // level, character or direction (SaveSlotFault).

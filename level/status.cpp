@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "level/camera.h"
 #include "level/hud.h"
@@ -17,6 +18,7 @@
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "media/palette.h"
 #include "media/sound.h"
 #include "media/sprites.h"
 #include "objects/talk.h"
@@ -411,11 +413,14 @@ void ShowAutomapScreen() {
 void ShowGameOver() {
   blit(buffer, screen, 0, 0, 0, 0, 320, 200);
   BITMAP* frozen = Freeze();
-  PALETTE picturePalette, kept, red;
+  PALETTE picturePalette, kept, shown, red;
   BITMAP* picture = LoadGfx("gfx\\hahaha.gfx", picturePalette);
-  get_palette(kept);
+  // Every change goes through the palette record: the screens after this one
+  // fade from it, and a stale red record coloured them.
+  memcpy(kept, InstalledPalette, sizeof kept);
+  ShownPalette(shown);
   for (int i = 0; i < PAL_SIZE; i++) {
-    red[i].r = static_cast<unsigned char>((kept[i].r + kept[i].g + kept[i].b) / 3);
+    red[i].r = static_cast<unsigned char>((shown[i].r + shown[i].g + shown[i].b) / 3);
     red[i].g = 0;
     red[i].b = 0;
   }
@@ -433,9 +438,7 @@ void ShowGameOver() {
       blit(frozen, buffer, 0, 0, 0, i + 320, 320, -120 - i);
     }
     if (i == -120) {
-      for (int c = 192; c < PAL_SIZE; c++) {
-        set_color(c, &black_palette[c]);
-      }
+      InstallPaletteRange(black_palette, 192, PAL_SIZE - 1);
     }
     if (MidiPos > 16) {
       if (picture != nullptr) {
@@ -478,7 +481,7 @@ void ShowGameOver() {
   }
   FadeOutClear();
   clear_bitmap(screen);
-  set_palette(kept);
+  InstallPalette(kept);
   PlayMusic(22);
   if (frozen != nullptr) {
     destroy_bitmap(frozen);
@@ -493,8 +496,8 @@ int32_t ConfirmQuit() {
   char yes[6] = "  YES";
   char no[6] = "  NO ";
   PALETTE saved, dark;
-  get_palette(saved);
-  get_palette(dark);
+  memcpy(saved, InstalledPalette, sizeof saved);
+  ShownPalette(dark);
   // Everything but the font and HUD colours goes dark.
   for (int i = 0; i < PAL_SIZE; i++) {
     if (i >= 64 && i <= 79) {
@@ -504,7 +507,7 @@ int32_t ConfirmQuit() {
     dark[i].g = dark[i].g > 32 ? dark[i].g - 32 : 0;
     dark[i].b = dark[i].b > 32 ? dark[i].b - 32 : 0;
   }
-  set_palette(dark);
+  InstallPalette(dark);
   bool yesSelected = true;
   for (;;) {
     Unfreeze(frozen);
@@ -525,7 +528,7 @@ int32_t ConfirmQuit() {
     }
     PresentFrame();
   }
-  set_palette(saved);
+  InstallPalette(saved);
   Unfreeze(frozen);
   if (frozen != nullptr) {
     destroy_bitmap(frozen);

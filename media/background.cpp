@@ -231,10 +231,7 @@ void FadeOutClear() {
   PALETTE saved;
   memcpy(saved, InstalledPalette, sizeof saved);
   PALETTE from;
-  for (int i = 0; i < PAL_SIZE; i++) {
-    from[i] = RGB{static_cast<unsigned char>(saved[i].r & 63), static_cast<unsigned char>(saved[i].g & 63),
-                  static_cast<unsigned char>(saved[i].b & 63), 0};
-  }
+  ShownPalette(from);
   FadePaletteRange(from, black_palette, 0, PAL_SIZE - 1, speed);
   clear_to_color(screen, 0);
   InstallPalette(saved);

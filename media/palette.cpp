@@ -28,3 +28,11 @@ void InstallColour(int index, RGB colour) {
                 static_cast<unsigned char>(colour.b & 63), 0};
   set_color(index, &masked);
 }
+
+void ShownPalette(RGB* out) {
+  for (int i = 0; i < PAL_SIZE; i++) {
+    out[i] = RGB{static_cast<unsigned char>(InstalledPalette[i].r & 63),
+                 static_cast<unsigned char>(InstalledPalette[i].g & 63),
+                 static_cast<unsigned char>(InstalledPalette[i].b & 63), 0};
+  }
+}

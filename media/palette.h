@@ -9,3 +9,6 @@ extern PALETTE InstalledPalette;  // raw bytes of the last install
 void InstallPalette(const RGB* pal);
 void InstallPaletteRange(const RGB* pal, int from, int to);
 void InstallColour(int index, RGB colour);
+// The last install as the library shows it: each component's 6 bits, as a
+// read-back of the VGA palette gave them.
+void ShownPalette(RGB* out);

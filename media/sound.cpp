@@ -8,6 +8,10 @@
 
 #include <iterator>
 
+#ifdef MIREL_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/wave.h"
@@ -271,6 +275,25 @@ void UnloadTestVoices() {
   }
 }
 
+namespace {
+
+#ifdef MIREL_HAVE_ALSA
+// ALSA reports each failed probe of a missing card on stderr, eight lines at
+// every start; the game says once for itself that it runs silent.
+void QuietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// The sound library's drivers probe quietly: only while they are installed.
+void QuietSoundProbes(bool quiet) {
+#ifdef MIREL_HAVE_ALSA
+  snd_lib_error_set_handler(quiet ? QuietAlsaError : nullptr);
+#else
+  (void)quiet;
+#endif
+}
+
+}  // namespace
+
 // Driver choice. The digital ids of config.cfg name DOS sound cards; any of
 // them asks the library to find this machine's digital driver, and none found
 // means silence. The hardware MIDI ids (OPL ... AWE) take the library's raw
@@ -282,6 +305,7 @@ bool InstallGameSound(uint32_t digitalId, uint32_t midiId) {
   bool softSynth = midiId == AL_ID('D', 'I', 'G', 'I');
   bool hardwareMidi = midiId != 0 && !softSynth && midiId != AL_ID('C', 'D', 'A', 'T');
   bool installed = false;
+  QuietSoundProbes(true);
   if (hardwareMidi) {
     for (int driver : {MIDI_ALSA, MIDI_OSS}) {
       if (install_sound(digital, driver, nullptr) == 0) {
@@ -291,8 +315,10 @@ bool InstallGameSound(uint32_t digitalId, uint32_t midiId) {
     }
   }
   if (!installed && install_sound(digital, MIDI_NONE, nullptr) != 0) {
+    QuietSoundProbes(false);
     return false;
   }
+  QuietSoundProbes(false);
   MidiInit();
   const MidiOutput* output = &SilentMidiOutput;
   bool haveDigital = digi_driver != nullptr && digi_driver->id != DIGI_NONE;
@@ -304,6 +330,11 @@ bool InstallGameSound(uint32_t digitalId, uint32_t midiId) {
   SetMidiOutput(output);
   LogLinef("Sound: digital driver %s, MIDI output %s\n", haveDigital ? digi_driver->name : "none",
            output->name);
+  bool asked = digitalId != 0 || softSynth || hardwareMidi;
+  if (asked && !haveDigital && output != &LibraryRawMidiOutput) {
+    fputs("No sound device found: the game runs without sound.\n", stderr);
+    LogLine("No sound device found: the game runs without sound.\n");
+  }
   return true;
 }
 

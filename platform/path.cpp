@@ -2,6 +2,7 @@
 #include "platform/path.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <stdio.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -118,7 +119,9 @@ bool WriteFileAtomic(const char* name, const void* data, size_t size) {
     ok = rename(temp.c_str(), path.c_str()) == 0;
   }
   if (!ok) {
+    int err = errno;  // the failure's reason, not the clean-up's
     unlink(temp.c_str());
+    errno = err;
   }
   return ok;
 }

@@ -15,7 +15,8 @@ std::string ResolveDataPath(const char* name);
 // fopen through ResolveDataPath.
 FILE* OpenDataFile(const char* name, const char* mode);
 // Writes the whole file to a temporary name and renames it over the old one, so
-// a failed write leaves the old file whole. Returns false on any failure.
+// a failed write leaves the old file whole. Returns false on any failure, with
+// errno telling why.
 bool WriteFileAtomic(const char* name, const void* data, size_t size);
 // True when the file exists (any letter case).
 bool DataFileExists(const char* name);

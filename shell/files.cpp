@@ -2,18 +2,69 @@
 #include "shell/files.h"
 
 #include <allegro.h>
+#include <errno.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include "platform/console.h"
 #include "platform/path.h"
 #include "shell/gameconfig.h"
+#include "shell/startup.h"
 
 namespace {
 const char kSaveName[] = "mirel.sav";
+
+// A damaged save file is moved aside under the first free name mirelNN.bad
+// before an empty one takes its place: its whole slots are not lost with it.
+// False (and nothing moved) when no name is free or the move fails.
+bool KeepDamagedSave(char* kept, size_t size) {
+  int n = 0;
+  for (; n < 100; n++) {
+    snprintf(kept, size, "mirel%02d.bad", n);
+    if (!DataFileExists(kept)) {
+      break;
+    }
+  }
+  if (n == 100) {
+    return false;
+  }
+  return rename(ResolveDataPath(kSaveName).c_str(), ResolveDataPath(kept).c_str()) == 0;
 }
+
+// The warnings go to the shell screen, where the key is waited for, and to
+// the console; lines fit the message box (35 characters). True when the
+// damaged file was kept aside.
+bool KeepAsideWithWarning() {
+  long size = DataFileSize(kSaveName);
+  char kept[16];
+  if (!KeepDamagedSave(kept, sizeof kept)) {
+    LogLinef("OpenSaveFile: MIREL.SAV (%ld bytes) is too small or corrupted and could not be kept aside; "
+             "it is left as it is until the next save\n",
+             size);
+    ShellMessage(
+        "WARNING -- MIREL.SAV is too small\nor has become corrupted, and no\ncopy of it could be kept!  "
+        "It is\nleft as it is; the slots start\nempty.  A save will replace it.",
+        0);
+    return false;
+  }
+  char where[4096];
+  if (getcwd(where, sizeof where) == nullptr) {
+    snprintf(where, sizeof where, ".");
+  }
+  LogLinef("OpenSaveFile: MIREL.SAV (%ld bytes) is too small or corrupted; kept as %s/%s\n", size, where, kept);
+  char text[200];
+  snprintf(text, sizeof text,
+           "WARNING -- MIREL.SAV is too small\nor has become corrupted!  It was\nkept as %s in the data\n"
+           "folder; the slots start empty.",
+           kept);
+  ShellMessage(text, 0);
+  return true;
+}
+
+}  // namespace
 
 void OpenSaveFile() {
   FILE* f = OpenDataFile(kSaveName, "rb");
@@ -23,17 +74,18 @@ void OpenSaveFile() {
     if (records == 5) {
       return;
     }
-    ConsolePrint(
-        "WARNING -- MIREL.SAV is too small or has become\ncorrupted!  MIREL.SAV will now be "
-        "deleted and all save data\nwill be lost.\nPress any key to continue.");
-    ConsoleKeyWait();
+    memset(SaveSlots, 0, sizeof SaveSlots);
+    if (!KeepAsideWithWarning()) {
+      return;  // not kept aside: not overwritten either
+    }
   }
   memset(SaveSlots, 0, sizeof SaveSlots);
   if (!WriteFileAtomic(kSaveName, SaveSlots, sizeof SaveSlots)) {
-    ConsolePrint(
-        "----------------------------------\nWARNING -- MIREL.SAV could not be created!\nData "
-        "may not be saved!\nPress any key to continue\n----------------------------------\n");
-    ConsoleKeyWait();
+    LogLine("OpenSaveFile: MIREL.SAV could not be created\n");
+    ShellMessage(
+        "----------------------------------\nWARNING -- MIREL.SAV could not be\ncreated!  Data may not be "
+        "saved!\n----------------------------------",
+        0);
   }
 }
 
@@ -48,7 +100,10 @@ bool WriteSaveImage(const uint8_t (*slots)[1024]) {
   // Written whole under a temporary name and renamed, so a failed write never
   // costs the slots already on disk.
   if (!WriteFileAtomic(kSaveName, slots, sizeof SaveSlots)) {
-    LogLine("WriteSaveFile: MIREL.SAV could not be written; the old file is kept\n");
+    // The log may not be writable either: the terminal hears of it too.
+    const char* why = strerror(errno);
+    fprintf(stderr, "MIREL.SAV could not be written (%s): the game was not saved; the old file is kept.\n", why);
+    LogLinef("WriteSaveFile: MIREL.SAV could not be written (%s); the old file is kept\n", why);
     return false;
   }
   return true;

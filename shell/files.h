@@ -5,7 +5,8 @@
 // Loads MIREL.SAV into SaveSlots, or creates an empty one.
 void OpenSaveFile();
 // Writes all five slots when a slot is chosen (SaveSlotIndex 0..4). Returns
-// false when the write failed (the old file is then left whole).
+// false when the write failed: the old file is then left whole and the reason
+// is printed on stderr and logged; the caller tells the player.
 bool WriteSaveFile();
 // Writes the given five slots as the save file, whatever slot is chosen.
 bool WriteSaveImage(const uint8_t (*slots)[1024]);

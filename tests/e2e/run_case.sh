@@ -37,9 +37,10 @@ expect_exit_with() {
 
 # Starts the program in the background on its own display; sets PID and DISPLAY.
 # The server picks a free display number itself (-displayfd), so cases that
-# run at the same time never share one.
+# run at the same time never share one. No key repeat: on a busy machine a
+# late key release would otherwise come after repeats, each a new press.
 start_game() {
-  Xvfb -displayfd 1 -screen 0 640x480x24 >display.txt 2>/dev/null &
+  Xvfb -displayfd 1 -screen 0 640x480x24 -r >display.txt 2>/dev/null &
   XVFB=$!
   for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 display.txt)"
@@ -50,6 +51,8 @@ start_game() {
 }
 
 stop_display() { kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; }
+# Ends the game and then its display, for a case that gives up midway.
+stop_game() { kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; stop_display; }
 
 # Waits until the log holds the text (at least `count` times).
 wait_for_log() {
@@ -117,6 +120,51 @@ quit_through_title() {
   press Down
   press Down
   press Return
+}
+
+# The title's QUIT, then the display's end; the program must end with code 0.
+quit_from_title() {
+  press Down; press Down; press Return
+  wait "$PID"; code=$?
+  stop_display
+  [ "$code" = 0 ] || fail "exit code $code"
+}
+
+# Starts the game and goes through the snowboard scene and the title's START
+# to the save slots.
+start_to_save_slots() {
+  start_game ZMOS -log
+  wait_for_log "CHANGING LOOP TO 008" || return 1
+  sleep 2.5
+  press Return
+  wait_for_log "CHANGING LOOP TO 000" || return 1
+  sleep 3
+  # A short press, as a player's, is let go during the title's fade.
+  tap Return  # START
+  wait_for_log "CHANGING LOOP TO 007" || return 1
+  sleep 1
+}
+
+# From a new game's first scene to its first playable level: the first two
+# scenes cannot be skipped, so Enter held ends their messages; the third
+# (map 200) is skipped, YES. Returns once the level has loaded.
+scenes_to_first_level() {
+  local wid tables
+  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool keydown Return
+  wait_for_log "FIREBA0" || { xdotool keyup Return; return 1; }
+  xdotool keyup Return
+  # A press during the scene's blocking fade-in is not seen: ask again.
+  for _ in 1 2 3 4 5; do
+    sleep 1
+    press Escape; press Up; press Return
+    grep -qF "SEWER0" log.txt && break
+  done
+  wait_for_log "SEWER0" || return 1
+  # Its loading ends with its tables; keys before that go unseen.
+  tables=$(sed '/SEWER0/q' log.txt | grep -cF "Trans table UW")
+  wait_for_log "Trans table UW" $((tables + 1))
 }
 
 case "$case_name" in
@@ -216,6 +264,25 @@ print("loudest 0.1 s RMS:", int(loudest))
 assert loudest > 100
 PY
     ;;
+  no_sound)
+    # Sound chosen, no card to be found (ALSA's default names a card that is
+    # nowhere): the sound library's probes keep quiet and the game says once
+    # that it runs without sound.
+    mkdir home
+    printf 'pcm.!default { type hw card "nosuchcard" }\n' >home/.asoundrc
+    HOME="$work/home" start_game ZMOS -log
+    quit_through_title || { stop_game; fail "title menu not reached"; }
+    wait "$PID"; code=$?
+    stop_display
+    [ "$code" = 0 ] || fail "exit code $code"
+    ! grep -qF "ALSA lib" out.txt || fail "the sound library's probes printed errors"
+    lines=$(grep -cF "the game runs without sound." out.txt)
+    # A machine whose other driver (OSS) answers does play sound.
+    if grep -qF "Sound: digital driver none" log.txt; then
+      [ "$lines" = 1 ] || fail "$lines lines saying the game runs without sound, wanted 1"
+    else
+      [ "$lines" = 0 ] || fail "the game has sound and says it has none"
+    fi ;;
   pacing)
     timeout 60 xvfb-run -a "$pacing" >out.txt 2>&1 || fail "pacing test failed" ;;
   sprite_screen)
@@ -271,21 +338,12 @@ PY
     sleep 8
     press F12
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
-    # The new game's first maps are scenes: a picture of the first; the first
-    # two cannot be skipped, so Enter held ends their messages; the third
-    # (map 200) is skipped, YES, to the first playable level, where Escape
-    # ends the program in debug mode.
+    # The new game's first maps are scenes: a picture of the first, then on
+    # to the first playable level, where Escape ends the program in debug mode.
     wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
     sleep 3
     press F12
-    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
-    xdotool windowfocus --sync "$wid" 2>/dev/null
-    xdotool keydown Return
-    wait_for_log "FIREBA0" || { xdotool keyup Return; stop_display; fail "map 200 not reached"; }
-    xdotool keyup Return
-    sleep 1
-    press Escape; press Up; press Return
-    wait_for_log "SEWER0" || { stop_display; fail "the first playable level not reached"; }
+    scenes_to_first_level || { stop_game; fail "the first playable level not reached"; }
     sleep 1
     press Escape  # debug mode: ends the program
     wait "$PID"; code=$?
@@ -321,10 +379,7 @@ PY
     press z
     wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
     sleep 1
-    press Down; press Down; press Return  # QUIT
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    quit_from_title
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     cmp -s screen00.pcx screen01.pcx && fail "both levels gave the same picture"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
@@ -383,10 +438,7 @@ PY
     press F12
     wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
     sleep 3
-    press Down; press Down; press Return  # QUIT
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    quit_from_title
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     # Not blank: the level, the boss and the bar give many colours.
     colours=$(python3 "$refdir/pcx_colours.py" screen00.pcx | wc -l)
@@ -453,6 +505,48 @@ PY
     cmp -s screen00.pcx screen01.pcx && fail "the skip question did not show"
     cmp -s screen02.pcx screen03.pcx && fail "the base menu did not show"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
+  game_over_colours)
+    # A new game to the first playable level, the quit box's YES and the game
+    # over, then START again: the save-slot screen looks as it did before the
+    # game over (the game over's red once stayed in its text).
+    start_to_save_slots || { stop_game; fail "save slots not reached"; }
+    press F12  # screen00: the save slots before the game
+    press Return  # an empty slot: name entry
+    press Return  # the new game
+    wait_for_log "CHANGING LOOP TO 012" || { stop_game; fail "intro not reached"; }
+    wait_for_log "CHANGING LOOP TO 004" || { stop_game; fail "the first scene not reached"; }
+    sleep 3
+    scenes_to_first_level || { stop_game; fail "the first playable level not reached"; }
+    sleep 2
+    press Escape  # the quit box
+    press F12     # screen01: the quit box over the level
+    press Return  # YES: the game over
+    sleep 6
+    press F12     # screen02: the game over
+    press Control_R
+    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_game; fail "title not reached after the game over"; }
+    sleep 3
+    tap Return  # START, released before the save slots read it
+    wait_for_log "CHANGING LOOP TO 007" 2 || { stop_game; fail "save slots not reached again"; }
+    sleep 1
+    press F12  # screen03: the save slots after the game over
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
+    # The banner, the commands, the lower slots and the footer; the first
+    # slot's row is left out: on a busy machine a stray confirm (seen under
+    # xdotool only) may begin a name there.
+    for n in 0 3; do
+      [ -f "screen0$n.pcx" ] || { stop_game; fail "screenshot $n missing: $(ls)"; }
+      for rows in 0-31 41-199; do
+        python3 "$refdir/pcx_colours.py" --rgb --rows "$rows" "screen0$n.pcx" | sort
+      done >"rgb$n.txt"
+    done
+    [ "$(wc -l <rgb0.txt)" -ge 8 ] || { stop_game; fail "the save slots are nearly blank"; }
+    diff rgb0.txt rgb3.txt >rgb.diff ||
+      { stop_game; fail "the save slots' colours changed after the game over: $(cat rgb.diff)"; }
+    # Ended by its id: with a stray name begun, the screen's keys would differ.
+    stop_game
+    cmp -s screen00.pcx screen01.pcx && fail "the quit box did not show"
+    cmp -s screen01.pcx screen02.pcx && fail "the game over did not show" ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.
@@ -465,15 +559,7 @@ d[s + 215] = 2
 d[s + 1023] = 1
 open("mirel.sav", "wb").write(bytes(d))
 PY
-    start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press Return  # START
-    wait_for_log "CHANGING LOOP TO 007" || { stop_display; fail "save slots not reached"; }
-    sleep 1
+    start_to_save_slots || { stop_game; fail "save slots not reached"; }
     press F12
     press Down
     # NEXT STOP takes a confirm still held on arrival: a short press, as a
@@ -485,10 +571,7 @@ PY
     press Down; press Down; press Return  # SAVE AND QUIT
     wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
     sleep 1
-    press Down; press Down; press Return  # QUIT
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    quit_from_title
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing"
     # The slot was saved on leaving NEXT STOP: still used, still named.
     python3 -c 'import sys; d=open("mirel.sav","rb").read(); sys.exit(0 if d[1024:1030]==b"TESTER" and d[2047]==1 else 1)' ||

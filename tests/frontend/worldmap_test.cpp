@@ -427,6 +427,24 @@ TEST_F(WorldMapTest, TheScreenEndsByZOrInDebugModeByEsc) {
   }
 }
 
+// After a level the map saves as it opens, and again as it ends: a save that
+// cannot be written is told over the map until a key, each time.
+TEST_F(WorldMapTest, AFailedSaveIsToldOverTheMapUntilAKey) {
+  ScratchDir dir;
+  ASSERT_EQ(symlink((GameDataDir() + "/jga").c_str(), "jga"), 0);
+  WriteWholeFile("mirel.sav", std::vector<uint8_t>(5120, 9));
+  ASSERT_EQ(mkdir("mirel.sav.tmp", 0755), 0);  // the save cannot be written
+  SaveSlotIndex = 0;
+  GameCompleted = -1;
+  ReleaseScriptedKeys();
+  LoadKeyScript({{3, KeyJump, true}, {4, KeyJump, false}, {10, SCAN_Z, true}, {14, KeyJump, true}});
+  WorldMapScreen();
+  EXPECT_EQ(OS_command, 1);
+  EXPECT_EQ(KeyScriptFrame(), 14);  // no node was entered by the first answer
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), std::vector<uint8_t>(5120, 9));
+  SaveSlotIndex = 5;
+}
+
 using WorldMapDeathTest = WorldMapTest;
 
 TEST_F(WorldMapDeathTest, AMissingMapOrAMapWithoutAStartEndsTheProgram) {

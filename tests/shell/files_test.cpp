@@ -1,5 +1,8 @@
 // MIREL.SAV, log.txt and $result$.dat.
+#include <allegro.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +55,39 @@ TEST_F(FilesTest, SaveFileSizes) {
       EXPECT_EQ(ReadWholeFile("mirel.sav"), std::vector<uint8_t>(5120, 0)) << c.what;
     }
   }
+}
+
+// A damaged save is moved aside whole, under a name the warning gives, before
+// an empty one is written; the warning is drawn where the key is awaited.
+TEST_F(FilesTest, DamagedSaveIsKeptBeside) {
+  LogEnabled = -1;
+  WriteWholeFile("mirel.sav", Pattern(3000));
+  WriteWholeFile("mirel00.bad", Pattern(10));  // an older one stays as it is
+  clear_to_color(screen, 0);
+  memset(SaveSlots, 0xEE, sizeof SaveSlots);
+  OpenSaveFile();
+  EXPECT_EQ(ReadWholeFile("mirel01.bad"), Pattern(3000));
+  EXPECT_EQ(ReadWholeFile("mirel00.bad"), Pattern(10));
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), std::vector<uint8_t>(5120, 0));
+  EXPECT_EQ(std::vector<uint8_t>(&SaveSlots[0][0], &SaveSlots[0][0] + 5120), std::vector<uint8_t>(5120, 0));
+  EXPECT_EQ(getpixel(screen, 20, 20), 207);  // the message box
+  std::vector<uint8_t> log = ReadWholeFile("log.txt");
+  EXPECT_NE(std::string(log.begin(), log.end()).find("kept as " + dir.path + "/mirel01.bad"), std::string::npos)
+      << std::string(log.begin(), log.end());
+  clear_to_color(screen, 0);
+  // With no free name it is not kept aside, so not overwritten either.
+  for (int n = 0; n < 100; n++) {
+    char name[16];
+    snprintf(name, sizeof name, "mirel%02d.bad", n);
+    WriteWholeFile(name, Pattern(1));
+  }
+  WriteWholeFile("mirel.sav", Pattern(3000));
+  memset(SaveSlots, 0xEE, sizeof SaveSlots);
+  OpenSaveFile();
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), Pattern(3000));
+  EXPECT_EQ(std::vector<uint8_t>(&SaveSlots[0][0], &SaveSlots[0][0] + 5120), std::vector<uint8_t>(5120, 0));
+  EXPECT_EQ(getpixel(screen, 20, 20), 207);
+  clear_to_color(screen, 0);
 }
 
 TEST_F(FilesTest, WriteOnlyWithAChosenSlot) {
