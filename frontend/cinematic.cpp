@@ -468,20 +468,7 @@ int32_t ConfirmSkip() {
   blit(buffer, copy, 0, 0, 0, 0, 320, 200);
   PALETTE saved, dark;
   memcpy(saved, InstalledPalette, sizeof saved);
-  memcpy(dark, InstalledPalette, sizeof dark);
-  // Darkens the colour as shown: the screen sees the low 6 bits of a raw byte.
-  auto darken = [](unsigned char& c) {
-    const unsigned char shown = c & 63;
-    c = shown <= 32 ? 0 : static_cast<unsigned char>(shown - 32);
-  };
-  for (int i = 0; i < PAL_SIZE; i++) {
-    if (i >= 64 && i <= 79) {
-      continue;  // the sprite font keeps its brightness
-    }
-    darken(dark[i].r);
-    darken(dark[i].g);
-    darken(dark[i].b);
-  }
+  QuestionPalette(dark);
   InstallPalette(dark);
 
   bool yes = false;

@@ -497,16 +497,7 @@ int32_t ConfirmQuit() {
   char no[6] = "  NO ";
   PALETTE saved, dark;
   memcpy(saved, InstalledPalette, sizeof saved);
-  ShownPalette(dark);
-  // Everything but the font and HUD colours goes dark.
-  for (int i = 0; i < PAL_SIZE; i++) {
-    if (i >= 64 && i <= 79) {
-      continue;
-    }
-    dark[i].r = dark[i].r > 32 ? dark[i].r - 32 : 0;
-    dark[i].g = dark[i].g > 32 ? dark[i].g - 32 : 0;
-    dark[i].b = dark[i].b > 32 ? dark[i].b - 32 : 0;
-  }
+  QuestionPalette(dark);
   InstallPalette(dark);
   bool yesSelected = true;
   for (;;) {

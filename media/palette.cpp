@@ -36,3 +36,16 @@ void ShownPalette(RGB* out) {
                  static_cast<unsigned char>(InstalledPalette[i].b & 63), 0};
   }
 }
+
+void QuestionPalette(RGB* out) {
+  ShownPalette(out);
+  auto darken = [](unsigned char& c) { c = c <= 32 ? 0 : static_cast<unsigned char>(c - 32); };
+  for (int i = 0; i < PAL_SIZE; i++) {
+    if (i >= 64 && i <= 79) {
+      continue;  // the sprite font keeps its brightness
+    }
+    darken(out[i].r);
+    darken(out[i].g);
+    darken(out[i].b);
+  }
+}

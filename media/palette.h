@@ -12,3 +12,6 @@ void InstallColour(int index, RGB colour);
 // The last install as the library shows it: each component's 6 bits, as a
 // read-back of the VGA palette gave them.
 void ShownPalette(RGB* out);
+// The shown colours darkened by 32, all but the sprite font's 64..79: the
+// picture behind a yes/no question.
+void QuestionPalette(RGB* out);

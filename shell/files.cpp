@@ -67,6 +67,7 @@ bool KeepAsideWithWarning() {
 }  // namespace
 
 void OpenSaveFile() {
+  bool damaged = false;
   FILE* f = OpenDataFile(kSaveName, "rb");
   if (f != nullptr) {
     size_t records = fread(SaveSlots, 1024, 5, f);
@@ -74,12 +75,12 @@ void OpenSaveFile() {
     if (records == 5) {
       return;
     }
-    memset(SaveSlots, 0, sizeof SaveSlots);
-    if (!KeepAsideWithWarning()) {
-      return;  // not kept aside: not overwritten either
-    }
+    damaged = true;
   }
   memset(SaveSlots, 0, sizeof SaveSlots);
+  if (damaged && !KeepAsideWithWarning()) {
+    return;  // not kept aside: not overwritten either
+  }
   if (!WriteFileAtomic(kSaveName, SaveSlots, sizeof SaveSlots)) {
     LogLine("OpenSaveFile: MIREL.SAV could not be created\n");
     ShellMessage(
