@@ -39,13 +39,21 @@ expect_exit_with() {
 # The server picks a free display number itself (-displayfd), so cases that
 # run at the same time never share one. No key repeat: on a busy machine a
 # late key release would otherwise come after repeats, each a new press.
-start_game() {
+start_display() {
+  # The old number must go first: the shell may look before Xvfb's
+  # redirection has emptied the file, and a case that starts a second
+  # display would then talk to the first, already gone.
+  rm -f display.txt
   Xvfb -displayfd 1 -screen 0 640x480x24 -r >display.txt 2>/dev/null &
   XVFB=$!
   for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 display.txt)"
   # A busy machine can take seconds to bring a display up.
   for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+start_game() {
+  start_display
   "$mirel" "$@" >out.txt 2>&1 </dev/null &
   PID=$!
 }
@@ -650,10 +658,7 @@ PY
     # Started from a terminal: a key in the game window ends a start-up
     # message box (here the missing config.cfg).
     rm -f config.cfg
-    Xvfb -displayfd 1 -screen 0 640x480x24 >display.txt 2>/dev/null &
-    XVFB=$!
-    for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -n1 display.txt)"
+    start_display
     python3 - "$mirel" <<'PY' || { stop_display; fail "the message box ignored a key in the window"; }
 import os, pty, select, signal, subprocess, sys, time
 pid, fd = pty.fork()
