@@ -428,21 +428,11 @@ int LoadSpriteSet(int set, int operation) {
   if (set == 255) {
     return -1;
   }
-  int pos = 0;
-  if (set != 0) {
-    // A negative set would look for a sprite id; it is as unknown as 50.
-    pos = -1;
-    for (int i = 0; set > 0 && SpriteSetTable[i] != -255; i++) {
-      if (SpriteSetTable[i] == -set) {
-        pos = i + 1;
-        break;
-      }
-    }
-    if (pos < 0) {
-      allegro_exit();
-      ConsolePrintf("FATAL ERROR - LEVEL HEADER:\nSPRITESET %d NOT RECOGNIZED\n\n", set);
-      exit(1);
-    }
+  int pos = SpriteSetStart(set);
+  if (pos < 0) {
+    allegro_exit();
+    ConsolePrintf("FATAL ERROR - LEVEL HEADER:\nSPRITESET %d NOT RECOGNIZED\n\n", set);
+    exit(1);
   }
   if (operation == 1) {
     LogLine("\n!!! DESTROY OPERATION COMMENCE !!!\n");
@@ -557,13 +547,32 @@ bool IsStartUpSprite(int id) {
   return false;
 }
 
+int SpriteSetStart(int set) {
+  // Set 0's ids come first; each later set follows its mark -k. A negative
+  // set would look for a sprite id: it is as unknown as 50.
+  if (set == 0) {
+    return 0;
+  }
+  for (int i = 0; set > 0 && SpriteSetTable[i] != -255; i++) {
+    if (SpriteSetTable[i] == -set) {
+      return i + 1;
+    }
+  }
+  return -1;
+}
+
 bool SpriteSetHolds(int set, int id) {
-  // Set 0's ids come first; each later set follows its mark -k.
-  int current = 0;
-  for (int i = 0; SpriteSetTable[i] != -255; i++) {
-    if (SpriteSetTable[i] < 0) {
-      current = -SpriteSetTable[i];
-    } else if (SpriteSetTable[i] == id && (set < 0 || set == current)) {
+  if (set < 0) {
+    for (int i = 0; SpriteSetTable[i] != -255; i++) {
+      if (SpriteSetTable[i] > 0 && SpriteSetTable[i] == id) {  // the marks are no ids
+        return true;
+      }
+    }
+    return false;
+  }
+  int pos = SpriteSetStart(set);
+  for (int i = pos; pos >= 0 && SpriteSetTable[i] > 0; i++) {
+    if (SpriteSetTable[i] == id) {
       return true;
     }
   }

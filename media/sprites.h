@@ -111,6 +111,9 @@ void PreloadPrimarySprites();
 // True for the ids start-up makes ready (the always-resident sprites and the
 // fixed sizes of those without graphics): they are the same in every level.
 bool IsStartUpSprite(int id);
+// Where set `set`'s ids begin in SpriteSetTable (they run to the next mark);
+// -1 when no set has that number.
+int SpriteSetStart(int set);
 // True when sprite set `set` (0..49) holds the id; any set when set < 0.
 bool SpriteSetHolds(int set, int id);
 // Gives a record a cleared work bitmap of the given size.

@@ -73,15 +73,8 @@ void FakeLoadSpriteSet(int set) {
     FakeLoadLevelSprites();
     return;
   }
-  // Set k's ids follow its mark -k and run to the next mark.
-  int i = 0;
-  while (SpriteSetTable[i] != -set && SpriteSetTable[i] != -255) {
-    i++;
-  }
-  if (SpriteSetTable[i] == -255) {
-    return;
-  }
-  for (i++; SpriteSetTable[i] > 0; i++) {
+  int pos = SpriteSetStart(set);
+  for (int i = pos; pos >= 0 && SpriteSetTable[i] > 0; i++) {
     FakeLoadSprite(SpriteSetTable[i]);
   }
 }
