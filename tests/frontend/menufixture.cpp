@@ -87,11 +87,8 @@ std::vector<KeyScriptEvent> MenuTest::Taps(const std::vector<int>& keys, int fir
 std::vector<int> MenuTest::SoundsPlayed() {
   std::vector<int> ids;
   for (SAMPLE* s : Samples) {
-    for (int id = 0; id <= kLastSoundEffect; id++) {
-      if (SoundEffects[id].loaded && SoundEffects[id].sample == s) {
-        ids.push_back(id);
-        break;
-      }
+    if (int id = SoundEffectOf(s); id >= 0) {
+      ids.push_back(id);
     }
   }
   return ids;
@@ -100,11 +97,8 @@ std::vector<int> MenuTest::SoundsPlayed() {
 std::vector<int> MenuTest::VoicesPlayed() {
   std::vector<int> ids;
   for (SAMPLE* s : Samples) {
-    for (int id = 0; id < 256; id++) {
-      if (Voices[id].loaded && Voices[id].sample == s) {
-        ids.push_back(id);
-        break;
-      }
+    if (int id = VoiceOf(s); id >= 0) {
+      ids.push_back(id);
     }
   }
   return ids;

@@ -16,6 +16,7 @@
 #include "media/sprites.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -49,11 +50,8 @@ void RecordStop(SAMPLE*) {}
 std::vector<int> SoundsPlayed() {
   std::vector<int> ids;
   for (SAMPLE* s : Samples) {
-    for (int id = 0; id <= kLastSoundEffect; id++) {
-      if (SoundEffects[id].loaded && SoundEffects[id].sample == s) {
-        ids.push_back(id);
-        break;
-      }
+    if (int id = SoundEffectOf(s); id >= 0) {
+      ids.push_back(id);
     }
   }
   return ids;

@@ -23,6 +23,7 @@
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
+#include "support/headless.h"
 
 namespace {
 
@@ -45,11 +46,8 @@ int32_t ThreeFrameDialogue(int32_t message, int32_t boxY) {
 
 std::vector<int> VoicesPlayed;
 void NoteVoice(SAMPLE* s, int, int, int, int) {
-  for (int id = 0; id < static_cast<int>(std::size(Voices)); id++) {
-    if (Voices[id].loaded && Voices[id].sample == s) {
-      VoicesPlayed.push_back(id);
-      return;
-    }
+  if (int id = VoiceOf(s); id >= 0) {
+    VoicesPlayed.push_back(id);
   }
 }
 void NoStop(SAMPLE*) {}

@@ -1,6 +1,8 @@
 // Scene tests that drive one scene's step machine directly.
 #include "frontend/scenestepfixture.h"
 
+#include "support/headless.h"
+
 std::vector<int> SceneStepTest::Messages;
 std::vector<int> SceneStepTest::Sounds;
 bool SceneStepTest::HoldMessages = false;
@@ -13,11 +15,8 @@ int32_t InstantDialogue(int32_t message, int32_t) {
 }
 
 void RecordPlay(SAMPLE* s, int, int, int, int) {
-  for (int id = 0; id <= kLastSoundEffect; id++) {
-    if (SoundEffects[id].loaded && SoundEffects[id].sample == s) {
-      SceneStepTest::Sounds.push_back(id);
-      return;
-    }
+  if (int id = SoundEffectOf(s); id >= 0) {
+    SceneStepTest::Sounds.push_back(id);
   }
 }
 

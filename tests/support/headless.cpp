@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iterator>
+
 #include "level/hud.h"
 #include "level/pickups.h"
 #include "media/midi.h"
@@ -137,3 +139,22 @@ bool FileExists(const std::string& path) {
 }
 
 std::string GameDataDir() { return MIREL_GAMEDATA_DIR; }
+
+namespace {
+int LoadedSlotOf(const SampleSlot* slots, int last, const SAMPLE* s) {
+  for (int id = 0; id <= last; id++) {
+    if (slots[id].loaded && slots[id].sample == s) {
+      return id;
+    }
+  }
+  return -1;
+}
+}  // namespace
+
+int SoundEffectOf(const SAMPLE* s) {
+  return LoadedSlotOf(SoundEffects, kLastSoundEffect, s);
+}
+
+int VoiceOf(const SAMPLE* s) {
+  return LoadedSlotOf(Voices, static_cast<int>(std::size(Voices)) - 1, s);
+}

@@ -27,3 +27,8 @@ void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool FileExists(const std::string& path);
 // The stand-in data set built next to the tests.
 std::string GameDataDir();
+
+// The loaded sound effect or voice whose sample this is, as a play hook sees
+// it; -1 when none is.
+int SoundEffectOf(const SAMPLE* s);
+int VoiceOf(const SAMPLE* s);
