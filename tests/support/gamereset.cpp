@@ -4,6 +4,9 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "media/midi.h"
 #include "media/sprites.h"
 #include "shell/input.h"
@@ -49,21 +52,4 @@ void ResetGameState() {
       g.restore(StartValues[i].data());
     }
   }
-}
-
-std::vector<std::string> ChangedGameGlobals() {
-  std::vector<std::string> names;
-  std::vector<unsigned char> now;
-  for (size_t i = 0; i < kGameGlobalCount; i++) {
-    const GameGlobal& g = kGameGlobals[i];
-    if (g.size == 0) {
-      continue;
-    }
-    now.resize(g.size);
-    g.save(now.data());
-    if (memcmp(now.data(), StartValues[i].data(), g.size) != 0) {
-      names.push_back(g.name);
-    }
-  }
-  return names;
 }

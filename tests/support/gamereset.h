@@ -3,8 +3,6 @@
 // and ResetGameState puts them back; test_main calls it before each test,
 // so a fixture needs nothing of its own for what the game keeps in globals.
 #pragma once
-#include <string>
-#include <vector>
 
 // Once per process, after HeadlessInit and before the first test.
 void TakeGameStartValues();
@@ -12,6 +10,3 @@ void TakeGameStartValues();
 // no song, no keys held, no sprite loaded, and every game global at its
 // start value (the bitmaps made at start-up stay).
 void ResetGameState();
-// The globals whose value differs from its start value, to trace what a
-// test leaves behind.
-std::vector<std::string> ChangedGameGlobals();
