@@ -116,37 +116,43 @@ debug_stage_select() {
   sleep 1
 }
 
-# From the snowboard scene to the title (a key skips the scene), then the
-# title's QUIT. The waits cover the scene's opening pause and the title's
-# first fade from white, during which no key is read.
-quit_through_title() {
+# The game ends by itself, then its display; it must end with code 0.
+expect_clean_exit() {
+  wait "$PID"; code=$?
+  stop_display
+  [ "$code" = 0 ] || fail "exit code $code"
+}
+
+# From the snowboard scene to the title (a key skips the scene). The waits
+# cover the scene's opening pause and the title's first fade from white,
+# during which no key is read.
+to_title() {
   wait_for_log "CHANGING LOOP TO 008" || return 1
   sleep 2.5
   press Return
   wait_for_log "CHANGING LOOP TO 000" || return 1
   sleep 3
+}
+
+# To the title, then its QUIT.
+quit_through_title() {
+  to_title || return 1
   press Down
   press Down
   press Return
 }
 
-# The title's QUIT, then the display's end; the program must end with code 0.
+# The title's QUIT, then the game's and the display's end.
 quit_from_title() {
   press Down; press Down; press Return
-  wait "$PID"; code=$?
-  stop_display
-  [ "$code" = 0 ] || fail "exit code $code"
+  expect_clean_exit
 }
 
 # Starts the game and goes through the snowboard scene and the title's START
 # to the save slots.
 start_to_save_slots() {
   start_game ZMOS -log
-  wait_for_log "CHANGING LOOP TO 008" || return 1
-  sleep 2.5
-  press Return
-  wait_for_log "CHANGING LOOP TO 000" || return 1
-  sleep 3
+  to_title || return 1
   # A short press, as a player's, is let go during the title's fade.
   tap Return  # START
   wait_for_log "CHANGING LOOP TO 007" || return 1
@@ -204,9 +210,7 @@ case "$case_name" in
   run_and_quit)
     start_game ZMOS -log
     quit_through_title || { stop_display; fail "title menu not reached"; }
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     for line in "Beginning new logfile" "Loading [SFX] Prefab Music..." "Allocating FTBs..." \
                 "Initializing primary GFX..." "Finished priliminary loads!" \
                 "OS_command SENT & RECIEVED -- CHANGING LOOP TO 008" \
@@ -227,9 +231,7 @@ case "$case_name" in
     press F12
     press F12
     quit_through_title || { stop_display; fail "title menu not reached"; }
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     [ ! -f screen02.pcx ] || fail "one press wrote more than one screenshot"
     # 128-byte header, 320x200, and the 256-colour palette at the end.
@@ -249,9 +251,7 @@ PY
     printf 'pcm.!default {\n type file\n slave.pcm "null"\n file "%s/out.wav"\n format "wav"\n}\n' "$work" >home/.asoundrc
     HOME="$work/home" start_game ZMOS -log
     quit_through_title || { stop_display; fail "title menu not reached"; }
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     for line in "Sound: digital driver ALSA, MIDI output software synthesiser" "Loading SW Synth patches..." \
                 "SW synth: loaded SoundFont" "Playing swtable.mid" "swtable.mid stopped at beat" \
                 "Playing start-up intro..." "Loaded voice 255" "Intro animation ended (0)" "Unloaded voice 255" \
@@ -280,9 +280,7 @@ PY
     printf 'pcm.!default { type hw card "nosuchcard" }\n' >home/.asoundrc
     HOME="$work/home" start_game ZMOS -log
     quit_through_title || { stop_game; fail "title menu not reached"; }
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     ! grep -qF "ALSA lib" out.txt || fail "the sound library's probes printed errors"
     lines=$(grep -cF "the game runs without sound." out.txt)
     # A machine whose other driver (OSS) answers does play sound.
@@ -354,9 +352,7 @@ PY
     scenes_to_first_level || { stop_game; fail "the first playable level not reached"; }
     sleep 1
     press Escape  # debug mode: ends the program
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     shots=$(ls screen*.pcx 2>/dev/null | wc -l)
     [ "$shots" = 10 ] || fail "$shots screenshots, wanted 10"
     # The new game stays out of the save file until its first level save.
@@ -407,9 +403,7 @@ PY
     # bursts over it for a while.
     for _ in $(seq 8); do press F12; done
     press Escape  # debug mode: ends the program
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     [ -f screen07.pcx ] || fail "screenshots missing: $(ls)"
     # One of them shows the chaser's body (colour 163) and, in colour 179,
     # the crusher block (16 x 44) and the chaser's part (35 x 39): more of
@@ -470,9 +464,7 @@ PY
     wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the scene not reached again"; }
     sleep 2
     close_game
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     grep -qF "PROGRAM TERMINATION" log.txt || fail "the program did not shut down normally"
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
@@ -505,9 +497,7 @@ PY
     press F12  # screen03: the base menu
     sleep 1
     close_game
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
     # The skip question darkens the picture: it differs from the scene's.
     cmp -s screen00.pcx screen01.pcx && fail "the skip question did not show"
@@ -611,9 +601,7 @@ PY
     sleep 2
     press F12
     press Escape
-    wait "$PID"; code=$?
-    stop_display
-    [ "$code" = 0 ] || fail "exit code $code"
+    expect_clean_exit
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)" ;;
   display_lost)
     # The display goes at several moments of start-up, the intro and the
