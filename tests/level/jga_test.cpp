@@ -175,13 +175,15 @@ TEST_F(JgaTest, BuilderFilesLoadAndRoundTrip) {
     EXPECT_EQ(level.cellset, e.zone) << path;
     FakeLoadSpriteSet(level.spriteSet);
     ASSERT_EQ(LoadJga(path.c_str()), JGA_OK) << path;
-    // Somewhere to stand under the start, and a way out.
+    // Somewhere to stand under the start, and a way out of a played level.
+    // A scene map is left through its scene: an exit there would be met by
+    // the hot spot wherever the last screen left it, and move the story on.
     EXPECT_NE(GetTile(CameraX + 160, CameraY + 160), 0) << path;
     bool exit = false;
     for (int s = 0; s < ObjectCount; s++) {
       exit = exit || ObjectSlots[s].type == 429;
     }
-    EXPECT_TRUE(exit) << path;
+    EXPECT_EQ(exit, (level.flags & LEVEL_CINEMATIC) == 0) << path;
   }
   std::string map = jgaDir + "/map01.JGA";
   ASSERT_EQ(LoadJga(map.c_str()), JGA_OK);

@@ -195,7 +195,10 @@ TEST_F(LoadLevelTest, EveryLevelLoadsBehindItsLoadingScreen) {
     EXPECT_EQ(Cellset, e.zone) << i;
     EXPECT_EQ(CurrentBackground, LevelBackground() == 255 ? 3 : LevelBackground()) << i;
     EXPECT_EQ(ElevatorStopTile, e.zone == 2 ? 30 : 53) << i;
-    EXPECT_NE(ObjectCount, 0) << i;
+    // A scene map may hold no objects at all: its scene places the actors.
+    if ((LevelFlags & LEVEL_CINEMATIC) == 0) {
+      EXPECT_NE(ObjectCount, 0) << i;
+    }
     // Cinematic maps build no colour tables.
     EXPECT_EQ(PlayerBlock.LevelFlagCinematic, LevelFlags & LEVEL_CINEMATIC) << i;
     EXPECT_EQ(TransTable.data[0][0] == 0xAB, PlayerBlock.LevelFlagCinematic != 0) << i;
