@@ -462,16 +462,20 @@ TEST_F(BlocksTest, PushBlockIsPushedOffItsLedgeAndComesToRestInTheGround) {
   EXPECT_EQ(f, 150);
   EXPECT_EQ(o.x, 160) << "its left corner just left the ledge";
   EXPECT_EQ(pushSounds, (std::vector<int>{1, 36, 71, 106, 141}));
-  o.touching = 0;
+  // Away from the player the block falls in view through the
+  // object passes, lands with one thud and sinks 22 into the ground.
+  CameraX = -60;
+  CameraY = 250;
   std::vector<int32_t> ys;
   for (int k = 0; k < 60; k++) {
-    Run(b);
+    RunFrame();
+    ASSERT_EQ(o.touching, 0) << k;
     ys.push_back(o.y);
   }
   EXPECT_EQ(std::vector<int32_t>(ys.begin(), ys.begin() + 5),
             (std::vector<int32_t>{235, 236, 238, 240, 243}));
-  EXPECT_GE(o.y + 86, 480) << "rests partly sunk into the ground";
-  EXPECT_LE(o.y + 86, 480 + 22);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{117});
+  EXPECT_EQ(o.y + 86, 480 + 22) << "rests partly sunk into the ground";
   EXPECT_EQ(ys[40], o.y) << "and stays";
   EXPECT_EQ(o.x, 160);
 }
