@@ -443,25 +443,26 @@ TEST_F(BlocksTest, PushBlockIsPushedOffItsLedgeAndComesToRestInTheGround) {
   int32_t b = Place(224, 10, 234, 0, 0);  // 145 x 86, standing on the ledge
   InitLevelObjects();
   ObjectRecord& o = ObjectSlots[b];
-  o.onScreen = -1;
-  HotAt(9, 300);
+  // The player walks on into its left edge every frame; the first frame's
+  // draw finds the contact.
+  CameraX = 10 - 160;
+  CameraY = 300 - 141;
   std::vector<int> pushSounds;
   int f = 0;
   while (o.work0 == 0 && f < 300) {
     f++;
-    o.touching = -1;
-    PlayerSpeedX = 4;  // the player walks on into it every frame
+    PlayerSpeedX = 4;
     PlayerPushing = 0;
-    Run(b);
-    ASSERT_EQ(PlayerPushing, -1) << f;
-    ASSERT_EQ(HotWorldX(), o.x) << f;
+    RunFrame();
+    ASSERT_EQ(PlayerPushing, f == 1 ? 0 : -1) << f;
+    ASSERT_EQ(CameraX + 160, o.x) << f;
     if (!TakeSounds().empty()) {
       pushSounds.push_back(f);
     }
   }
-  EXPECT_EQ(f, 150);
+  EXPECT_EQ(f, 151);
   EXPECT_EQ(o.x, 160) << "its left corner just left the ledge";
-  EXPECT_EQ(pushSounds, (std::vector<int>{1, 36, 71, 106, 141}));
+  EXPECT_EQ(pushSounds, (std::vector<int>{2, 37, 72, 107, 142}));
   // Away from the player the block falls in view through the
   // object passes, lands with one thud and sinks 22 into the ground.
   CameraX = -60;
