@@ -308,15 +308,12 @@ void DoubleJumpEffect() {
   static constexpr int32_t kSparkSpeeds[4][2] = {{-3, -3}, {3, -3}, {-3, 3}, {3, 3}};
   PlaySound(16);
   // The sparks start where the player is drawn: with the camera clamped to
-  // the side it overran.
-  const int32_t savedX = CameraX;
-  if (CameraOverrun.x != 0) {
-    CameraX = CameraX < CameraLimits.minX ? CameraLimits.minX : CameraLimits.maxX;
-  }
+  // the side it overran, across and up or down.
+  ClampCamera();
   for (const auto& v : kSparkSpeeds) {
     SpawnProjectile(CameraX + 36 + PlayerScreenX, CameraY + PlayerScreenY + 45, kSparkType, v[0], v[1], 0);
   }
-  CameraX = savedX;
+  UnclampCamera();
   PlayerBlock.DoubleJumpUsed = -1;
 }
 

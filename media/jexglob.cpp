@@ -98,10 +98,25 @@ bool PcxHeaderSane(const std::vector<uint8_t>& bytes) {
   if (r.error || bytes.size() < 128) return false;
   int width = xmax - xmin + 1;
   int height = ymax - ymin + 1;
-  // The game draws into 8-bit bitmaps: a 24-bit image (three planes) would be
-  // converted into nonsense, so only 8-bit, one-plane images are taken.
-  return bitsPerPlane == 8 && planes == 1 && width >= 1 && width <= 4096 &&
+  return bitsPerPlane == 8 && (planes == 1 || planes == 3) && width >= 1 && width <= 4096 &&
          height >= 1 && height <= 4096 && bytesPerLine >= width && bytesPerLine <= 8192;
+}
+
+// The game draws 8-bit bitmaps: a 24-bit image comes from the loader with
+// the 3-3-2 palette, and each pixel takes its nearest colour there.
+BITMAP* InPaletteColours(BITMAP* truecolour, const RGB* palette) {
+  BITMAP* bmp = create_bitmap_ex(8, truecolour->w, truecolour->h);
+  if (bmp != nullptr) {
+    RGB_MAP* map = new RGB_MAP;
+    create_rgb_table(map, palette, nullptr);
+    RGB_MAP* previous = rgb_map;
+    rgb_map = map;
+    blit(truecolour, bmp, 0, 0, 0, 0, truecolour->w, truecolour->h);
+    rgb_map = previous;
+    delete map;
+  }
+  destroy_bitmap(truecolour);
+  return bmp;
 }
 
 }  // namespace
@@ -238,9 +253,9 @@ BITMAP* LoadPcxEntry(int index, RGB* palette) {
     return nullptr;
   }
   if (!PcxHeaderSane(s->bytes)) {
-    ConsolePrintf("Image \"%.8s\" is not an 8-bit, one-plane PCX image of at most 4096x4096\n",
+    ConsolePrintf("Image \"%.8s\" is not an 8-bit or 24-bit PCX image of at most 4096x4096\n",
                   JexGlobDirectory[index].name);
-    LogLinef("Image \"%.8s\" refused: not an 8-bit, one-plane PCX image\n", JexGlobDirectory[index].name);
+    LogLinef("Image \"%.8s\" refused: not an 8-bit or 24-bit PCX image\n", JexGlobDirectory[index].name);
     delete s;
     return nullptr;
   }
@@ -249,8 +264,13 @@ BITMAP* LoadPcxEntry(int index, RGB* palette) {
     delete s;
     return nullptr;
   }
-  BITMAP* bmp = load_pcx_pf(pf, palette);
+  PALETTE own;
+  RGB* pal = palette != nullptr ? palette : own;
+  BITMAP* bmp = load_pcx_pf(pf, pal);
   pack_fclose(pf);
+  if (bmp != nullptr && bitmap_color_depth(bmp) != 8) {
+    bmp = InPaletteColours(bmp, pal);
+  }
   return bmp;
 }
 

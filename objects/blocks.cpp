@@ -290,17 +290,17 @@ void ObjPushBlockRun() {
   if (o.work0 < 40) {
     o.work0++;
   }
-  int32_t step = o.work0 / 2;
-  int32_t probe = o.y + h + step - 22;
+  // The step is taken before the probe, at the new place: a landing block
+  // sinks into the ground by another step.
+  o.y += o.work0 / 2;
+  int32_t probe = o.y + h + o.work0 / 2 - 22;
   if (Solid(o.x, probe) || Solid(o.x + w, probe)) {
-    o.work0 = step;
+    o.work0 /= 2;
     o.y += o.work0;
     o.work0 = 0;
     if (o.onScreen) {
       PlaySound(117);
     }
-  } else {
-    o.y += step;
   }
 }
 

@@ -623,7 +623,9 @@ void ObjOneWayPlatformRun() {
   ObjectRecord& o = Self();
   int16_t d = o.type == 316 ? 0 : 48;
   if (o.state == 0) {
-    if (PlayerSpeedY >= 0 && HotWorldY() - o.y + d <= 32) {
+    // Armed by feet above its surface or at most 32 past it (the
+    // deep one's surface lies 48 below its top, inside its box).
+    if (PlayerSpeedY >= 0 && HotWorldY() - (o.y + d) <= 32) {
       o.state = 1;
     }
     return;

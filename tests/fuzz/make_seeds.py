@@ -59,6 +59,29 @@ for kind, found in kinds.items():
     for name, data in found[:PER_KIND]:
         put(kind, name, data)
 
+
+
+def pcx24(w, h):
+    """A 24-bit picture: each line holds its red, green and blue planes."""
+    head = bytearray(128)
+    head[0:4] = b"\x0a\x05\x01\x08"
+    head[8:10] = struct.pack("<H", w - 1)
+    head[10:12] = struct.pack("<H", h - 1)
+    head[65] = 3
+    head[66:68] = struct.pack("<H", w)
+    body = bytearray()
+    for y in range(h):
+        for plane in range(3):
+            for x in range(w):
+                v = (x * 16 + y * 8 + plane * 85) & 255
+                if v >= 0xC0:
+                    body.append(0xC1)
+                body.append(v)
+    return bytes(head + body)
+
+
+put("pcx", "truecolour", pcx24(16, 8))
+
 small = sorted(entries, key=lambda e: len(e[1]))
 put("archive", "three", archive(small[:3]))
 put("archive", "one", archive(small[5:6]))

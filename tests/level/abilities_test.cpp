@@ -182,12 +182,15 @@ TEST_F(AbilityTest, DoubleJumpSparksStartAtTheDrawnHero) {
   CameraLimits.maxY = 1000;
   struct Case {
     const char* what;
-    int32_t cameraX;
-    int32_t drawnCameraX;  // the camera the frame is drawn with
+    int32_t cameraX, cameraY;
+    int32_t drawnCameraX, drawnCameraY;  // the camera the frame is drawn with
   } cases[] = {
-      {"within the limits", 1000, 1000},
-      {"left of min x", 150, 200},
-      {"right of max x", 2100, 2000},
+      {"within the limits", 1000, 400, 1000, 400},
+      {"left of min x", 150, 400, 200, 400},
+      {"right of max x", 2100, 400, 2000, 400},
+      {"above min y", 1000, -40, 1000, 0},
+      {"below max y", 1000, 1090, 1000, 1000},
+      {"both", 2100, 1090, 2000, 1000},
   };
   PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
   PlayerBlock.ShieldType = SHIELD_LIGHTNING;
@@ -196,12 +199,13 @@ TEST_F(AbilityTest, DoubleJumpSparksStartAtTheDrawnHero) {
     SCOPED_TRACE(c.what);
     memset(ProjectileSlots, 0, sizeof ProjectileSlots);
     CameraX = c.cameraX;
-    CameraY = 400;
+    CameraY = c.cameraY;
     // The previous frame: placed, clamped for drawing, unclamped.
     PlacePlayerOnScreen();
     CameraAfterMotion();
     UnclampCamera();
     ASSERT_EQ(CameraX, c.cameraX);
+    ASSERT_EQ(CameraY, c.cameraY);
     PlayerBlock.DoubleJumpUsed = 0;
     JumpLatch = 0;
     Keys({KeyJump});
@@ -209,9 +213,10 @@ TEST_F(AbilityTest, DoubleJumpSparksStartAtTheDrawnHero) {
     for (int i = 0; i < 4; i++) {
       EXPECT_EQ(ProjectileSlots[i].type, 153);
       EXPECT_EQ(ProjectileSlots[i].x, c.drawnCameraX + PlayerScreenX + 36);
-      EXPECT_EQ(ProjectileSlots[i].y, 400 + PlayerScreenY + 45);
+      EXPECT_EQ(ProjectileSlots[i].y, c.drawnCameraY + PlayerScreenY + 45);
     }
     EXPECT_EQ(CameraX, c.cameraX);
+    EXPECT_EQ(CameraY, c.cameraY);
   }
   CameraLimits = limits;
   CameraOverrun = CameraOverrunRecord{};

@@ -130,6 +130,13 @@ void InstallFixtureLevel(int index, const char* name) {
   ASSERT_TRUE(WriteBytes("jga/" + LevelFileName(index), EncodeJga(level)));
 }
 
+void InstallLevelText(int index, const std::string& text) {
+  JgaLevel level;
+  std::string error;
+  ASSERT_TRUE(ParseLevelSource(text, &level, &error)) << error;
+  ASSERT_TRUE(WriteBytes("jga/" + LevelFileName(index), EncodeJga(level)));
+}
+
 std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n,
                                    const std::vector<uint8_t>& input) {
   std::vector<uint8_t> f = {'J', 'E', 'X', 'D', 'E', 'M', 'O'};

@@ -23,6 +23,8 @@ void ResetLevelFixture(uint16_t w, uint16_t h);
 // Writes the level source data/levels/fixtures/<name> as the level file of
 // index (jga/ under the working directory).
 void InstallFixtureLevel(int index, const char* name);
+// The same from the text of a level source.
+void InstallLevelText(int index, const std::string& text);
 // A demo file image: the header with seed, level and n, then the input bytes
 // given (which may be fewer or more than n).
 std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n,

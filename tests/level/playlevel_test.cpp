@@ -852,6 +852,39 @@ TEST_F(PlayLevelTest, ObjectInUseCancelsTheLook) {
 
 namespace {
 
+// A hero dropped over a one-way platform lands on its surface and stays
+// there, for the shallow one and the deep one (drawn behind or in front).
+TEST_F(PlayLevelTest, OneWayPlatformsHoldAHeroFallingOntoThem) {
+  struct Case {
+    uint16_t type;
+    int32_t x, surface;  // the surface below the platform's top (240)
+    uint8_t param2;
+  } cases[] = {{316, 248, 0, 0}, {317, 236, 48, 0}, {317, 236, 48, 2}};
+  // The hero's real size.
+  SetGraphiclessSpriteSizes();
+  PreloadPrimarySprites();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " param2 " << int(c.param2));
+    // The hero starts with his feet at y 141 over the platform, the ground
+    // at y 352.
+    std::string text = "spriteset 27\nscroll 100 0\ntile # 1\ngrid\n";
+    for (int row = 0; row < 14; row++) {
+      text += std::string(20, row < 11 ? '.' : '#') + "\n";
+    }
+    text += "end\nobject " + std::to_string(c.type) + " " + std::to_string(c.x) + " 240 0 " +
+            std::to_string(c.param2) + "\n";
+    InstallLevelText(kFixtureLevel, text);
+    PlayRunOptions options;
+    options.level = kFixtureLevel;
+    options.frames = 150;
+    PlayRunResult run = PlayRun(options, {});
+    ASSERT_EQ(run.hashes.size(), 150u);
+    EXPECT_EQ(CameraY + PlayerScreenY + PlayerHeight, 240 + c.surface);
+    EXPECT_EQ(PlayerSpeedY, 0);
+    EXPECT_NE(StandingOnObject, 0);
+  }
+}
+
 // The princess reads the tutorial weapon's help text, equips its ray gun on
 // the status screen, shoots a shot switch whose group opens a switch-only
 // door, walks through and reads a hint sign: two runs from one seed are alike

@@ -220,7 +220,7 @@ std::vector<uint8_t> Pcx24(int w, int h) {
 }
 
 TEST_F(BackgroundTest, BadNumbersAndPicturesAreFatal) {
-  UseArchive({{"BACKG03", {'n', 'o'}}, {"BACKG04", Pcx24(320, 200)}});
+  UseArchive({{"BACKG03", {'n', 'o'}}});
   for (int n : {40, 99, 110, 254, -1}) {
     EXPECT_EXIT(
         {
@@ -236,13 +236,24 @@ TEST_F(BackgroundTest, BadNumbersAndPicturesAreFatal) {
         LoadBackground(3);
       },
       testing::ExitedWithCode(1), "BACKGROUND IMAGE GFX.BACKG03.gfx COULD NOT BE LOADED");
-  // A true-colour picture would be drawn into the 8-bit buffer as nonsense.
-  EXPECT_EXIT(
-      {
-        dup2(2, 1);
-        LoadBackground(4);
-      },
-      testing::ExitedWithCode(1), "Image \"BACKG04\" is not an 8-bit, one-plane PCX");
+}
+
+// A true-colour picture is a background like any other, drawn in the 3-3-2
+// palette, whose upper quarter it installs.
+TEST_F(BackgroundTest, TrueColourPictureIsABackground) {
+  UseArchive({{"BACKG04", Pcx24(320, 200)}});
+  LoadBackground(4);
+  ASSERT_NE(BackgroundBitmap, nullptr);
+  EXPECT_EQ(bitmap_color_depth(BackgroundBitmap), 8);
+  PALETTE expected;
+  generate_332_palette(expected);
+  for (int i = 192; i < PAL_SIZE; i++) {
+    EXPECT_EQ(InstalledPalette[i].r, expected[i].r) << i;
+    EXPECT_EQ(InstalledPalette[i].g, expected[i].g) << i;
+    EXPECT_EQ(InstalledPalette[i].b, expected[i].b) << i;
+  }
+  DrawBackground();
+  EXPECT_EQ(getpixel(buffer, 0, 0), 10) << "(0, 64, 128) is 3-3-2 colour 10";
 }
 
 TEST_F(BackgroundTest, FadeOutClear) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <iterator>
+
 #include "media/jexglob.h"
 #include "support/headless.h"
 #include "tools/dataset.h"
@@ -231,6 +233,59 @@ TEST_F(ArchiveTest, PcxEntryRoundTrip) {
   EXPECT_EQ(LoadPcxEntry(GetPosForName("BADPIC"), got), nullptr);
   EXPECT_EQ(LoadPcxEntry(GetPosForName("HUGE"), got), nullptr);
   EXPECT_EQ(LoadPcxEntry(GetPosForName("TINY"), got), nullptr);
+}
+
+// A 24-bit picture comes as the library decodes it, with its 3-3-2 palette:
+// an 8-bit bitmap whose pixels are the nearest colours there (magenta is the
+// mask colour 0, as in the library's true-colour pictures).
+TEST_F(ArchiveTest, TrueColourPcxEntryTakesTheThreeThreeTwoPalette) {
+  struct Case {
+    int r, g, b;
+    int index;
+  } cases[] = {
+      {0, 0, 0, 254},     {255, 255, 255, 255}, {255, 0, 0, 224},   {0, 255, 0, 28},
+      {0, 0, 255, 3},     {255, 0, 255, 0},     {146, 146, 170, 146}, {4, 8, 12, 254},
+  };
+  const int n = static_cast<int>(std::size(cases));
+  BITMAP* bmp = create_bitmap_ex(24, n, 3);
+  for (int x = 0; x < n; x++) {
+    for (int y = 0; y < 3; y++) {
+      putpixel(bmp, x, y, makecol24(cases[x].r, cases[x].g, cases[x].b));
+    }
+  }
+  std::vector<uint8_t> pcx = PcxOf(bmp, nullptr);
+  destroy_bitmap(bmp);
+  ASSERT_EQ(pcx[65], 3) << "three planes";
+  std::vector<uint8_t> huge = pcx;
+  huge[8] = 0xFF;  // xmax 65535
+  huge[9] = 0xFF;
+  std::vector<uint8_t> cut(pcx.begin(), pcx.begin() + 140);
+  Write(BuildArchive({{"TRUE", pcx}, {"HUGE", huge}, {"CUT", cut}}));
+  ASSERT_EQ(LoadJexglob("mirel.jgc"), JEXGLOB_OK);
+
+  PALETTE got, expected;
+  generate_332_palette(expected);
+  BITMAP* loaded = LoadGfx("gfx\\true.gfx", got);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(bitmap_color_depth(loaded), 8);
+  ASSERT_EQ(loaded->w, n);
+  ASSERT_EQ(loaded->h, 3);
+  for (int x = 0; x < n; x++) {
+    EXPECT_EQ(getpixel(loaded, x, 2), cases[x].index) << cases[x].r << " " << cases[x].g << " " << cases[x].b;
+  }
+  for (int i = 0; i < 256; i++) {
+    ASSERT_EQ(got[i].r, expected[i].r) << i;
+    ASSERT_EQ(got[i].g, expected[i].g) << i;
+    ASSERT_EQ(got[i].b, expected[i].b) << i;
+  }
+  destroy_bitmap(loaded);
+  EXPECT_EQ(LoadPcxEntry(GetPosForName("HUGE"), got), nullptr);
+  // A picture cut short still gives its size, the rest in one colour.
+  BITMAP* short_ = LoadPcxEntry(GetPosForName("CUT"), got);
+  ASSERT_NE(short_, nullptr);
+  EXPECT_EQ(bitmap_color_depth(short_), 8);
+  EXPECT_EQ(short_->w, n);
+  destroy_bitmap(short_);
 }
 
 }  // namespace

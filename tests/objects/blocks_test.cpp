@@ -443,35 +443,40 @@ TEST_F(BlocksTest, PushBlockIsPushedOffItsLedgeAndComesToRestInTheGround) {
   int32_t b = Place(224, 10, 234, 0, 0);  // 145 x 86, standing on the ledge
   InitLevelObjects();
   ObjectRecord& o = ObjectSlots[b];
-  o.onScreen = -1;
-  HotAt(9, 300);
+  // The player walks on into its left edge every frame; the first frame's
+  // draw finds the contact.
+  CameraX = 10 - 160;
+  CameraY = 300 - 141;
   std::vector<int> pushSounds;
   int f = 0;
   while (o.work0 == 0 && f < 300) {
     f++;
-    o.touching = -1;
-    PlayerSpeedX = 4;  // the player walks on into it every frame
+    PlayerSpeedX = 4;
     PlayerPushing = 0;
-    Run(b);
-    ASSERT_EQ(PlayerPushing, -1) << f;
-    ASSERT_EQ(HotWorldX(), o.x) << f;
+    RunFrame();
+    ASSERT_EQ(PlayerPushing, f == 1 ? 0 : -1) << f;
+    ASSERT_EQ(CameraX + 160, o.x) << f;
     if (!TakeSounds().empty()) {
       pushSounds.push_back(f);
     }
   }
-  EXPECT_EQ(f, 150);
+  EXPECT_EQ(f, 151);
   EXPECT_EQ(o.x, 160) << "its left corner just left the ledge";
-  EXPECT_EQ(pushSounds, (std::vector<int>{1, 36, 71, 106, 141}));
-  o.touching = 0;
+  EXPECT_EQ(pushSounds, (std::vector<int>{2, 37, 72, 107, 142}));
+  // Away from the player the block falls in view through the
+  // object passes, lands with one thud and sinks 22 into the ground.
+  CameraX = -60;
+  CameraY = 250;
   std::vector<int32_t> ys;
   for (int k = 0; k < 60; k++) {
-    Run(b);
+    RunFrame();
+    ASSERT_EQ(o.touching, 0) << k;
     ys.push_back(o.y);
   }
   EXPECT_EQ(std::vector<int32_t>(ys.begin(), ys.begin() + 5),
             (std::vector<int32_t>{235, 236, 238, 240, 243}));
-  EXPECT_GE(o.y + 86, 480) << "rests partly sunk into the ground";
-  EXPECT_LE(o.y + 86, 480 + 22);
+  EXPECT_EQ(TakeSounds(), std::vector<int>{117});
+  EXPECT_EQ(o.y + 86, 480 + 22) << "rests partly sunk into the ground";
   EXPECT_EQ(ys[40], o.y) << "and stays";
   EXPECT_EQ(o.x, 160);
 }

@@ -790,8 +790,9 @@ TEST_F(PlatformsTest, LedgeHangsAPlayerFromBelowAndHoldsOneOnTop) {
 TEST_F(PlatformsTest, OneWayPlatformsLetThePlayerUpThroughAndHoldItFromAbove) {
   struct Case {
     uint16_t type;
-    int32_t surface, insideBelow;
-  } cases[] = {{316, 0, 50}, {317, 48, 70}};
+    int32_t surface;
+    int32_t insideBelow;  // in the box, more than 32 below the surface
+  } cases[] = {{316, 0, 50}, {317, 48, 81}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     CameraX = CameraY = 0;
