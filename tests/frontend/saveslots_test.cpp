@@ -62,8 +62,10 @@ TEST_F(SaveSlotTest, SlotCommands) {
       {"copy onto itself, then to 1", {L, E, E, E, D, E, D, D, D, E}, {1}, {0, 0, 2, 3, 4}, true},
       {"copy from an empty slot", {L, E, D, E, D, D, D, E}, {}, {0, 1, 2, 3, 4}, true},
       {"erase, NO", {L, D, D, E, E, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
-      // The slot lit at the confirm is the one erased.
-      {"erase, moved to 2, YES", {L, D, D, E, E, D, D, L, E, D, E}, {2}, {0, 1, -1, 3, 4}, false},
+      // As a new user answers: asked about the third slot, Down (as the quit
+      // box's NO), then Left and Enter. The slot asked about is the one erased.
+      {"erase the third, Down, YES", {L, D, D, E, D, D, E, D, L, E, D, E}, {2}, {0, 1, -1, 3, 4}, false},
+      {"erase the first, Up, Down, YES", {L, D, D, E, E, U, D, D, L, E, D, E}, {0}, {-1, 1, 2, 3, 4}, false},
       {"erase an empty slot", {L, D, D, E, D, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
       {"rename an empty slot", {L, D, E, D, E, D, D, E}, {}, {0, 1, 2, 3, 4}, true},
   };
