@@ -90,6 +90,39 @@ TEST_F(SaveSlotTest, SlotCommands) {
   }
 }
 
+// The question's YES and NO boxes are clear of the mode banner above the
+// slots: inside each the picture's label shows, and none of the banner.
+TEST_F(SaveSlotTest, TheQuestionsBoxesAreClearOfTheBanner) {
+  std::vector<KeyScriptEvent> script = Taps({L, D, D, E, E});  // ERASE the first slot: YES or NO?
+  script.push_back({12, SCAN_F12, true});
+  script.push_back({13, SCAN_F12, false});
+  for (const KeyScriptEvent& k : Taps({E, D, E}, 15)) {  // NO, then EXIT
+    script.push_back(k);
+  }
+  ReleaseScriptedKeys();
+  LoadKeyScript(script);
+  SaveSlotScreen();
+  EXPECT_TRUE(SameSlot(SaveSlots[0], start[0]));
+  PALETTE pal;
+  BITMAP* shot = load_pcx("screen00.pcx", pal);
+  ASSERT_NE(shot, nullptr);
+  const SpriteDef& banner = SpriteDefs[192];
+  for (int box = 0; box < 2; box++) {
+    int label = 0;
+    int covered = 0;
+    for (int y = 10; y <= 22; y++) {
+      for (int x = 219 + 29 * box; x <= 244 + 29 * box; x++) {
+        int c = getpixel(shot, x, y);
+        label += c == 255;
+        covered += c >= banner.firstColour && c <= banner.firstColour + 15;
+      }
+    }
+    EXPECT_GT(label, 0) << (box == 0 ? "YES" : "NO");
+    EXPECT_EQ(covered, 0) << (box == 0 ? "YES" : "NO");
+  }
+  destroy_bitmap(shot);
+}
+
 TEST_F(SaveSlotTest, DownStopsAtTheLastRowOfEachColumn) {
   // Six downs in the slots reach slot 4 and stay: the copy lands there.
   Run({L, E, E, D, D, D, D, D, D, E, D, D, D, E});
