@@ -553,6 +553,7 @@ d = bytearray(5120)
 s = 1024
 d[s:s + 6] = b"TESTER"
 d[s + 10:s + 13] = bytes([5, 19, 17])
+d[s + 64:s + 69] = bytes([3, 0, 25, 0, 45])
 d[s + 215] = 2
 d[s + 1023] = 1
 open("mirel.sav", "wb").write(bytes(d))

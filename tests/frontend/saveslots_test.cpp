@@ -123,6 +123,33 @@ TEST_F(SaveSlotTest, TheQuestionsBoxesAreClearOfTheBanner) {
   destroy_bitmap(shot);
 }
 
+// Continuing a slot that cannot start a game (the fixture's garbage, or a
+// saved game whose hero has no health) is refused as the screen refuses a
+// choice: sound 50, nothing loaded, and the screen stays for the next one.
+TEST_F(SaveSlotTest, ASlotThatCannotStartAGameIsRefused) {
+  memset(SaveSlots[1], 0, SLOT_SIZE);
+  memcpy(SaveSlots[1], "CARA", 4);
+  SaveSlots[1][SLOT_LIVES] = 3;
+  SaveSlots[1][SLOT_MAX_HEALTH + 1] = 25;
+  SaveSlots[1][SLOT_MAX_HEALTH + 3] = 45;
+  SaveSlots[1][SLOT_MARKER_DIRECTION] = 2;
+  SaveSlots[1][SLOT_IN_USE] = 1;
+  ASSERT_EQ(SaveSlotFault(SaveSlots[1]), nullptr);
+  SaveSlots[1][SLOT_MAX_HEALTH + 1] = 0;
+  for (int slot : {0, 1}) {
+    SCOPED_TRACE(slot);
+    ClearPlayed();
+    std::vector<int> keys(slot, D);
+    for (int k : {E, L, D, D, D, E}) {  // continue, then EXIT
+      keys.push_back(k);
+    }
+    Run(keys);
+    EXPECT_EQ(OS_command, 0);
+    EXPECT_TRUE(Played(50));
+    EXPECT_EQ(SlotLoaded, 0);
+  }
+}
+
 TEST_F(SaveSlotTest, DownStopsAtTheLastRowOfEachColumn) {
   // Six downs in the slots reach slot 4 and stay: the copy lands there.
   Run({L, E, E, D, D, D, D, D, D, E, D, D, D, E});
