@@ -1,11 +1,9 @@
 // MIREL.SAV, log.txt and $result$.dat.
 #include <allegro.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <string>
@@ -93,25 +91,6 @@ TEST_F(FilesTest, DamagedSaveIsKeptBeside) {
   EXPECT_EQ(getpixel(screen, 20, 20), 207);
   clear_to_color(screen, 0);
 }
-
-// While it lives, this thread reads files as their mode bits say, even as
-// root (which otherwise reads a file of mode 000 all the same).
-struct ModeBitsHold {
-  ModeBitsHold() {
-    __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
-    ok = syscall(SYS_capget, &head, saved) == 0;
-    __user_cap_data_struct data[2];
-    memcpy(data, saved, sizeof data);
-    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    ok = ok && syscall(SYS_capset, &head, data) == 0;
-  }
-  ~ModeBitsHold() {
-    __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
-    syscall(SYS_capset, &head, saved);
-  }
-  __user_cap_data_struct saved[2] = {};
-  bool ok = false;
-};
 
 // A save that is there but cannot be opened or read is as damaged as a short
 // one: it is moved aside whole and an empty one is written, never written
