@@ -367,7 +367,6 @@ void SaveSlotScreen() {
     DrawSpriteText(0, 191, "GAME SAVES AFTER EVERY LEVEL", 1);
     DrawSprite(192);
     DrawSlots();
-    bool skipToMoves = false;
     bool skipToConfirm = false;
     if (Mode() == MODE_COPY_TARGET) {
       InstallColour(203 + S.aux, kLitColour);
@@ -379,13 +378,15 @@ void SaveSlotScreen() {
       if (IsKeyDown(SCAN_RIGHT)) {
         S.aux = 1;
       }
-      skipToMoves = true;
+      // The selection stays on the slot asked about: Up or Down pressed to
+      // answer must not move the erase onto another slot.
+      skipToConfirm = true;
     }
-    if (!skipToMoves && S.nameEntry) {
+    if (!skipToConfirm && S.nameEntry) {
       NameEntryFrame();
       skipToConfirm = true;
     }
-    if (!skipToMoves && !skipToConfirm) {
+    if (!skipToConfirm) {
       if (S.column == COLUMN_SLOTS && IsKeyDown(SCAN_LEFT)) {
         PlaySound(24);
         S.column = COLUMN_COMMANDS;

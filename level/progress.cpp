@@ -162,6 +162,14 @@ const char* SaveSlotFault(const uint8_t* s) {
   if (dir != 1 && dir != 2 && dir != 4 && dir != 8) {
     return "its map marker direction is not up, down, left or right";
   }
+  // Every level starts at full health: a character with none is downed at
+  // once, life after life. (No lives is not a fault: a level start gives 3.)
+  if (GetU16(s + SLOT_MAX_HEALTH + 2 * CHAR_ZOVAK) == 0) {
+    return "the hero's max health is 0";
+  }
+  if (GetU16(s + SLOT_MAX_HEALTH + 2 * CHAR_LIRAE) == 0) {
+    return "the princess's max health is 0";
+  }
   return nullptr;
 }
 

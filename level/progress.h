@@ -93,7 +93,8 @@ enum SaveSlotOffset : int {
 bool WriteSaveSlot();
 // Unpacks slot SaveSlotIndex into the game state. False, with nothing
 // changed, when no slot is chosen or the slot holds a value that names no
-// level, character or direction (SaveSlotFault).
+// level, character or direction, or gives a character no health to start a
+// level with (SaveSlotFault).
 bool ReadSaveSlot();
 // Why a slot's contents cannot be loaded, or null when they can.
 const char* SaveSlotFault(const uint8_t* slot);

@@ -289,7 +289,9 @@ const SpriteDef SpriteDefs[kSpriteCount] = {
     {112, 112, 32, 32, 4, 4, SPRITE_BITMAP},   // 189 part of 188 at (-30 / +131, +38): frames 0-3
     {128, 128, 48, 48, 1, 1, SPRITE_BITMAP},   // 190 part of 188 at (+35 / +48, -42); palette 80-144
     {80, 80, 32, 32, 1, 1, SPRITE_BITMAP},     // 191 no graphics: world-map path builder
-    {64, 64, 152, 16, 2, 6, SPRITE_RLE},       // 192 save-slot banner at (84, 12): frame = mode 0-5
+    // 192 save-slot banner at (84, 12): frame = mode 0-5; 132 wide, so that it
+    // ends left of the erase question's YES and NO boxes (x 218-274)
+    {64, 64, 132, 16, 2, 6, SPRITE_RLE},
     {144, 144, 16, 16, 1, 1, SPRITE_RLE},      // 193 stand-on surface row, 16 pixels apart
     {160, 160, 32, 128, 2, 2, SPRITE_BITMAP},  // 194 ledge 32 x 128: frame = param2 / 2
     {176, 176, 140, 24, 2, 4, SPRITE_BITMAP},  // 195 seesaw 140 x 24: frames 0-3, tilts; work bitmap 140 x 24

@@ -1,5 +1,5 @@
 // Text console stand-in: plain stdout, ANSI colours only on a terminal, and a
-// key wait that never blocks a run without a terminal.
+// key wait that blocks a run without a terminal only where a window can answer.
 #include "platform/console.h"
 
 #include <allegro.h>
@@ -87,28 +87,33 @@ void ConsolePrintf(const char* format, ...) {
 }
 
 // The DOS build waited with getch(). Here a key on the terminal or in the game
-// window ends the wait; without a terminal nobody can answer, so it returns at
-// once rather than hang an unattended run.
-void ConsoleKeyWait() {
-  if (!isatty(STDIN_FILENO)) {
+// window ends the wait. Without a terminal only the window can answer: a
+// message the game runs on after (`inWindow`) waits for its key there; any
+// other returns at once rather than hang an unattended run.
+void ConsoleKeyWait(bool inWindow) {
+  bool terminal = isatty(STDIN_FILENO) != 0;
+  bool window = screen != nullptr && gfx_driver != nullptr;
+  if (!terminal && !(inWindow && window)) {
     return;
   }
   // Start-up's messages come before the keyboard handler is in (and some
   // after the library is down): with a window open, the handler is put in for
   // the wait alone, so that a key in the window answers too.
   bool borrowed = false;
-  if (keyboard_driver == nullptr && screen != nullptr && gfx_driver != nullptr) {
+  if (keyboard_driver == nullptr && window) {
     borrowed = install_keyboard() == 0;
   }
   if (!keyboard_needs_poll() && keyboard_driver != nullptr) {
     clear_keybuf();
     while (!keypressed()) {
-      if (TerminalKeyWithin(20)) {
+      if (!terminal) {
+        usleep(20000);
+      } else if (TerminalKeyWithin(20)) {
         break;
       }
     }
     clear_keybuf();
-  } else {
+  } else if (terminal) {
     TerminalKeyWithin(-1);
   }
   if (borrowed) {

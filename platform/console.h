@@ -6,7 +6,9 @@ void ConsoleClear();
 void ConsoleColour(int foreground, int background);
 void ConsolePrint(const char* text);
 void ConsolePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void ConsoleKeyWait();
+// Waits for a key on the terminal or in the game window; without a terminal
+// only when inWindow is set and a window is open.
+void ConsoleKeyWait(bool inWindow);
 bool ConsoleIsTerminal();
 // Puts the terminal back as it was when a key wait is cut short (async-signal-safe).
 void ConsoleRestoreTerminal();

@@ -35,30 +35,28 @@ bool KeepDamagedSave(char* kept, size_t size) {
 }
 
 // The warnings go to the shell screen, where the key is waited for, and to
-// the console; lines fit the message box (35 characters). True when the
-// damaged file was kept aside.
-bool KeepAsideWithWarning() {
-  long size = DataFileSize(kSaveName);
+// the console; lines fit the message box (35 characters). `damage` says what
+// is wrong in the box's words, `logged` in the log's. True when the damaged
+// file was kept aside.
+bool KeepAsideWithWarning(const char* damage, const char* logged) {
   char kept[16];
+  char text[300];
   if (!KeepDamagedSave(kept, sizeof kept)) {
-    LogLinef("OpenSaveFile: MIREL.SAV (%ld bytes) is too small or corrupted and could not be kept aside; "
-             "it is left as it is until the next save\n",
-             size);
-    ShellMessage(
-        "WARNING -- MIREL.SAV is too small\nor has become corrupted, and no\ncopy of it could be kept!  "
-        "It is\nleft as it is; the slots start\nempty.  A save will replace it.",
-        0);
+    LogLinef("OpenSaveFile: MIREL.SAV %s and could not be kept aside; it is left as it is until the next save\n",
+             logged);
+    snprintf(text, sizeof text,
+             "WARNING -- %s\nNo copy of it could be kept!  It\nis left as it is; the slots start\n"
+             "empty.  A save will replace it.",
+             damage);
+    ShellMessage(text, 0);
     return false;
   }
   char where[4096];
   if (getcwd(where, sizeof where) == nullptr) {
     snprintf(where, sizeof where, ".");
   }
-  LogLinef("OpenSaveFile: MIREL.SAV (%ld bytes) is too small or corrupted; kept as %s/%s\n", size, where, kept);
-  char text[200];
-  snprintf(text, sizeof text,
-           "WARNING -- MIREL.SAV is too small\nor has become corrupted!  It was\nkept as %s in the data\n"
-           "folder; the slots start empty.",
+  LogLinef("OpenSaveFile: MIREL.SAV %s; kept as %s/%s\n", logged, where, kept);
+  snprintf(text, sizeof text, "WARNING -- %s\nIt was kept as %s in the\ndata folder; the slots start empty.", damage,
            kept);
   ShellMessage(text, 0);
   return true;
@@ -67,18 +65,32 @@ bool KeepAsideWithWarning() {
 }  // namespace
 
 void OpenSaveFile() {
-  bool damaged = false;
+  // Only a file that is not there is missing: one that is there but cannot
+  // be opened or read whole (another user's, a read error, a directory) is
+  // damaged, and is never overwritten.
+  char damage[80] = "";
+  char logged[160] = "";
   FILE* f = OpenDataFile(kSaveName, "rb");
   if (f != nullptr) {
     size_t records = fread(SaveSlots, 1024, 5, f);
+    int readError = ferror(f) ? errno : 0;
     fclose(f);
     if (records == 5) {
       return;
     }
-    damaged = true;
+    if (readError != 0) {
+      snprintf(damage, sizeof damage, "MIREL.SAV could not be\nread (%.27s)!", strerror(readError));
+      snprintf(logged, sizeof logged, "could not be read (%s)", strerror(readError));
+    } else {
+      snprintf(damage, sizeof damage, "MIREL.SAV is too small\nor has become corrupted!");
+      snprintf(logged, sizeof logged, "(%ld bytes) is too small or corrupted", DataFileSize(kSaveName));
+    }
+  } else if (errno != ENOENT) {
+    snprintf(damage, sizeof damage, "MIREL.SAV could not be\nopened (%.25s)!", strerror(errno));
+    snprintf(logged, sizeof logged, "could not be opened (%s)", strerror(errno));
   }
   memset(SaveSlots, 0, sizeof SaveSlots);
-  if (damaged && !KeepAsideWithWarning()) {
+  if (damage[0] != '\0' && !KeepAsideWithWarning(damage, logged)) {
     return;  // not kept aside: not overwritten either
   }
   if (!WriteFileAtomic(kSaveName, SaveSlots, sizeof SaveSlots)) {

@@ -380,7 +380,9 @@ void ShellMessage(const char* text, int exitAfter) {
     }
     textout_ex(screen, font, ">>> Press any key to continue >>>", 24, y + 10, 255, -1);
   }
-  ConsoleKeyWait();
+  // A warning the game runs on after is seen in the window whether or not a
+  // terminal is attached; a fatal one must not hang a run no one watches.
+  ConsoleKeyWait(exitAfter == 0);
   if (exitAfter) {
     exit(1);
   }

@@ -1,6 +1,7 @@
 // Shell data of the stand-in set: config.cfg and the rotation table.
 #include <math.h>
 
+#include "shell/config.h"
 #include "tools/dataset.h"
 
 std::vector<uint8_t> DefaultConfigBytes() {
@@ -23,7 +24,8 @@ std::vector<uint8_t> DefaultConfigBytes() {
 }
 
 void AddShellData(DataSet* set) {
-  AddFile(set, "config.cfg", DefaultConfigBytes());
+  // The player's keys and volumes: a rebuild keeps them, as it keeps the saves.
+  AddPlayerFile(set, "config.cfg", DefaultConfigBytes(), kConfigSize);
 
   // Offsets that keep the rolled hero's body centred on its feet: a point 16
   // pixels above the feet, turned by the angle (256 steps a full turn).

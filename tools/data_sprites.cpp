@@ -265,7 +265,10 @@ std::vector<uint8_t> SaveScreenPicture() {
     snprintf(text, sizeof text, "SLOT %d", slot + 1);
     textout_ex(bmp, font, text, 80, 33 + 32 * slot, 0, -1);
   }
-  textout_ex(bmp, font, "YES  NO", 222, 12, 255, -1);
+  // The erase question's answers, each centred in the box the screen outlines
+  // around it (x 218-245 and 247-274).
+  textout_centre_ex(bmp, font, "YES", 232, 12, 255, -1);
+  textout_centre_ex(bmp, font, "NO", 261, 12, 255, -1);
   PALETTE pal;
   StandInPalette(pal, 108);
   std::vector<uint8_t> pcx = EncodePcx(bmp, pal);

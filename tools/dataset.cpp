@@ -7,6 +7,7 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include "platform/path.h"
 #include "tools/media_writers.h"
 
 namespace {
@@ -21,6 +22,38 @@ bool MakeParents(const std::string& path) {
     }
   }
   return true;
+}
+
+enum class Existing { NONE, KEPT, MOVED_ASIDE, STUCK };
+
+// What becomes of the player's file already at path: kept when the game can
+// read it; moved aside whole under the first free NAMEnn.bad when it cannot,
+// so that the folder works again and nothing of it is lost.
+Existing KeepExisting(const std::string& path, size_t keepFrom, std::string* keptAs) {
+  std::string found = ResolveDataPath(path.c_str());
+  FILE* f = fopen(found.c_str(), "rb");
+  if (f == nullptr && errno == ENOENT) {
+    return Existing::NONE;
+  }
+  if (f != nullptr) {
+    std::vector<uint8_t> head(keepFrom);
+    size_t got = fread(head.data(), 1, head.size(), f);
+    fclose(f);
+    if (got == keepFrom) {
+      return Existing::KEPT;
+    }
+  }
+  std::string stem = path.substr(0, path.rfind('.'));
+  for (int n = 0; n < 100; n++) {
+    char number[8];
+    snprintf(number, sizeof number, "%02d", n);
+    *keptAs = stem + number + ".bad";
+    struct stat st;
+    if (lstat(keptAs->c_str(), &st) != 0) {
+      return rename(found.c_str(), keptAs->c_str()) == 0 ? Existing::MOVED_ASIDE : Existing::STUCK;
+    }
+  }
+  return Existing::STUCK;
 }
 
 }  // namespace
@@ -65,7 +98,26 @@ bool WriteDataSet(const DataSet& set, const std::string& dir) {
     return false;
   }
   for (const LooseFile& f : set.files) {
-    if (!WriteBytes(dir + "/" + f.path, f.bytes)) {
+    std::string path = dir + "/" + f.path;
+    if (f.keepFrom > 0) {
+      std::string keptAs;
+      switch (KeepExisting(path, f.keepFrom, &keptAs)) {
+        case Existing::KEPT:
+          continue;
+        case Existing::MOVED_ASIDE:
+          fprintf(stderr, "mkdata: %s is too short or cannot be read, so the game would refuse it; kept as %s "
+                  "and a new one written\n",
+                  path.c_str(), keptAs.c_str());
+          break;
+        case Existing::STUCK:
+          fprintf(stderr, "mkdata: %s is too short or cannot be read, and could not be moved aside; left as it is\n",
+                  path.c_str());
+          return false;
+        case Existing::NONE:
+          break;
+      }
+    }
+    if (!WriteBytes(path, f.bytes)) {
       return false;
     }
   }
@@ -86,4 +138,8 @@ void AddEntry(DataSet* set, const std::string& name, std::vector<uint8_t> bytes)
 
 void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes) {
   set->files.push_back(LooseFile{path, std::move(bytes)});
+}
+
+void AddPlayerFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes, size_t keepFrom) {
+  set->files.push_back(LooseFile{path, std::move(bytes), keepFrom});
 }

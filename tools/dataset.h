@@ -14,6 +14,9 @@ struct ArchiveEntry {
 struct LooseFile {
   std::string path;  // relative to the data directory, '/' separated
   std::vector<uint8_t> bytes;
+  // The player's own file (config.cfg): one already in the folder that holds
+  // at least this many bytes is kept as it is. 0 for the set's own files.
+  size_t keepFrom = 0;
 };
 
 struct DataSet {
@@ -25,12 +28,17 @@ struct DataSet {
 std::vector<uint8_t> BuildArchive(const std::vector<ArchiveEntry>& entries);
 // Writes bytes to path, creating parent directories. False on failure.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-// Writes the archive and every loose file under dir.
+// Writes the archive and every loose file under dir. A player's file the
+// folder already holds is kept; one the game could not read (too short, or
+// not readable) is moved aside as NAMEnn.bad, said on stderr, and the set's
+// own is written in its place. False on failure, with the reason on stderr.
 bool WriteDataSet(const DataSet& set, const std::string& dir);
 void AddEntry(DataSet* set, const std::string& name, std::vector<uint8_t> bytes);
 // The entry name of a file's base name: upper case, at most 8 characters.
 std::string EntryName(const char* base);
 void AddFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes);
+// A file the player changes, kept over a rebuild when it holds keepFrom bytes.
+void AddPlayerFile(DataSet* set, const std::string& path, std::vector<uint8_t> bytes, size_t keepFrom);
 
 // Builder steps, in the order mkdata runs them (directory order matters for
 // the numbered families).

@@ -553,6 +553,7 @@ d = bytearray(5120)
 s = 1024
 d[s:s + 6] = b"TESTER"
 d[s + 10:s + 13] = bytes([5, 19, 17])
+d[s + 64:s + 69] = bytes([3, 0, 25, 0, 45])
 d[s + 215] = 2
 d[s + 1023] = 1
 open("mirel.sav", "wb").write(bytes(d))
@@ -642,6 +643,22 @@ PY
       [ "$code" = "$want" ] || fail "exit code $code after SIG$sig, wanted $want"
       [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged after SIG$sig"
     done ;;
+  damaged_save_key)
+    # Started as a launcher starts it, with no terminal: the warning about a
+    # damaged MIREL.SAV stays in the window until a key there, and the file
+    # is kept aside whole.
+    head -c 3000 "$gamedata/MIREL.JGC" >mirel.sav
+    start_game ZMOS -log
+    wait_for_log "OpenSaveFile: MIREL.SAV" || { stop_game; fail "no warning logged"; }
+    sleep 3
+    kill -0 "$PID" 2>/dev/null || { stop_display; fail "the game ended at the warning"; }
+    grep -qF "Loading [SFX] Prefab Music..." log.txt && { stop_game; fail "start-up went on without a key"; }
+    grep -qF "It was kept as mirel00.bad in the" out.txt || { stop_game; fail "the warning does not name the kept file"; }
+    press space
+    to_title || { stop_game; fail "title not reached after the key"; }
+    quit_from_title
+    cmp -s mirel00.bad <(head -c 3000 "$gamedata/MIREL.JGC") || fail "the damaged file was not kept whole"
+    [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "no empty save file written" ;;
   message_key)
     # Started from a terminal: a key in the game window ends a start-up
     # message box (here the missing config.cfg).

@@ -62,8 +62,10 @@ TEST_F(SaveSlotTest, SlotCommands) {
       {"copy onto itself, then to 1", {L, E, E, E, D, E, D, D, D, E}, {1}, {0, 0, 2, 3, 4}, true},
       {"copy from an empty slot", {L, E, D, E, D, D, D, E}, {}, {0, 1, 2, 3, 4}, true},
       {"erase, NO", {L, D, D, E, E, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
-      // The slot lit at the confirm is the one erased.
-      {"erase, moved to 2, YES", {L, D, D, E, E, D, D, L, E, D, E}, {2}, {0, 1, -1, 3, 4}, false},
+      // As a new user answers: asked about the third slot, Down (as the quit
+      // box's NO), then Left and Enter. The slot asked about is the one erased.
+      {"erase the third, Down, YES", {L, D, D, E, D, D, E, D, L, E, D, E}, {2}, {0, 1, -1, 3, 4}, false},
+      {"erase the first, Up, Down, YES", {L, D, D, E, E, U, D, D, L, E, D, E}, {0}, {-1, 1, 2, 3, 4}, false},
       {"erase an empty slot", {L, D, D, E, D, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
       {"rename an empty slot", {L, D, E, D, E, D, D, E}, {}, {0, 1, 2, 3, 4}, true},
   };
@@ -85,6 +87,66 @@ TEST_F(SaveSlotTest, SlotCommands) {
     }
     EXPECT_EQ(Played(50), c.sound50);
     EXPECT_EQ(SpriteRecords[192].frame, 0);
+  }
+}
+
+// The question's YES and NO boxes are clear of the mode banner above the
+// slots: inside each the picture's label shows, and none of the banner.
+TEST_F(SaveSlotTest, TheQuestionsBoxesAreClearOfTheBanner) {
+  std::vector<KeyScriptEvent> script = Taps({L, D, D, E, E});  // ERASE the first slot: YES or NO?
+  script.push_back({12, SCAN_F12, true});
+  script.push_back({13, SCAN_F12, false});
+  for (const KeyScriptEvent& k : Taps({E, D, E}, 15)) {  // NO, then EXIT
+    script.push_back(k);
+  }
+  ReleaseScriptedKeys();
+  LoadKeyScript(script);
+  SaveSlotScreen();
+  EXPECT_TRUE(SameSlot(SaveSlots[0], start[0]));
+  PALETTE pal;
+  BITMAP* shot = load_pcx("screen00.pcx", pal);
+  ASSERT_NE(shot, nullptr);
+  const SpriteDef& banner = SpriteDefs[192];
+  for (int box = 0; box < 2; box++) {
+    int label = 0;
+    int covered = 0;
+    for (int y = 10; y <= 22; y++) {
+      for (int x = 219 + 29 * box; x <= 244 + 29 * box; x++) {
+        int c = getpixel(shot, x, y);
+        label += c == 255;
+        covered += c >= banner.firstColour && c <= banner.firstColour + 15;
+      }
+    }
+    EXPECT_GT(label, 0) << (box == 0 ? "YES" : "NO");
+    EXPECT_EQ(covered, 0) << (box == 0 ? "YES" : "NO");
+  }
+  destroy_bitmap(shot);
+}
+
+// Continuing a slot that cannot start a game (the fixture's garbage, or a
+// saved game whose hero has no health) is refused as the screen refuses a
+// choice: sound 50, nothing loaded, and the screen stays for the next one.
+TEST_F(SaveSlotTest, ASlotThatCannotStartAGameIsRefused) {
+  memset(SaveSlots[1], 0, SLOT_SIZE);
+  memcpy(SaveSlots[1], "CARA", 4);
+  SaveSlots[1][SLOT_LIVES] = 3;
+  SaveSlots[1][SLOT_MAX_HEALTH + 1] = 25;
+  SaveSlots[1][SLOT_MAX_HEALTH + 3] = 45;
+  SaveSlots[1][SLOT_MARKER_DIRECTION] = 2;
+  SaveSlots[1][SLOT_IN_USE] = 1;
+  ASSERT_EQ(SaveSlotFault(SaveSlots[1]), nullptr);
+  SaveSlots[1][SLOT_MAX_HEALTH + 1] = 0;
+  for (int slot : {0, 1}) {
+    SCOPED_TRACE(slot);
+    ClearPlayed();
+    std::vector<int> keys(slot, D);
+    for (int k : {E, L, D, D, D, E}) {  // continue, then EXIT
+      keys.push_back(k);
+    }
+    Run(keys);
+    EXPECT_EQ(OS_command, 0);
+    EXPECT_TRUE(Played(50));
+    EXPECT_EQ(SlotLoaded, 0);
   }
 }
 

@@ -27,6 +27,8 @@ void UsedSlot(int slot, const char* name) {
   memset(SaveSlots[slot], 0, SLOT_SIZE);
   memcpy(SaveSlots[slot], name, strlen(name));
   SaveSlots[slot][SLOT_LIVES] = 3;
+  SaveSlots[slot][SLOT_MAX_HEALTH + 1] = 25;
+  SaveSlots[slot][SLOT_MAX_HEALTH + 3] = 45;
   SaveSlots[slot][SLOT_MARKER_DIRECTION] = 2;
   SaveSlots[slot][SLOT_IN_USE] = 1;
 }

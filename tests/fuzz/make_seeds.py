@@ -108,6 +108,7 @@ for name in sorted(os.listdir(sources)):
 # A save file of five empty slots, and one whose first slot is in use.
 put("save", "empty", bytes(5120))
 slot = bytearray(1024)
+slot[64:69] = bytes([3, 0, 25, 0, 45])
 slot[204] = 0
 slot[215] = 8
 slot[1023] = 1

@@ -198,12 +198,15 @@ TEST_F(ProgressTest, NoChosenSlotWritesNothing) {
 }
 
 TEST_F(ProgressTest, LoadingAnotherSlotDropsTheFormerGamesProgress) {
-  // Slot A: flags 1 and 2, node 0; slot B: flag 7, node 5.
+  // Slot A: flags 1 and 2, node 0; slot B: flag 7, node 5. Both saved by a
+  // game under way, whose characters have health.
+  PlayerBlock.MaxHealth[0] = PlayerBlock.MaxHealth[1] = 25;
   ProgressRecord.EventFlags[1] = ProgressRecord.EventFlags[2] = 1;
   ProgressRecord.NodeStates[0] = 1;
   SaveSlotIndex = 0;
   WriteSaveSlot();
   Clear();
+  PlayerBlock.MaxHealth[0] = PlayerBlock.MaxHealth[1] = 25;
   ProgressRecord.EventFlags[7] = 1;
   ProgressRecord.NodeStates[5] = 2;
   SaveSlotIndex = 1;
@@ -223,15 +226,23 @@ TEST_F(ProgressTest, LoadingAnotherSlotDropsTheFormerGamesProgress) {
   EXPECT_EQ(SaveSlots[1][16], 0x80);
 }
 
-TEST_F(ProgressTest, SlotsNamingNothingAreRefused) {
+// A slot that names no level, character or direction, or that gives a
+// character no health to start a level with, cannot start a game.
+TEST_F(ProgressTest, SlotsThatCannotStartAGameAreRefused) {
   struct Case {
     const char* what;
     int offset;
-    uint8_t value;
+    std::vector<uint8_t> value;
   } cases[] = {
-      {"end of the level table", 195, 255}, {"zone 40", 195, 40},           {"act not in the table", 196, 77},
-      {"marker character 2", 204, 2},       {"marker direction 0", 215, 0}, {"marker direction 3", 215, 3},
-      {"marker direction 16", 215, 16},
+      {"end of the level table", 195, {255}},
+      {"zone 40", 195, {40}},
+      {"act not in the table", 196, {77}},
+      {"marker character 2", 204, {2}},
+      {"marker direction 0", 215, {0}},
+      {"marker direction 3", 215, {3}},
+      {"marker direction 16", 215, {16}},
+      {"hero's max health 0", SLOT_MAX_HEALTH, {0, 0}},
+      {"princess's max health 0", SLOT_MAX_HEALTH + 2, {0, 0}},
   };
   SetDistinctGame();
   SaveSlotIndex = 3;
@@ -239,15 +250,20 @@ TEST_F(ProgressTest, SlotsNamingNothingAreRefused) {
   Clear();
   PlayerBlock.Lives = 2;
   for (const Case& c : cases) {
-    uint8_t keep = SaveSlots[3][c.offset];
-    SaveSlots[3][c.offset] = c.value;
+    std::vector<uint8_t> keep(SaveSlots[3] + c.offset, SaveSlots[3] + c.offset + c.value.size());
+    memcpy(SaveSlots[3] + c.offset, c.value.data(), c.value.size());
     EXPECT_NE(SaveSlotFault(SaveSlots[3]), nullptr) << c.what;
     EXPECT_FALSE(ReadSaveSlot()) << c.what;
     EXPECT_EQ(PlayerBlock.Lives, 2) << c.what;
     EXPECT_EQ(SlotLoaded, 0) << c.what;
-    SaveSlots[3][c.offset] = keep;
+    memcpy(SaveSlots[3] + c.offset, keep.data(), keep.size());
   }
-  // The same slot whole, and a locked zone's level (resumes at level 0).
+  // The same slot whole; with no lives (a level start gives three) or the
+  // least health there is; and a locked zone's level (resumes at level 0).
+  EXPECT_TRUE(ReadSaveSlot());
+  SaveSlots[3][SLOT_LIVES] = 0;
+  SaveSlots[3][SLOT_MAX_HEALTH] = 0;
+  SaveSlots[3][SLOT_MAX_HEALTH + 1] = 1;
   EXPECT_TRUE(ReadSaveSlot());
   SaveSlots[3][195] = 10;
   EXPECT_TRUE(ReadSaveSlot());

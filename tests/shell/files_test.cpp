@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "shell/files.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -87,6 +89,61 @@ TEST_F(FilesTest, DamagedSaveIsKeptBeside) {
   EXPECT_EQ(ReadWholeFile("mirel.sav"), Pattern(3000));
   EXPECT_EQ(std::vector<uint8_t>(&SaveSlots[0][0], &SaveSlots[0][0] + 5120), std::vector<uint8_t>(5120, 0));
   EXPECT_EQ(getpixel(screen, 20, 20), 207);
+  clear_to_color(screen, 0);
+}
+
+// A save that is there but cannot be opened or read is as damaged as a short
+// one: it is moved aside whole and an empty one is written, never written
+// over; a missing one is only created.
+TEST_F(FilesTest, UnreadableSaveIsKeptAside) {
+  struct Case {
+    const char* what;
+    void (*make)();
+    const char* logged;
+  } cases[] = {
+      {"no read permission",
+       [] {
+         WriteWholeFile("mirel.sav", Pattern(5120));
+         chmod("mirel.sav", 0);
+       },
+       "could not be opened (Permission denied)"},
+      {"a directory",
+       [] {
+         mkdir("mirel.sav", 0755);
+         WriteWholeFile("mirel.sav/inside", Pattern(10));
+       },
+       "could not be read (Is a directory)"},
+      {"a link to itself", [] { ASSERT_EQ(symlink("mirel.sav", "mirel.sav"), 0); },
+       "could not be opened (Too many levels of symbolic links)"},
+  };
+  LogEnabled = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system("rm -rf mirel.sav mirel00.bad log.txt"), 0);
+    c.make();
+    struct stat before;
+    ASSERT_EQ(lstat("mirel.sav", &before), 0);
+    clear_to_color(screen, 0);
+    memset(SaveSlots, 0xEE, sizeof SaveSlots);
+    {
+      ModeBitsHold hold;
+      ASSERT_TRUE(hold.ok);
+      OpenSaveFile();
+    }
+    struct stat kept;
+    ASSERT_EQ(lstat("mirel00.bad", &kept), 0) << "not kept aside";
+    EXPECT_EQ(kept.st_ino, before.st_ino) << "not the same file";
+    if (S_ISREG(kept.st_mode)) {
+      chmod("mirel00.bad", 0644);
+      EXPECT_EQ(ReadWholeFile("mirel00.bad"), Pattern(5120));
+    }
+    EXPECT_EQ(ReadWholeFile("mirel.sav"), std::vector<uint8_t>(5120, 0));
+    EXPECT_EQ(std::vector<uint8_t>(&SaveSlots[0][0], &SaveSlots[0][0] + 5120), std::vector<uint8_t>(5120, 0));
+    EXPECT_EQ(getpixel(screen, 20, 20), 207);  // the message box
+    std::vector<uint8_t> log = ReadWholeFile("log.txt");
+    std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find(std::string(c.logged) + "; kept as " + dir.path + "/mirel00.bad"), std::string::npos) << text;
+  }
   clear_to_color(screen, 0);
 }
 

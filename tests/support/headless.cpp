@@ -2,10 +2,12 @@
 #include "support/headless.h"
 
 #include <errno.h>
+#include <linux/capability.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <iterator>
@@ -139,6 +141,25 @@ bool FileExists(const std::string& path) {
 }
 
 std::string GameDataDir() { return MIREL_GAMEDATA_DIR; }
+
+// Capabilities are the thread's own: the two that pass over mode bits are
+// dropped from the effective set and raised again from the permitted one.
+ModeBitsHold::ModeBitsHold() {
+  static_assert(sizeof saved == 2 * sizeof(__user_cap_data_struct));
+  __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2];
+  ok = syscall(SYS_capget, &head, data) == 0;
+  memcpy(saved, data, sizeof saved);
+  data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+  ok = ok && syscall(SYS_capset, &head, data) == 0;
+}
+
+ModeBitsHold::~ModeBitsHold() {
+  __user_cap_header_struct head = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2];
+  memcpy(data, saved, sizeof data);
+  syscall(SYS_capset, &head, data);
+}
 
 namespace {
 int LoadedSlotOf(const SampleSlot* slots, int last, const SAMPLE* s) {

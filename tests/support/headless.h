@@ -28,6 +28,16 @@ bool FileExists(const std::string& path);
 // The stand-in data set built next to the tests.
 std::string GameDataDir();
 
+// While it lives, this thread opens files as their mode bits say, even as
+// root (which otherwise reads a file of mode 000 all the same): a file
+// another user owns, as a player meets it. `ok` when that could be set up.
+struct ModeBitsHold {
+  ModeBitsHold();
+  ~ModeBitsHold();
+  uint32_t saved[2][3] = {};  // the thread's capability sets, put back at the end
+  bool ok = false;
+};
+
 // The loaded sound effect or voice whose sample this is, as a play hook sees
 // it; -1 when none is.
 int SoundEffectOf(const SAMPLE* s);
