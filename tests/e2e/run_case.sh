@@ -87,11 +87,14 @@ tap() {
   xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3
 }
 
-# The window's close button; the program must end within ten seconds.
+# The window's close button: the game must be gone within a second (two on a
+# busy machine), with code 0 and its line, and its display then ends too.
 close_game() {
-  "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
-  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+  "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_game; fail "no close message"; }
+  for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PID" 2>/dev/null && { stop_game; fail "still running 2 s after the close button ($1)"; }
+  expect_clean_exit
+  grep -qF "The window was closed; the game ends." out.txt || fail "no closing line ($1)"
 }
 
 # Starts the game, turns debug mode on with the options screen's hidden
@@ -463,9 +466,7 @@ PY
     press Return
     wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the scene not reached again"; }
     sleep 2
-    close_game
-    expect_clean_exit
-    grep -qF "PROGRAM TERMINATION" log.txt || fail "the program did not shut down normally"
+    close_game "a scene that holds"
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   scene_tour)
@@ -496,8 +497,7 @@ PY
     sleep 1
     press F12  # screen03: the base menu
     sleep 1
-    close_game
-    expect_clean_exit
+    close_game "the base menu"
     for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
     # The skip question darkens the picture: it differs from the scene's.
     cmp -s screen00.pcx screen01.pcx && fail "the skip question did not show"
@@ -545,6 +545,24 @@ PY
     stop_game
     cmp -s screen00.pcx screen01.pcx && fail "the quit box did not show"
     cmp -s screen01.pcx screen02.pcx && fail "the game over did not show" ;;
+  close_button)
+    # The window's close button ends the game at once wherever it is: on the
+    # title, on the save slots and in a level. The save file stays whole.
+    start_game ZMOS -log
+    to_title || { stop_game; fail "title not reached"; }
+    close_game "the title"
+    rm -f log.txt
+    start_to_save_slots || { stop_game; fail "save slots not reached"; }
+    close_game "the save slots"
+    [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged by the close button"
+    rm -f log.txt
+    debug_stage_select
+    press Return  # the first level
+    wait_for_log "CHANGING LOOP TO 003" || { stop_game; fail "level play not reached"; }
+    wait_for_log "Trans table UW" || { stop_game; fail "the level did not finish loading"; }
+    sleep 1
+    close_game "a level"
+    [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged by the close button" ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.
