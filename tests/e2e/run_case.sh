@@ -505,8 +505,9 @@ PY
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   game_over_colours)
     # A new game to the first playable level, the quit box's YES and the game
-    # over, then START again: the save-slot screen looks as it did before the
-    # game over (the game over's red once stayed in its text).
+    # over, which shows its picture and ends on a key; then START again: the
+    # save-slot screen looks as it did before the game over (the game over's
+    # red once stayed in its text).
     start_to_save_slots || { stop_game; fail "save slots not reached"; }
     press F12  # screen00: the save slots before the game
     press Return  # an empty slot: name entry
@@ -519,32 +520,37 @@ PY
     press Escape  # the quit box
     press F12     # screen01: the quit box over the level
     press Return  # YES: the game over
-    sleep 6
-    press F12     # screen02: the game over
+    # The picture comes once its song has passed beat 16 (about eight
+    # seconds, then a fade of two) and stays until a key.
+    sleep 13
+    press F12     # screen02: the game over's picture
+    [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" = 1 ] || { stop_game; fail "the game over ended before its key"; }
     press Control_R
-    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_game; fail "title not reached after the game over"; }
+    # The key ends it, long before its song would (after half a minute).
+    for _ in $(seq 50); do
+      [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" -ge 2 ] && break
+      sleep 0.1
+    done
+    [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" -ge 2 ] || { stop_game; fail "the game over did not end on its key"; }
     sleep 3
     tap Return  # START, released before the save slots read it
     wait_for_log "CHANGING LOOP TO 007" 2 || { stop_game; fail "save slots not reached again"; }
     sleep 1
     press F12  # screen03: the save slots after the game over
-    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
-    # The banner, the commands, the lower slots and the footer; the first
-    # slot's row is left out: on a busy machine a stray confirm (seen under
-    # xdotool only) may begin a name there.
-    for n in 0 3; do
-      [ -f "screen0$n.pcx" ] || { stop_game; fail "screenshot $n missing: $(ls)"; }
-      for rows in 0-31 41-199; do
-        python3 "$refdir/pcx_colours.py" --rgb --rows "$rows" "screen0$n.pcx" | sort
-      done >"rgb$n.txt"
-    done
-    [ "$(wc -l <rgb0.txt)" -ge 8 ] || { stop_game; fail "the save slots are nearly blank"; }
-    diff rgb0.txt rgb3.txt >rgb.diff ||
-      { stop_game; fail "the save slots' colours changed after the game over: $(cat rgb.diff)"; }
-    # Ended by its id: with a stray name begun, the screen's keys would differ.
     stop_game
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
+    for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
     cmp -s screen00.pcx screen01.pcx && fail "the quit box did not show"
-    cmp -s screen01.pcx screen02.pcx && fail "the game over did not show" ;;
+    # The picture under the words: many colours, and not only reds, in the
+    # rows below them (black before it comes).
+    python3 "$refdir/pcx_colours.py" --rgb --rows 176-199 screen02.pcx >picture.txt
+    [ "$(wc -l <picture.txt)" -ge 4 ] && awk '$2 > 0 || $3 > 0 { found = 1 } END { exit !found }' picture.txt ||
+      fail "the game over did not show its picture: $(cat picture.txt)"
+    for n in 0 3; do
+      python3 "$refdir/pcx_colours.py" --rgb "screen0$n.pcx" | sort >"rgb$n.txt"
+    done
+    [ "$(wc -l <rgb0.txt)" -ge 8 ] || fail "the save slots are nearly blank"
+    diff rgb0.txt rgb3.txt >rgb.diff || fail "the save slots changed after the game over: $(cat rgb.diff)" ;;
   close_button)
     # The window's close button ends the game at once wherever it is: on the
     # title, on the save slots and in a level. The save file stays whole.
