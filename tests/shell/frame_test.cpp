@@ -250,12 +250,13 @@ TEST_F(FrameTest, AScreenshotThatCannotBeWrittenLeavesNoFile) {
   small.rlim_cur = 100;
   void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);  // the write fails instead
   testing::internal::CaptureStderr();
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
   SetScriptedKey(SCAN_F12, true);
   PresentFrame();
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previous);
   std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(limited);
   SetScriptedKey(SCAN_F12, false);
   PresentFrame();
   EXPECT_FALSE(FileExists("screen00.pcx"));
