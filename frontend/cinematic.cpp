@@ -333,13 +333,9 @@ void ShowCinematicError() {
   CinematicHooks.present();
   // No further frames: the wait runs on the frame clock, and a key script
   // moves on with it.
-  while (!KeyboardState(SCAN_ENTER) && !CloseRequested) {
+  while (!KeyboardState(SCAN_ENTER)) {
     CinematicHooks.rest(15);
     AdvanceKeyScript();
-  }
-  if (CloseRequested) {
-    OS_command = 2;
-    return;
   }
   OS_command = 0;
   PlayMusic(kMusicTitle);
@@ -348,11 +344,6 @@ void ShowCinematicError() {
 // ---- The scene frame -------------------------------------------------------
 
 bool SceneFrame(const SceneDef& scene) {
-  if (CloseRequested) {
-    // The window's close button: the only way out of a scene that holds.
-    OS_command = 2;
-    return true;
-  }
   SceneEnded = 0;
   scene.step();
   if (SceneEnded) {
@@ -495,10 +486,6 @@ int32_t ConfirmSkip() {
     if (confirm) {
       confirmLatch = -1;
     } else if (confirmLatch) {
-      break;
-    }
-    if (CloseRequested) {
-      yes = false;
       break;
     }
     CinematicHooks.present();

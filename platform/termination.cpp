@@ -1,8 +1,10 @@
-// Lost display and termination signals. The DOS build had neither: its screen
-// could not go away, and Ctrl+Break was left to the DOS extender.
+// Lost display, termination signals and the window's close button. The DOS
+// build had none of them: its screen could not go away or be closed, and
+// Ctrl+Break was left to the DOS extender.
 #include "platform/termination.h"
 
 #include <X11/Xlib.h>
+#include <allegro.h>
 #include <signal.h>
 #include <string.h>
 #include <unistd.h>
@@ -31,6 +33,15 @@ void TerminationSignal(int sig) {
   _exit(128 + sig);
 }
 
+// Called on the library's input thread. Closing the window is the player's
+// own way out of any screen (the scenes that hold have no other), so the
+// program ends as a quit does, with code 0.
+void WindowClosed() {
+  ConsoleRestoreTerminal();
+  Say("\nThe window was closed; the game ends.\n");
+  _exit(0);
+}
+
 }  // namespace
 
 void InstallTerminationHandlers() {
@@ -41,4 +52,5 @@ void InstallTerminationHandlers() {
   sigemptyset(&sa.sa_mask);
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
+  set_close_button_callback(WindowClosed);
 }

@@ -1,8 +1,12 @@
 // PresentFrame: every screen's frame ends here; at most one frame per 15 ms.
 #include "shell/frame.h"
 
+#include <errno.h>
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
+
+#include <vector>
 
 #include "level/hud.h"
 #include "level/pickups.h"
@@ -12,6 +16,7 @@
 #include "platform/dpmi.h"
 #include "platform/path.h"
 #include "platform/timer.h"
+#include "shell/files.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 #include "shell/text.h"
@@ -59,6 +64,34 @@ void DrawFps() {
   DrawSpriteText(294, 32, text, 0);
 }
 
+namespace {
+
+// The screenshot is encoded into memory by the library's PCX writer, then
+// written whole under a temporary name: a full disk leaves no file behind.
+int MemoryClose(void*) { return 0; }
+int MemoryGetc(void*) { return EOF; }
+int MemoryUngetc(int, void*) { return EOF; }
+long MemoryRead(void*, long, void*) { return 0; }
+int MemoryPutc(int c, void* user) {
+  static_cast<std::vector<uint8_t>*>(user)->push_back(static_cast<uint8_t>(c));
+  return c;
+}
+long MemoryWrite(const void* p, long n, void* user) {
+  auto* out = static_cast<std::vector<uint8_t>*>(user);
+  const uint8_t* bytes = static_cast<const uint8_t*>(p);
+  out->insert(out->end(), bytes, bytes + n);
+  return n;
+}
+int MemorySeek(void*, int) { return -1; }
+int MemoryEof(void*) { return 1; }
+int MemoryError(void*) { return 0; }
+const PACKFILE_VTABLE kMemoryVtable = {
+    MemoryClose, MemoryGetc, MemoryUngetc, MemoryRead, MemoryPutc,
+    MemoryWrite, MemorySeek, MemoryEof,    MemoryError,
+};
+
+}  // namespace
+
 void SaveScreenshot() {
   if (EditorMode) {
     return;
@@ -76,8 +109,23 @@ void SaveScreenshot() {
       break;
     }
   }
-  save_pcx(ResolveDataPath(name).c_str(), view, pal);
+  std::vector<uint8_t> pcx;
+  PACKFILE* f = pack_fopen_vtable(&kMemoryVtable, &pcx);
+  bool encoded = f != nullptr && save_pcx_pf(f, view, pal) == 0;
+  if (f != nullptr) {
+    pack_fclose(f);
+  }
   destroy_bitmap(view);
+  if (!encoded) {
+    LogLinef("SaveScreenshot: %s could not be encoded\n", name);
+    return;
+  }
+  if (!WriteFileAtomic(name, pcx.data(), pcx.size())) {
+    // The log may sit on the same full disk: the terminal hears of it too.
+    const char* why = strerror(errno);
+    fprintf(stderr, "Screenshot %s could not be written (%s).\n", name, why);
+    LogLinef("SaveScreenshot: %s could not be written (%s)\n", name, why);
+  }
 }
 
 void StartMusicFade() {

@@ -24,7 +24,6 @@ uint8_t NoVsync = 1;
 int DigitalSoundOn = 0;
 int ShowFps = 0;
 int QuitRequested = 0;
-std::atomic<int> CloseRequested{0};
 int PrefabLoaded = 0;
 int HighResMode = 0;
 uint8_t OS_command = 8;

@@ -30,8 +30,6 @@ extern uint8_t NoVsync;  // 1: do not wait for the vertical retrace
 extern int DigitalSoundOn;
 extern int ShowFps;
 extern int QuitRequested;
-// -1 once the window's close button was pressed (set on the library's thread).
-extern std::atomic<int> CloseRequested;
 extern int PrefabLoaded;
 extern int HighResMode;
 extern uint8_t OS_command;  // every screen writes the next one

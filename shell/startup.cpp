@@ -91,10 +91,6 @@ void ExitStopCd() {
   }
 }
 
-// The window's close button: the screens that can hold for ever (scenes)
-// leave at once, the others when they return to the screen loop.
-void CloseButtonPressed() { CloseRequested = -1; }
-
 // Start-up failures before the shell screen exists go to the console only.
 [[noreturn]] void EarlyFailure(const char* what) {
   allegro_exit();
@@ -124,7 +120,6 @@ int StartUp(int argc, char** argv) {
     EarlyFailure("Could not set the 320x200 graphics mode.");
   }
   InstallTerminationHandlers();
-  set_close_button_callback(CloseButtonPressed);
   ShowShellBanner();
   InstallColour(255, RGB{63, 63, 63, 0});
 
@@ -480,9 +475,6 @@ void RunScreenState() {
 void RunScreenLoop() {
   while (!QuitRequested) {
     RunScreenState();
-    if (CloseRequested) {
-      QuitRequested = -1;
-    }
   }
 }
 

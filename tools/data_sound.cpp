@@ -197,7 +197,8 @@ std::vector<uint8_t> SongBytes(int n, int beats, int bpm) {
 
 // Beats of each song: the loop points must lie inside (62 loops back from
 // 137), the title waits on beat 89 of song 22, and the play-once numbers are
-// short jingles.
+// short jingles, but for the game over's (68): its picture shows past beat 16
+// and stays until a key or the song's end.
 int SongBeats(int n) {
   switch (n) {
     case 11:
@@ -206,7 +207,6 @@ int SongBeats(int n) {
     case 26:
     case 33:
     case 40:
-    case 68:
       return 16;
     case 22:
       return 112;

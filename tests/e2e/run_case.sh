@@ -87,11 +87,14 @@ tap() {
   xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3
 }
 
-# The window's close button; the program must end within ten seconds.
+# The window's close button: the game must be gone within a second (two on a
+# busy machine), with code 0 and its line, and its display then ends too.
 close_game() {
-  "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_display; fail "no close message"; }
-  for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && { kill "$PID"; stop_display; fail "the close button did not end the program"; }
+  "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_game; fail "no close message"; }
+  for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PID" 2>/dev/null && { stop_game; fail "still running 2 s after the close button ($1)"; }
+  expect_clean_exit
+  grep -qF "The window was closed; the game ends." out.txt || fail "no closing line ($1)"
 }
 
 # Starts the game, turns debug mode on with the options screen's hidden
@@ -463,9 +466,7 @@ PY
     press Return
     wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the scene not reached again"; }
     sleep 2
-    close_game
-    expect_clean_exit
-    grep -qF "PROGRAM TERMINATION" log.txt || fail "the program did not shut down normally"
+    close_game "a scene that holds"
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   scene_tour)
@@ -496,8 +497,7 @@ PY
     sleep 1
     press F12  # screen03: the base menu
     sleep 1
-    close_game
-    expect_clean_exit
+    close_game "the base menu"
     for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
     # The skip question darkens the picture: it differs from the scene's.
     cmp -s screen00.pcx screen01.pcx && fail "the skip question did not show"
@@ -505,8 +505,9 @@ PY
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   game_over_colours)
     # A new game to the first playable level, the quit box's YES and the game
-    # over, then START again: the save-slot screen looks as it did before the
-    # game over (the game over's red once stayed in its text).
+    # over, which shows its picture and ends on a key; then START again: the
+    # save-slot screen looks as it did before the game over (the game over's
+    # red once stayed in its text).
     start_to_save_slots || { stop_game; fail "save slots not reached"; }
     press F12  # screen00: the save slots before the game
     press Return  # an empty slot: name entry
@@ -519,32 +520,55 @@ PY
     press Escape  # the quit box
     press F12     # screen01: the quit box over the level
     press Return  # YES: the game over
-    sleep 6
-    press F12     # screen02: the game over
+    # The picture comes once its song has passed beat 16 (about eight
+    # seconds, then a fade of two) and stays until a key.
+    sleep 13
+    press F12     # screen02: the game over's picture
+    [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" = 1 ] || { stop_game; fail "the game over ended before its key"; }
     press Control_R
-    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_game; fail "title not reached after the game over"; }
+    # The key ends it, long before its song would (after half a minute).
+    for _ in $(seq 50); do
+      [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" -ge 2 ] && break
+      sleep 0.1
+    done
+    [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" -ge 2 ] || { stop_game; fail "the game over did not end on its key"; }
     sleep 3
     tap Return  # START, released before the save slots read it
     wait_for_log "CHANGING LOOP TO 007" 2 || { stop_game; fail "save slots not reached again"; }
     sleep 1
     press F12  # screen03: the save slots after the game over
-    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
-    # The banner, the commands, the lower slots and the footer; the first
-    # slot's row is left out: on a busy machine a stray confirm (seen under
-    # xdotool only) may begin a name there.
-    for n in 0 3; do
-      [ -f "screen0$n.pcx" ] || { stop_game; fail "screenshot $n missing: $(ls)"; }
-      for rows in 0-31 41-199; do
-        python3 "$refdir/pcx_colours.py" --rgb --rows "$rows" "screen0$n.pcx" | sort
-      done >"rgb$n.txt"
-    done
-    [ "$(wc -l <rgb0.txt)" -ge 8 ] || { stop_game; fail "the save slots are nearly blank"; }
-    diff rgb0.txt rgb3.txt >rgb.diff ||
-      { stop_game; fail "the save slots' colours changed after the game over: $(cat rgb.diff)"; }
-    # Ended by its id: with a stray name begun, the screen's keys would differ.
     stop_game
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
+    for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
     cmp -s screen00.pcx screen01.pcx && fail "the quit box did not show"
-    cmp -s screen01.pcx screen02.pcx && fail "the game over did not show" ;;
+    # The picture under the words: many colours, and not only reds, in the
+    # rows below them (black before it comes).
+    python3 "$refdir/pcx_colours.py" --rgb --rows 176-199 screen02.pcx >picture.txt
+    [ "$(wc -l <picture.txt)" -ge 4 ] && awk '$2 > 0 || $3 > 0 { found = 1 } END { exit !found }' picture.txt ||
+      fail "the game over did not show its picture: $(cat picture.txt)"
+    for n in 0 3; do
+      python3 "$refdir/pcx_colours.py" --rgb "screen0$n.pcx" | sort >"rgb$n.txt"
+    done
+    [ "$(wc -l <rgb0.txt)" -ge 8 ] || fail "the save slots are nearly blank"
+    diff rgb0.txt rgb3.txt >rgb.diff || fail "the save slots changed after the game over: $(cat rgb.diff)" ;;
+  close_button)
+    # The window's close button ends the game at once wherever it is: on the
+    # title, on the save slots and in a level. The save file stays whole.
+    start_game ZMOS -log
+    to_title || { stop_game; fail "title not reached"; }
+    close_game "the title"
+    rm -f log.txt
+    start_to_save_slots || { stop_game; fail "save slots not reached"; }
+    close_game "the save slots"
+    [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged by the close button"
+    rm -f log.txt
+    debug_stage_select
+    press Return  # the first level
+    wait_for_log "CHANGING LOOP TO 003" || { stop_game; fail "level play not reached"; }
+    wait_for_log "Trans table UW" || { stop_game; fail "the level did not finish loading"; }
+    sleep 1
+    close_game "a level"
+    [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged by the close button" ;;
   used_slot)
     # A saved game in the second slot: continue it to the NEXT STOP menu, then
     # save and quit to the title and QUIT.

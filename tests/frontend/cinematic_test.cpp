@@ -331,14 +331,6 @@ TEST_F(SceneFrameTest, DebugZLeavesForTheStageSelect) {
   EXPECT_EQ(PresentedBlack.size(), 3u);  // the leaving frame is not presented
 }
 
-TEST_F(SceneFrameTest, CloseButtonEndsAHoldingScene) {
-  const SceneDef scene = {IdleStep, -1, 0, nullptr};
-  EXPECT_EQ(Run(scene, 5), -1);
-  CloseRequested = -1;
-  EXPECT_EQ(Run(scene, 5), 1);
-  EXPECT_EQ(OS_command, 2);
-}
-
 TEST_F(SceneFrameTest, ActorsTakeTheirSpritesPlacesAndFacings) {
   ShowPoseActor(0, 100, 80, 0, 7, 1);
   ShowPoseActor(1, 60, 40, 0, 5, 0);
@@ -683,13 +675,6 @@ TEST_F(CinematicEngine, UnknownMapShowsTheErrorScreenUntilEnter) {
     EXPECT_GT(lit, 20);
     ReleaseScriptedKeys();
   }
-  // The close button ends the wait and the program.
-  ProgressRecord.LevelTable[index].zone = 99;
-  ProgressRecord.CurrentLevelIndex = index;
-  LoadKeyScript({});
-  CloseRequested = -1;
-  RunCinematic();
-  EXPECT_EQ(OS_command, 2);
   SampleOut = out;
   ProgressRecord.LevelTable[index] = saved;
   StopMusic();

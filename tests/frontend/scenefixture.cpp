@@ -67,7 +67,6 @@ void SceneTest::SetUp() {
   PresentedBlack.clear();
   Fades.clear();
   DebugMode = 0;
-  CloseRequested = 0;
 }
 
 void SceneTest::RestoreBorrowedEntry() {
@@ -84,7 +83,6 @@ void SceneTest::TearDown() {
   ReleaseScriptedKeys();
   LoadKeyScript({});
   DebugMode = 0;
-  CloseRequested = 0;
   InputLockAll = 0;
   if (!previousDir.empty()) {
     EXPECT_EQ(chdir(previousDir.c_str()), 0);

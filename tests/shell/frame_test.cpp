@@ -2,6 +2,11 @@
 // fade and slow-down, the fail-safe and screenshots.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
 
 #include "level/hud.h"
 #include "level/pickups.h"
@@ -231,6 +236,37 @@ TEST_F(FrameTest, AllHundredScreenshotNamesTakenOverwrites99) {
   unlink("screen00.pcx");
   SaveScreenshot();
   EXPECT_FALSE(FileExists("screen00.pcx"));
+}
+
+// A disk that takes no more than a few bytes: the screenshot's write fails
+// part way. No file is left under its name, the failure is logged and told on
+// the terminal, and the next press, with room again, takes the same name.
+TEST_F(FrameTest, AScreenshotThatCannotBeWrittenLeavesNoFile) {
+  ScratchDir dir;
+  LogEnabled = -1;
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 100;
+  void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+  testing::internal::CaptureStderr();
+  const bool limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
+  SetScriptedKey(SCAN_F12, true);
+  PresentFrame();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(limited);
+  SetScriptedKey(SCAN_F12, false);
+  PresentFrame();
+  EXPECT_FALSE(FileExists("screen00.pcx"));
+  EXPECT_NE(err.find("Screenshot screen00.pcx could not be written"), std::string::npos) << err;
+  std::vector<uint8_t> log = ReadWholeFile("log.txt");
+  EXPECT_NE(std::string(log.begin(), log.end()).find("screen00.pcx could not be written"), std::string::npos);
+  SetScriptedKey(SCAN_F12, true);
+  PresentFrame();
+  EXPECT_GT(ReadWholeFile("screen00.pcx").size(), 128u);
+  EXPECT_FALSE(FileExists("screen01.pcx"));
 }
 
 // The screenshot and fail-safe keys read the keyboard itself: the input

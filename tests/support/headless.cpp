@@ -60,7 +60,6 @@ void ResetShellState() {
   ShowFps = 0;
   EditorMode = 0;
   QuitRequested = 0;
-  CloseRequested = 0;
   LogEnabled = 0;
   SaveSlotIndex = 5;
   KeyItemUse = 0x36;

@@ -64,26 +64,45 @@ int SongBeats(MidiSong* song) {
   return -MidiPos;
 }
 
-TEST_F(SoundDataTest, SongsReachTheirLoopPointsAndTheTitlesBeat) {
+// What the game waits on in a song, in beats: each song must last past it.
+struct SongNeed {
+  int music;
+  int beats;  // the song's length must reach this
+  const char* waiter;
+};
+const SongNeed kSongNeeds[] = {
+    {22, 90, "the title starts its demo on beat 89"},
+    {68, 48, "the game over shows its picture past beat 16, then waits for a key"},
+    {40, 2, "a dying player's key counts past beat 1"},
+    {17, 2, "a dying player's key counts past beat 1"},
+    // Loop starts, and the loop end of 62.
+    {0, 10, "loops back to beat 9"},
+    {14, 18, "loops back to beat 17"},
+    {20, 4, "loops back to beat 3"},
+    {30, 28, "loops back to beat 27"},
+    {51, 18, "loops back to beat 17"},
+    {54, 5, "loops back to beat 4"},
+    {57, 5, "loops back to beat 4"},
+    {60, 50, "loops back to beat 49"},
+    {62, 138, "loops back from beat 137"},
+    {63, 34, "loops back to beat 33"},
+};
+
+TEST_F(SoundDataTest, SongsLastPastWhatTheGameWaitsOn) {
   int base = GetPosForName("MUZIC00");
+  int beats[72];
   for (int n = 0; n <= 71; n++) {
     char name[16];
     snprintf(name, sizeof name, "MUZIC%02d", n);
     ASSERT_EQ(GetPosForName(name), base + n);
     MidiSong* song = LoadMidiEntry(base + n);
     ASSERT_NE(song, nullptr) << name;
-    int beats = SongBeats(song);
-    EXPECT_GE(beats, 16) << name;
-    if (n == 22) {
-      EXPECT_GT(beats, 89);
-    }
-    if (n == 62) {
-      EXPECT_GE(beats, 138);
-    }
-    if (n == 60) {
-      EXPECT_GT(beats, 49);
-    }
+    beats[n] = SongBeats(song);
+    EXPECT_GE(beats[n], 16) << name;
     DestroyMidi(song);
+  }
+  for (const SongNeed& need : kSongNeeds) {
+    EXPECT_GE(beats[need.music], need.beats) << "song " << need.music << ": " << need.waiter;
   }
   MidiSong* table = LoadMidi("swtable.mid");
   ASSERT_NE(table, nullptr);
