@@ -545,6 +545,12 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
     if (PlayerBlock.Lives < lives) {
       result.livesLost++;
     }
+    if (result.firstDownFrame < 0 && PlayerBlock.Health[PlayerBlock.ActiveCharacter & 1] == 0) {
+      result.firstDownFrame = frame;
+    }
+    // The camera, unclamped again at the frame's end, is where the player is.
+    result.minWorldX = frame == 0 ? CameraX : std::min(result.minWorldX, CameraX);
+    result.maxWorldX = frame == 0 ? CameraX : std::max(result.maxWorldX, CameraX);
     if (frame == options.pcxFrame && !options.pcxPath.empty()) {
       PALETTE pal;
       get_palette(pal);

@@ -50,6 +50,8 @@ struct PlayRunResult {
   int nextCommand = 0;           // OS_command after the level
   bool pictureWritten = false;
   int livesLost = 0;  // frames on which a life went
+  int firstDownFrame = -1;        // the first frame ending with the player down, -1 none
+  int minWorldX = 0, maxWorldX = 0;  // the camera's (the player's) leftmost and rightmost x
 };
 // Plays the level from a new game: a fresh level load, then the frames. The
 // key script's frame 0 is the level's first frame. With a demo to play the

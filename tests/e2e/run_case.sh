@@ -369,7 +369,7 @@ PY
     for _ in $(seq 18); do tap Down; done  # level 18: platforms and lifts
     press Return
     wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "the platforms level not reached"; }
-    # Before the transfer door under the start carries the player away.
+    # A second into the level.
     sleep 1
     press F12
     press z

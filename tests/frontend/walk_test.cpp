@@ -9,15 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "frontend/cinematic.h"
 #include "frontend/menufixture.h"
+#include "frontend/names.h"
 #include "frontend/stageselect.h"
 #include "frontend/title.h"
 #include "level/demo.h"
 #include "level/loadlevel.h"
 #include "level/player.h"
+#include "level/playlevel.h"
+#include "level/playrun.h"
 #include "level/progress.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/startup.h"
 
@@ -275,6 +280,135 @@ TEST_F(ChainedWalk, EachWayIntoLevelPlayLoadsItsLevel) {
       {1, Taps({SCAN_ENTER}), 3, nullptr},
       {3, Hold(SCAN_Z, 40, 45), 1, loaded(0)},
   });
+}
+
+// The story from a new game to its first save, as a new player meets it:
+// START, a new slot, the intro, every scene (its messages dismissed with the
+// jump key now and then) and every level on the way, played from the key
+// script kept for it in data/story (named as its level file), on a fixed seed.
+namespace story {
+
+constexpr uint32_t kSeed = 7;
+constexpr int kLevelFrameCap = 3000;
+constexpr int kSceneFrameCap = 6000;
+constexpr int kTapEvery = 20;
+
+std::vector<uint16_t> Scenes;     // map ids, in the order played
+std::vector<std::string> Levels;  // the levels played, by file name
+int SceneFrames = 0;
+CinematicServices RealHooks;
+
+std::string LevelName(uint16_t index) {
+  const LevelEntry& e = ProgressRecord.LevelTable[index];
+  std::string name = std::string(ZoneCodes[e.zone]) + std::to_string(e.act);
+  for (char& c : name) {
+    c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  }
+  return name;
+}
+
+// Level play as the screen loop runs it, on the fixed seed, with the
+// level's key script from its first frame.
+void LevelPlay() {
+  if (!StartLevelPlay(kSeed)) {
+    return;  // a scene's map: its cinematic follows
+  }
+  const std::string name = LevelName(ProgressRecord.CurrentLevelIndex);
+  Levels.push_back(name);
+  std::vector<uint8_t> text = ReadWholeFile(std::string(MIREL_DATA_SOURCE_DIR) + "/story/" + name + ".keys");
+  std::vector<KeyScriptEvent> keys;
+  std::string error;
+  EXPECT_FALSE(text.empty()) << "no key script for " << name;
+  EXPECT_TRUE(ParseKeyScript(std::string(text.begin(), text.end()), &keys, &error)) << name << ": " << error;
+  ReleaseScriptedKeys();
+  LoadKeyScript(keys);
+  for (int frame = 0; !PlayLevelFrame(); frame++) {
+    if (frame == kLevelFrameCap) {
+      ADD_FAILURE() << name << " not left after " << kLevelFrameCap << " frames";
+      QuitRequested = -1;
+      return;
+    }
+  }
+}
+
+// A scene that holds is closed as the window's close button would.
+void CountedPresent() {
+  if (++SceneFrames == kSceneFrameCap) {
+    ADD_FAILURE() << "the scene of map " << CurrentMapId() << " still runs after " << kSceneFrameCap << " frames";
+    CloseRequested = -1;
+  }
+  RealHooks.present();
+}
+
+std::vector<KeyScriptEvent> TapsEvery(int scancode, int every, int frames) {
+  std::vector<KeyScriptEvent> events;
+  for (int f = every; f < frames; f += every) {
+    events.push_back({f, scancode, true});
+    events.push_back({f + 1, scancode, false});
+  }
+  return events;
+}
+
+}  // namespace story
+
+TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsFirstSave) {
+  std::string error;
+  // The start-up loads that level play needs (the behaviours among them).
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  void (*screens[std::size(ScreenRoutines)])();
+  memcpy(screens, ScreenRoutines, sizeof screens);
+  ScreenRoutines[3] = story::LevelPlay;
+  story::RealHooks = CinematicHooks;
+  CinematicHooks.present = story::CountedPresent;
+  story::Scenes.clear();
+  story::Levels.clear();
+
+  OS_command = 0;
+  int lives = -1;
+  for (int n = 0; n < 100 && !QuitRequested && !CloseRequested; n++) {
+    const uint8_t screen = OS_command;
+    ReleaseScriptedKeys();
+    if (screen == 0) {
+      LoadKeyScript(Taps({SCAN_ENTER}));  // START
+    } else if (screen == 7) {
+      LoadKeyScript(Taps({SCAN_ENTER, SCAN_ENTER}, 5));  // a new slot, its name as offered
+    } else if (screen == 4) {
+      story::Scenes.push_back(CurrentMapId());
+      story::SceneFrames = 0;
+      LoadKeyScript(story::TapsEvery(KeyJump, story::kTapEvery, story::kSceneFrameCap));
+    } else if (screen == 11) {
+      LoadKeyScript(Taps({SCAN_ENTER}));  // CONTINUE ON
+    } else {
+      LoadKeyScript({});
+    }
+    RunScreenState();
+    if (lives < 0 && screen == 3) {
+      lives = PlayerBlock.Lives;
+    }
+    if (screen == 11) {
+      break;
+    }
+  }
+  memcpy(ScreenRoutines, screens, sizeof screens);
+  CinematicHooks = story::RealHooks;
+  CloseRequested = 0;
+
+  const std::vector<uint16_t> scenes = {2700, 2701, 200, 201, 202, 203, 204, 205, 206, 210, 211, 212,
+                                        700,  701,  101, 800, 702, 801, 801, 802};
+  EXPECT_EQ(story::Scenes, scenes);
+  const std::vector<std::string> levels = {"sewer0", "shack1", "clear0", "tutor0"};
+  EXPECT_EQ(story::Levels, levels);
+  EXPECT_EQ(QuitRequested, 0);
+  EXPECT_EQ(PlayerBlock.Lives, lives) << "a life was lost on the way";
+  // NEXT STOP saved the new game in its slot and goes on to the level the
+  // training level's pad chose.
+  EXPECT_EQ(OS_command, 3);
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(1400));
+  std::vector<uint8_t> save = ReadWholeFile("mirel.sav");
+  ASSERT_EQ(save.size(), 5u * SLOT_SIZE);
+  EXPECT_EQ(save[SLOT_IN_USE], 1);
+  EXPECT_EQ(std::string(save.begin() + SLOT_NAME, save.begin() + SLOT_NAME + 8), "PLAYER 1");
+  EXPECT_EQ(save[SLOT_BASE_RETURN] * 100 + save[SLOT_BASE_RETURN + 1], 1400);
 }
 
 }  // namespace

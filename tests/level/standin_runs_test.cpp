@@ -26,7 +26,7 @@ struct LevelRun {
 
 // Legs short enough to stay clear of each level's exit.
 const LevelRun kRuns[] = {
-    {18, 100, 0, {0, 1, 2, 3}},  // the transfer pair used, claw, crusher
+    {18, 150, 0, {0, 1, 2}},     // past the launch stop: the transfer pair used, the claw
     {85, 100, 0, {4}},           // the falling platform
     {3, 100, 0, {3}},            // the trigger starting the crusher lift
     {49, 100, 0, {6}},           // the crumbling floor breaks and falls
