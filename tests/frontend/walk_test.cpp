@@ -331,11 +331,14 @@ void LevelPlay() {
   }
 }
 
-// A scene that holds is closed as the window's close button would.
+// A scene that holds is left by the debug Z key, and the walk stops there.
+bool Stuck = false;
 void CountedPresent() {
   if (++SceneFrames == kSceneFrameCap) {
     ADD_FAILURE() << "the scene of map " << CurrentMapId() << " still runs after " << kSceneFrameCap << " frames";
-    CloseRequested = -1;
+    Stuck = true;
+    DebugMode = -1;
+    SetScriptedKey(SCAN_Z, true);
   }
   RealHooks.present();
 }
@@ -365,7 +368,8 @@ TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsFirstSave) {
 
   OS_command = 0;
   int lives = -1;
-  for (int n = 0; n < 100 && !QuitRequested && !CloseRequested; n++) {
+  story::Stuck = false;
+  for (int n = 0; n < 100 && !QuitRequested && !story::Stuck; n++) {
     const uint8_t screen = OS_command;
     ReleaseScriptedKeys();
     if (screen == 0) {
@@ -391,7 +395,8 @@ TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsFirstSave) {
   }
   memcpy(ScreenRoutines, screens, sizeof screens);
   CinematicHooks = story::RealHooks;
-  CloseRequested = 0;
+  DebugMode = 0;
+  ReleaseScriptedKeys();
 
   const std::vector<uint16_t> scenes = {2700, 2701, 200, 201, 202, 203, 204, 205, 206, 210, 211, 212,
                                         700,  701,  101, 800, 702, 801, 801, 802};
