@@ -42,6 +42,26 @@ int16_t Overrun(int32_t camera, int32_t lo, int32_t hi) {
   return 0;
 }
 
+// The active character's place and size on the screen for a camera that
+// overruns the limits by (ox, oy); the character's sprite takes the place.
+void SetScreenPlace(int16_t ox, int16_t oy, int8_t sway) {
+  int c = PlayerBlock.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
+  PlayerScreenX = kAnchorX[c] - ox;
+  PlayerScreenY = LookOffset + kAnchorY[c] - oy + sway;
+  PlayerWidth = SpriteRecords[c].w;
+  PlayerHeight = SpriteRecords[c].h;
+  if (TwoPlayerMode) {
+    // The view is drawn at half scale there.
+    PlayerScreenX *= 2;
+  }
+  if (HighResMode) {
+    PlayerScreenX += 160;
+    PlayerScreenY += 100;
+  }
+  SpriteRecords[c].x = PlayerScreenX;
+  SpriteRecords[c].y = PlayerScreenY;
+}
+
 }  // namespace
 
 void PlacePlayerOnScreen() {
@@ -81,22 +101,13 @@ void PlacePlayerOnScreen() {
   }
   CameraY -= SwayOffset;
 
-  // Screen position and size.
-  int c = p.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
-  PlayerScreenX = kAnchorX[c] - ox;
-  PlayerScreenY = LookOffset + kAnchorY[c] - oy + SwayOffset;
-  PlayerWidth = SpriteRecords[c].w;
-  PlayerHeight = SpriteRecords[c].h;
-  if (TwoPlayerMode) {
-    // The view is drawn at half scale there.
-    PlayerScreenX *= 2;
-  }
-  if (HighResMode) {
-    PlayerScreenX += 160;
-    PlayerScreenY += 100;
-  }
-  SpriteRecords[c].x = PlayerScreenX;
-  SpriteRecords[c].y = PlayerScreenY;
+  SetScreenPlace(ox, oy, SwayOffset);
+}
+
+void PlacePlayerAtLevelStart() {
+  // Neither look nor sway yet: the level state has cleared them.
+  SetScreenPlace(Overrun(CameraX, CameraLimits.minX, CameraLimits.maxX),
+                 Overrun(CameraY, CameraLimits.minY, CameraLimits.maxY), 0);
 }
 
 void RecenterKeyStep() {

@@ -774,9 +774,13 @@ void ObjUpdateAll() {
   SwitchBlockHeldNow = 0;
 }
 
-void ObjDrawAll(int32_t pass) {
+void SetPlayerHotSpot() {
   PlayerHotX = PlayerScreenX + PlayerWidth / 2;
   PlayerHotY = PlayerBlock.ReversedGravity ? PlayerScreenY : PlayerScreenY + PlayerHeight;
+}
+
+void ObjDrawAll(int32_t pass) {
+  SetPlayerHotSpot();
 
   for (int i = 0; i < kVisibleListSize && VisibleList[i] != -1; i++) {
     int32_t slot = VisibleList[i];

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "frontend/cinematic.h"
 #include "frontend/menufixture.h"
 #include "frontend/stageselect.h"
 #include "frontend/title.h"
@@ -18,6 +20,8 @@
 #include "level/progress.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "media/sprites.h"
+#include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/startup.h"
 
@@ -125,10 +129,28 @@ void ResetMapProgress() {
   MapMarker = {0, 0, 2, 0};
 }
 
+// Every presented scene frame is shown to the watcher first.
+std::function<void()> SceneFrameWatch;
+CinematicServices RealSceneServices;
+void WatchedScenePresent() {
+  if (SceneFrameWatch) {
+    SceneFrameWatch();
+  }
+  RealSceneServices.present();
+}
+
 class ChainedWalk : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
+    // The objects act and the sprites without graphics have their sizes, as
+    // start-up has them.
+    SetGraphiclessSpriteSizes();
+    ObjInstallBehaviours();
+    ResetCinematicHooks();
+    RealSceneServices = CinematicHooks;
+    CinematicHooks.present = WatchedScenePresent;
+    SceneFrameWatch = nullptr;
     // Levels, maps and demos as the game finds them beside the archive.
     DIR* dir = opendir(GameDataDir().c_str());
     ASSERT_NE(dir, nullptr);
@@ -151,6 +173,8 @@ class ChainedWalk : public MenuTest {
     StageSelectState = StageSelectStateRecord{0, kStageWindow, 0, 0xFFFF, -1, {0, 0, 0}, 0, 0, 0, 0, 0};
   }
   void TearDown() override {
+    SceneFrameWatch = nullptr;
+    ResetCinematicHooks();
     LastLevelIndex = 0xFFFF;
     GameCompleted = 0;
     ResetMapProgress();
@@ -176,6 +200,9 @@ class ChainedWalk : public MenuTest {
   static std::vector<KeyScriptEvent> Hold(int key, int from, int until) {
     return {{from, key, true}, {until, key, false}};
   }
+  // Jump down and up in turn: every message of a scene is dismissed as soon
+  // as it waits.
+  static std::vector<KeyScriptEvent> JumpTaps() { return Taps(std::vector<int>(3000, KeyJump), 0); }
 };
 
 // The world map's node 1 (column 1 of map 1) and its level.
@@ -273,6 +300,95 @@ TEST_F(ChainedWalk, EachWayIntoLevelPlayLoadsItsLevel) {
       {1, Taps({SCAN_ENTER}), 3, nullptr},
       {3, Hold(SCAN_Z, 40, 45), 1, loaded(0)},
   });
+}
+
+// The title after its demo looks as on its first visit: the first visit of
+// the run places the two logos, later visits draw them where they stand, and
+// a level's start leaves their places alone. The ticker (from y 192) scrolls
+// on between the visits.
+TEST_F(ChainedWalk, TheTitleAfterItsDemoLooksAsOnItsFirstVisit) {
+  CreditsTicker.logoState = 0;  // the run's first visit
+  BITMAP* first = create_bitmap(320, 200);
+  BITMAP* again = create_bitmap(320, 200);
+  auto keep = [](BITMAP* picture) { return [picture] { blit(screen, picture, 0, 0, 0, 0, 320, 200); }; };
+  // The snowboard scene starts the title song; at its beat 89 the title
+  // leaves for the demo, its last frame still on the screen.
+  Run({
+      {8, Taps({SCAN_ENTER}), 0, nullptr},
+      {0, {}, 3, keep(first)},
+      {3, {}, 0, nullptr},
+      {0, {}, 3, keep(again)},
+  });
+  int differ = 0;
+  for (int y = 0; y < 192; y++) {
+    for (int x = 0; x < 320; x++) {
+      differ += getpixel(first, x, y) != getpixel(again, x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(SpriteRecords[154].x, 45);
+  EXPECT_EQ(SpriteRecords[154].y, 5);
+  EXPECT_EQ(SpriteRecords[155].x, 94);
+  EXPECT_EQ(SpriteRecords[155].y, 120);
+  destroy_bitmap(first);
+  destroy_bitmap(again);
+}
+
+// The scenes read the places that the scenes before them left in the sprite
+// records: map 2900 shows the hero where map 900's leap left sprite 0, and
+// map 2902's follower (type 208) takes its height from where map 805 last
+// drew sprite 74, five scenes before.
+TEST_F(ChainedWalk, TheTombScenesFindThePlacesTheScenesBeforeLeft) {
+  int heroX = 0, heroY = 0, actorY = 0;
+  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(805));
+  Run({
+      {3, {}, 4, nullptr},
+      {4, JumpTaps(), 3, [&] { actorY = SpriteRecords[74].y; }},
+  });
+  ASSERT_NE(actorY, 0);
+
+  // The levels and the world map between lead to map 900.
+  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(900));
+  int scene = 0;
+  bool firstFrame = false;
+  SceneFrameWatch = [&] {
+    if (firstFrame) {
+      return;
+    }
+    firstFrame = true;
+    if (scene == 2900) {
+      EXPECT_EQ(CinematicActors.x[0], heroX);
+      EXPECT_EQ(CinematicActors.y[0], heroY);
+    }
+    if (scene == 2902) {
+      bool follower = false;
+      for (int s = 0; s < ObjectCount; s++) {
+        if (ObjectSlots[s].type == 208) {
+          follower = true;
+          EXPECT_EQ(ObjectSlots[s].y, actorY);
+        }
+      }
+      EXPECT_TRUE(follower);
+    }
+  };
+  const int chain[] = {900, 2900, 207, 208, 209, 2901, 2902};
+  std::vector<Step> tomb;
+  for (size_t i = 0; i < std::size(chain); i++) {
+    tomb.push_back({3, {}, 4, [&, i] {
+                      scene = chain[i];
+                      firstFrame = false;
+                    }});
+    tomb.push_back({4, JumpTaps(), 3, [&, i] {
+                      EXPECT_EQ(ProgressRecord.CurrentLevelIndex,
+                                FindLevel(i + 1 < std::size(chain) ? chain[i + 1] : 2903));
+                      if (chain[i] == 900) {
+                        heroX = SpriteRecords[0].x;
+                        heroY = SpriteRecords[0].y;
+                      }
+                    }});
+  }
+  Run(tomb);
+  EXPECT_NE(heroX, 0);
 }
 
 }  // namespace

@@ -348,6 +348,31 @@ void StartQuietLevelAfter(bool anotherLevel, const char* fixture) {
   ASSERT_TRUE(StartLevelPlay(77));
 }
 
+// The first frame's behaviours run before its draw passes: they find the
+// player where he starts. A rising spike 140 pixels left of the hero, in the
+// view's left edge, shoots up only for a player above it: not on a level's
+// first frame.
+TEST_F(PlayLevelTest, TheFirstFrameFindsThePlayerWhereHeStarts) {
+  constexpr uint16_t kSpike = 390;
+  for (bool anotherLevel : {false, true}) {
+    SCOPED_TRACE(anotherLevel ? "after another level" : "the first level");
+    StartQuietLevelAfter(anotherLevel, "firstframe.lvl");
+    ASSERT_FALSE(HasFatalFailure());
+    ObjectRecord* spike = nullptr;
+    for (int s = 0; s < ObjectCount; s++) {
+      spike = ObjectSlots[s].type == kSpike ? &ObjectSlots[s] : spike;
+    }
+    ASSERT_NE(spike, nullptr);
+    EXPECT_EQ(spike->x - CameraX, 20);
+    EXPECT_EQ(PlayerHotX, 160);
+    EXPECT_EQ(PlayerHotY, 141);
+    ASSERT_EQ(FramesUntilEnd(1), -1);
+    EXPECT_EQ(spike->onScreen, -1);
+    EXPECT_EQ(spike->state, 0);
+    LastLevelIndex = 0xFFFF;
+  }
+}
+
 // The crusher block touches by the sprite of the character who plays: it
 // drops on the princess and hurts her whatever ran before, nothing (the
 // hero's sprite never drawn) or the hero's level (his sprite left where he
