@@ -23,10 +23,6 @@ enum LookModeValue : uint8_t { LOOK_NONE = 0, LOOK_UP = 1, LOOK_DOWN = 2, LOOK_R
 constexpr int8_t kLookUpMost = 47;
 constexpr int8_t kLookDownMost = -52;
 
-// Where the characters stand on the screen (y before the look offset).
-constexpr int32_t kAnchorX[2] = {120, 128};
-constexpr int32_t kAnchorY[2] = {59, 49};
-
 bool HighResLevel() {
   return HighResMode && OS_command == 3;
 }
@@ -46,8 +42,8 @@ int16_t Overrun(int32_t camera, int32_t lo, int32_t hi) {
 // overruns the limits by (ox, oy); the character's sprite takes the place.
 void SetScreenPlace(int16_t ox, int16_t oy, int8_t sway) {
   int c = PlayerBlock.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
-  PlayerScreenX = kAnchorX[c] - ox;
-  PlayerScreenY = LookOffset + kAnchorY[c] - oy + sway;
+  PlayerScreenX = PlayerAnchorX[c] - ox;
+  PlayerScreenY = LookOffset + PlayerAnchorY[c] - oy + sway;
   PlayerWidth = SpriteRecords[c].w;
   PlayerHeight = SpriteRecords[c].h;
   if (TwoPlayerMode) {

@@ -391,4 +391,43 @@ TEST_F(ChainedWalk, TheTombScenesFindThePlacesTheScenesBeforeLeft) {
   EXPECT_NE(heroX, 0);
 }
 
+// A new game started at once from the title, before any level has been
+// played in the run: the prologue's scenes follow one another as the story
+// tells, each left only through its own end (no level exit met, no fade and
+// no step of the level index but theirs), and map 2701 shows the hero where
+// a level stands him.
+TEST_F(ChainedWalk, ANewGameBeforeAnyDemoPlaysThePrologueAsTheStoryTells) {
+  const int story[] = {2700, 2701, 200, 201, 202, 203, 204, 205, 206, 210, 211, 212, 100};
+  int scene = 0, frames = 0, strayFrame = -1;
+  SceneFrameWatch = [&] {
+    if (strayFrame < 0 && (ProgressRecord.CurrentLevelIndex != FindLevel(scene) || LeaveLevelFlag != 0)) {
+      strayFrame = frames;
+    }
+    if (scene == 2701 && frames == 0) {
+      EXPECT_EQ(CinematicActors.x[0], PlayerAnchorX[CHAR_ZOVAK]);
+      EXPECT_EQ(CinematicActors.y[0], PlayerAnchorY[CHAR_ZOVAK]);
+    }
+    frames++;
+  };
+  std::vector<Step> steps = {
+      {0, Taps({SCAN_ENTER}), 7, nullptr},
+      {7, Taps({SCAN_ENTER, SCAN_ENTER}), 12, nullptr},
+      {12, {}, 3, nullptr},
+  };
+  for (size_t i = 0; i + 1 < std::size(story); i++) {
+    steps.push_back({3, {}, 4, [&, i] {
+                       scene = story[i];
+                       frames = 0;
+                       strayFrame = -1;
+                     }});
+    steps.push_back({4, JumpTaps(), 3, [&, i] {
+                       SCOPED_TRACE(testing::Message() << "map " << scene);
+                       EXPECT_GT(frames, 0);
+                       EXPECT_EQ(strayFrame, -1) << "a level exit met, the index moved on";
+                       EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(story[i + 1]));
+                     }});
+  }
+  Run(steps);
+}
+
 }  // namespace
