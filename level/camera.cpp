@@ -23,10 +23,6 @@ enum LookModeValue : uint8_t { LOOK_NONE = 0, LOOK_UP = 1, LOOK_DOWN = 2, LOOK_R
 constexpr int8_t kLookUpMost = 47;
 constexpr int8_t kLookDownMost = -52;
 
-// Where the characters stand on the screen (y before the look offset).
-constexpr int32_t kAnchorX[2] = {120, 128};
-constexpr int32_t kAnchorY[2] = {59, 49};
-
 bool HighResLevel() {
   return HighResMode && OS_command == 3;
 }
@@ -40,6 +36,26 @@ int16_t Overrun(int32_t camera, int32_t lo, int32_t hi) {
     return static_cast<int16_t>(hi - camera);
   }
   return 0;
+}
+
+// The active character's place and size on the screen for a camera that
+// overruns the limits by (ox, oy); the character's sprite takes the place.
+void SetScreenPlace(int16_t ox, int16_t oy, int8_t sway) {
+  int c = PlayerBlock.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
+  PlayerScreenX = PlayerAnchorX[c] - ox;
+  PlayerScreenY = LookOffset + PlayerAnchorY[c] - oy + sway;
+  PlayerWidth = SpriteRecords[c].w;
+  PlayerHeight = SpriteRecords[c].h;
+  if (TwoPlayerMode) {
+    // The view is drawn at half scale there.
+    PlayerScreenX *= 2;
+  }
+  if (HighResMode) {
+    PlayerScreenX += 160;
+    PlayerScreenY += 100;
+  }
+  SpriteRecords[c].x = PlayerScreenX;
+  SpriteRecords[c].y = PlayerScreenY;
 }
 
 }  // namespace
@@ -81,22 +97,13 @@ void PlacePlayerOnScreen() {
   }
   CameraY -= SwayOffset;
 
-  // Screen position and size.
-  int c = p.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
-  PlayerScreenX = kAnchorX[c] - ox;
-  PlayerScreenY = LookOffset + kAnchorY[c] - oy + SwayOffset;
-  PlayerWidth = SpriteRecords[c].w;
-  PlayerHeight = SpriteRecords[c].h;
-  if (TwoPlayerMode) {
-    // The view is drawn at half scale there.
-    PlayerScreenX *= 2;
-  }
-  if (HighResMode) {
-    PlayerScreenX += 160;
-    PlayerScreenY += 100;
-  }
-  SpriteRecords[c].x = PlayerScreenX;
-  SpriteRecords[c].y = PlayerScreenY;
+  SetScreenPlace(ox, oy, SwayOffset);
+}
+
+void PlacePlayerAtLevelStart() {
+  // Neither look nor sway yet: the level state has cleared them.
+  SetScreenPlace(Overrun(CameraX, CameraLimits.minX, CameraLimits.maxX),
+                 Overrun(CameraY, CameraLimits.minY, CameraLimits.maxY), 0);
 }
 
 void RecenterKeyStep() {

@@ -19,6 +19,9 @@ extern uint8_t LookReset;
 // The player step's camera step: the overrun beyond the limits, the look,
 // the sway and the player's screen position and size.
 void PlacePlayerOnScreen();
+// Before a level's first frame: the player's screen position and size, and
+// the character's sprite place, where that frame's step will put them.
+void PlacePlayerAtLevelStart();
 // The player step's Recenter key.
 void RecenterKeyStep();
 // After the motion of every frame: bound the horizontal travel, clamp the

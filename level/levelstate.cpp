@@ -117,11 +117,6 @@ void ResetLevelState() {
   p.SpinCharge = 0;
   p.ZovakPoseCounter = 0;
   SpriteRecords[0].angle = 0;
-  // The first frame's draw pass before the player tests the player's
-  // sprite where the previous level last drew it: no sprite keeps its place.
-  for (SpriteRecord& r : SpriteRecords) {
-    r.x = r.y = 0;
-  }
 
   // 3. The level subsystem's flags and pools.
   HurtFlash = 0;
@@ -156,9 +151,6 @@ void ResetLevelState() {
   PlayerMucked = 0;
   NextFTB = 0;
   CompanionOffsetX = 0;  // the follower starts beside the hero, not where the last level left it
-  // The first frame's behaviours run before its draw pass sets the hot spot:
-  // they must not find the previous level's.
-  PlayerHotX = PlayerHotY = 0;
   // The objects' ten-frame cycle starts with the level, not where the last
   // level left it.
   ObjectFrameCycle = 0;

@@ -7,7 +7,8 @@ CameraLimitsRecord CameraLimits = {0, 0, 0, 0};
 
 int CameraX = 0, CameraY = 0;
 int32_t PlayerSpeedX = 0, PlayerSpeedY = 0;
-int32_t PlayerScreenX = 0, PlayerScreenY = 0, PlayerWidth = 0, PlayerHeight = 0;
+int32_t PlayerScreenX = PlayerAnchorX[CHAR_ZOVAK], PlayerScreenY = PlayerAnchorY[CHAR_ZOVAK];
+int32_t PlayerWidth = 0, PlayerHeight = 0;
 int32_t CheckpointX = 0, CheckpointY = 0;
 uint8_t BlinkCounter = 0;
 int32_t NextLevelScore[2] = {0, 0};

@@ -84,6 +84,11 @@ extern CameraLimitsRecord CameraLimits;
 extern int32_t PlayerSpeedX, PlayerSpeedY;
 // The player sprite on the screen (set each frame by the camera code).
 extern int32_t PlayerScreenX, PlayerScreenY, PlayerWidth, PlayerHeight;
+// Where each character stands on the screen while the camera is inside its
+// limits (before the look); the place starts at the hero's, so that a scene
+// shown before any level has been played finds him there.
+constexpr int32_t PlayerAnchorX[2] = {120, 128};
+constexpr int32_t PlayerAnchorY[2] = {59, 49};
 extern int32_t CheckpointX, CheckpointY;  // written by the level loader and the checkpoint
 extern uint8_t BlinkCounter;              // post-hit flashing; also written by pickups
 extern int32_t NextLevelScore[2];         // beside the block; written by the HUD

@@ -313,6 +313,14 @@ void ContinueLevelSetup() {
   CameraLimits.maxY = 0;
 }
 
+// A level's first frame runs its behaviours before any draw pass: they find
+// the player, and the player's hot spot, where he starts, not where the last
+// screen left them.
+void PlacePlayerForFirstFrame() {
+  PlacePlayerAtLevelStart();
+  SetPlayerHotSpot();
+}
+
 void LoseLife() {
   PlayerBlock.Lives--;
   PALETTE from;
@@ -321,6 +329,7 @@ void LoseLife() {
   DeathKeyLatch = 0;
   DeathKeyHeld = 0;
   LoadLevel(static_cast<uint8_t>(ProgressRecord.CurrentLevelIndex));
+  PlacePlayerForFirstFrame();
   if (ContinueFlag) {
     ContinueLevelSetup();
   }
@@ -346,6 +355,7 @@ bool StartLevelPlay(uint32_t seed) {
       LeaveLevel();
       return false;
     }
+    PlacePlayerForFirstFrame();
   }
   return true;
 }

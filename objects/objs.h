@@ -111,6 +111,9 @@ extern uint8_t VisibleCount;
 // The player's hot spot in screen coordinates (the middle of the feet, or of
 // the head with reversed gravity), set by each draw pass.
 extern int32_t PlayerHotX, PlayerHotY;
+// Sets the hot spot from the player's screen place as a draw pass does; the
+// level start sets it so, before the first frame's behaviours read it.
+void SetPlayerHotSpot();
 
 // The object update pass: every slot's behaviour in slot order, the visible
 // list and the contact flags. Once per frame, after the background.

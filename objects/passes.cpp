@@ -310,6 +310,13 @@ int TriadIndex(int32_t angle) {
   return angle & (kTriadPathSize - 1);
 }
 
+// The sprite the play loop draws the active character with: the hero's or the
+// princess's. Contact by sprite overlap tests it, not the hero's alone, whose
+// sprite keeps the place where he was last drawn while the princess plays.
+int ActiveCharacterSprite() {
+  return PlayerBlock.ActiveCharacter == CHAR_ZOVAK ? 0 : 1;
+}
+
 void Place(int id, int32_t x, int32_t y) {
   SpriteRecords[id].x = x;
   SpriteRecords[id].y = y;
@@ -531,7 +538,7 @@ void DrawPartsAfter(ObjectRecord& o, int32_t sx, int32_t sy) {
       // These touch by their pixels' box, not the extended one.
       if ((o.type == T_OVERLAP_214 && p2 != 1) ||
           (o.type == T_OVERLAP_216 && p2 != 0 && !(p2 == 1 && !PlayerAttacking))) {
-        o.touching = SpritesOverlap(0, o.type, 0, 0) ? -1 : 0;
+        o.touching = SpritesOverlap(ActiveCharacterSprite(), o.type, 0, 0) ? -1 : 0;
       }
       break;
     case T_FLYER_250:
@@ -567,7 +574,7 @@ void DrawPartsAfter(ObjectRecord& o, int32_t sx, int32_t sy) {
       break;
     case T_PARTNER:
       if (o.state == 3) {
-        DrawAt(PlayerBlock.ActiveCharacter == CHAR_ZOVAK ? 0 : 1, o.work1 - CameraX, o.work2 - CameraY);
+        DrawAt(ActiveCharacterSprite(), o.work1 - CameraX, o.work2 - CameraY);
       }
       break;
     case T_FLYER_330: {
@@ -604,7 +611,7 @@ void DrawPartsAfter(ObjectRecord& o, int32_t sx, int32_t sy) {
 }
 
 // The platform on its chain: platform, links up to the anchor, the anchor;
-// it touches by the player sprite against the platform.
+// it touches by the player's sprite against the platform.
 void DrawChainPlatform(ObjectRecord& o, int32_t sx, int32_t sy, bool drawn) {
   if (drawn) {
     int32_t cx = sx + 29;
@@ -625,7 +632,7 @@ void DrawChainPlatform(ObjectRecord& o, int32_t sx, int32_t sy, bool drawn) {
   } else {
     Place(34, sx, sy + 10);
   }
-  if (SpritesOverlap(0, 34, 0, 24)) {
+  if (SpritesOverlap(ActiveCharacterSprite(), 34, 0, 24)) {
     o.touching = -1;
     o.work4 = o.x;
     o.work5 = o.y;
@@ -767,9 +774,13 @@ void ObjUpdateAll() {
   SwitchBlockHeldNow = 0;
 }
 
-void ObjDrawAll(int32_t pass) {
+void SetPlayerHotSpot() {
   PlayerHotX = PlayerScreenX + PlayerWidth / 2;
   PlayerHotY = PlayerBlock.ReversedGravity ? PlayerScreenY : PlayerScreenY + PlayerHeight;
+}
+
+void ObjDrawAll(int32_t pass) {
+  SetPlayerHotSpot();
 
   for (int i = 0; i < kVisibleListSize && VisibleList[i] != -1; i++) {
     int32_t slot = VisibleList[i];

@@ -449,6 +449,29 @@ PY
     colours=$(python3 "$refdir/pcx_colours.py" screen00.pcx | wc -l)
     [ "${colours:-0}" -ge 16 ] || fail "the screenshot is nearly blank ($colours colours)"
     [ -z "${KEEP_SHOTS:-}" ] || cp screen00.pcx "$KEEP_SHOTS"/ ;;
+  title_after_demo)
+    # The title before and after its attract demo, which starts at the title
+    # song's beat 89: the two logos stand where the title's first visit put
+    # them, and the pictures match but for the ticker's row (from y 192). The
+    # equipment key (space) ends the demo once its level plays.
+    start_game ZMOS -log
+    to_title || { stop_game; fail "title not reached"; }
+    press F12  # screen00: the title before its demo
+    sleep 30
+    wait_for_log "Started demo playback" || { stop_game; fail "the attract demo did not start"; }
+    wait_for_log "Trans table UW" || { stop_game; fail "the demo's level did not load"; }
+    sleep 2
+    press space
+    wait_for_log "Demo ended" || { stop_game; fail "the demo did not end"; }
+    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_game; fail "title not reached again"; }
+    sleep 2
+    press F12  # screen01: the title after its demo
+    quit_from_title
+    [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
+    differ=$(python3 "$refdir/pcx_colours.py" --rows 0-191 --differ screen00.pcx screen01.pcx) ||
+      fail "the screenshots cannot be compared"
+    [ "$differ" = 0 ] || fail "the title after its demo differs from before in $differ pixels"
+    [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx "$KEEP_SHOTS"/ ;;
   cinematic_hold)
     # Debug mode, then from the stage select into a scene map whose scene
     # holds its last step: the cinematic screen runs over the level until Z

@@ -106,7 +106,8 @@ TEST_F(Zone1Scenes, TheShackSceneHandsOverToPlayAndResumesAtItsSecondPart) {
   EXPECT_EQ(SceneResumeMarker, 0);
   EXPECT_EQ(ContinueFlag, -1);
 
-  // Its first frame: actor 2 where the gunship was, the hero where play left him.
+  // Its first frame: actor 2 where the gunship was, the hero where play left
+  // him and already one step (5 pixels) on his way left.
   ContinueFlag = 0;
   LoadSceneMap(801);
   SceneResumeMarker = 0xFFFF;
@@ -121,7 +122,7 @@ TEST_F(Zone1Scenes, TheShackSceneHandsOverToPlayAndResumesAtItsSecondPart) {
   EXPECT_EQ(CinematicActors.anim[2], 12);
   EXPECT_EQ(CinematicActors.ActorDirection[2], 1);
   EXPECT_EQ(CinematicActors.visible[0], -1);
-  EXPECT_EQ(CinematicActors.x[0], PlayerScreenX);
+  EXPECT_EQ(CinematicActors.x[0], PlayerScreenX - 5);
   EXPECT_EQ(ContinueFlag, -1);
 
   // Without the marker the scene plays from its beginning.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "level/progress.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "media/sprites.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/startup.h"
@@ -132,10 +134,28 @@ void ResetMapProgress() {
   MapMarker = {0, 0, 2, 0};
 }
 
+// Every presented scene frame is shown to the watcher first.
+std::function<void()> SceneFrameWatch;
+CinematicServices RealSceneServices;
+void WatchedScenePresent() {
+  if (SceneFrameWatch) {
+    SceneFrameWatch();
+  }
+  RealSceneServices.present();
+}
+
 class ChainedWalk : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
+    // The objects act and the sprites without graphics have their sizes, as
+    // start-up has them.
+    SetGraphiclessSpriteSizes();
+    ObjInstallBehaviours();
+    ResetCinematicHooks();
+    RealSceneServices = CinematicHooks;
+    CinematicHooks.present = WatchedScenePresent;
+    SceneFrameWatch = nullptr;
     // Levels, maps and demos as the game finds them beside the archive.
     DIR* dir = opendir(GameDataDir().c_str());
     ASSERT_NE(dir, nullptr);
@@ -158,6 +178,8 @@ class ChainedWalk : public MenuTest {
     StageSelectState = StageSelectStateRecord{0, kStageWindow, 0, 0xFFFF, -1, {0, 0, 0}, 0, 0, 0, 0, 0};
   }
   void TearDown() override {
+    SceneFrameWatch = nullptr;
+    ResetCinematicHooks();
     LastLevelIndex = 0xFFFF;
     GameCompleted = 0;
     ResetMapProgress();
@@ -183,6 +205,9 @@ class ChainedWalk : public MenuTest {
   static std::vector<KeyScriptEvent> Hold(int key, int from, int until) {
     return {{from, key, true}, {until, key, false}};
   }
+  // Jump down and up in turn: every message of a scene is dismissed as soon
+  // as it waits.
+  static std::vector<KeyScriptEvent> JumpTaps() { return Taps(std::vector<int>(3000, KeyJump), 0); }
 };
 
 // The world map's node 1 (column 1 of map 1) and its level.
@@ -414,6 +439,134 @@ TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsFirstSave) {
   EXPECT_EQ(save[SLOT_IN_USE], 1);
   EXPECT_EQ(std::string(save.begin() + SLOT_NAME, save.begin() + SLOT_NAME + 8), "PLAYER 1");
   EXPECT_EQ(save[SLOT_BASE_RETURN] * 100 + save[SLOT_BASE_RETURN + 1], 1400);
+}
+
+// The title after its demo looks as on its first visit: the first visit of
+// the run places the two logos, later visits draw them where they stand, and
+// a level's start leaves their places alone. The ticker (from y 192) scrolls
+// on between the visits.
+TEST_F(ChainedWalk, TheTitleAfterItsDemoLooksAsOnItsFirstVisit) {
+  CreditsTicker.logoState = 0;  // the run's first visit
+  BITMAP* first = create_bitmap(320, 200);
+  BITMAP* again = create_bitmap(320, 200);
+  auto keep = [](BITMAP* picture) { return [picture] { blit(screen, picture, 0, 0, 0, 0, 320, 200); }; };
+  // The snowboard scene starts the title song; at its beat 89 the title
+  // leaves for the demo, its last frame still on the screen.
+  Run({
+      {8, Taps({SCAN_ENTER}), 0, nullptr},
+      {0, {}, 3, keep(first)},
+      {3, {}, 0, nullptr},
+      {0, {}, 3, keep(again)},
+  });
+  int differ = 0;
+  for (int y = 0; y < 192; y++) {
+    for (int x = 0; x < 320; x++) {
+      differ += getpixel(first, x, y) != getpixel(again, x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(SpriteRecords[154].x, 45);
+  EXPECT_EQ(SpriteRecords[154].y, 5);
+  EXPECT_EQ(SpriteRecords[155].x, 94);
+  EXPECT_EQ(SpriteRecords[155].y, 120);
+  destroy_bitmap(first);
+  destroy_bitmap(again);
+}
+
+// The scenes read the places that the scenes before them left in the sprite
+// records: map 2900 shows the hero where map 900's leap left sprite 0, and
+// map 2902's follower (type 208) takes its height from where map 805 last
+// drew sprite 74, five scenes before.
+TEST_F(ChainedWalk, TheTombScenesFindThePlacesTheScenesBeforeLeft) {
+  int heroX = 0, heroY = 0, actorY = 0;
+  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(805));
+  Run({
+      {3, {}, 4, nullptr},
+      {4, JumpTaps(), 3, [&] { actorY = SpriteRecords[74].y; }},
+  });
+  ASSERT_NE(actorY, 0);
+
+  // The levels and the world map between lead to map 900.
+  ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(FindLevel(900));
+  int scene = 0;
+  bool firstFrame = false;
+  SceneFrameWatch = [&] {
+    if (firstFrame) {
+      return;
+    }
+    firstFrame = true;
+    if (scene == 2900) {
+      EXPECT_EQ(CinematicActors.x[0], heroX);
+      EXPECT_EQ(CinematicActors.y[0], heroY);
+    }
+    if (scene == 2902) {
+      bool follower = false;
+      for (int s = 0; s < ObjectCount; s++) {
+        if (ObjectSlots[s].type == 208) {
+          follower = true;
+          EXPECT_EQ(ObjectSlots[s].y, actorY);
+        }
+      }
+      EXPECT_TRUE(follower);
+    }
+  };
+  const int chain[] = {900, 2900, 207, 208, 209, 2901, 2902};
+  std::vector<Step> tomb;
+  for (size_t i = 0; i < std::size(chain); i++) {
+    tomb.push_back({3, {}, 4, [&, i] {
+                      scene = chain[i];
+                      firstFrame = false;
+                    }});
+    tomb.push_back({4, JumpTaps(), 3, [&, i] {
+                      EXPECT_EQ(ProgressRecord.CurrentLevelIndex,
+                                FindLevel(i + 1 < std::size(chain) ? chain[i + 1] : 2903));
+                      if (chain[i] == 900) {
+                        heroX = SpriteRecords[0].x;
+                        heroY = SpriteRecords[0].y;
+                      }
+                    }});
+  }
+  Run(tomb);
+  EXPECT_NE(heroX, 0);
+}
+
+// A new game started at once from the title, before any level has been
+// played in the run: the prologue's scenes follow one another as the story
+// tells, each left only through its own end (no level exit met, no fade and
+// no step of the level index but theirs), and map 2701 shows the hero where
+// a level stands him.
+TEST_F(ChainedWalk, ANewGameBeforeAnyDemoPlaysThePrologueAsTheStoryTells) {
+  const int story[] = {2700, 2701, 200, 201, 202, 203, 204, 205, 206, 210, 211, 212, 100};
+  int scene = 0, frames = 0, strayFrame = -1;
+  SceneFrameWatch = [&] {
+    if (strayFrame < 0 && (ProgressRecord.CurrentLevelIndex != FindLevel(scene) || LeaveLevelFlag != 0)) {
+      strayFrame = frames;
+    }
+    if (scene == 2701 && frames == 0) {
+      EXPECT_EQ(CinematicActors.x[0], PlayerAnchorX[CHAR_ZOVAK]);
+      EXPECT_EQ(CinematicActors.y[0], PlayerAnchorY[CHAR_ZOVAK]);
+    }
+    frames++;
+  };
+  std::vector<Step> steps = {
+      {0, Taps({SCAN_ENTER}), 7, nullptr},
+      {7, Taps({SCAN_ENTER, SCAN_ENTER}), 12, nullptr},
+      {12, {}, 3, nullptr},
+  };
+  for (size_t i = 0; i + 1 < std::size(story); i++) {
+    steps.push_back({3, {}, 4, [&, i] {
+                       scene = story[i];
+                       frames = 0;
+                       strayFrame = -1;
+                     }});
+    steps.push_back({4, JumpTaps(), 3, [&, i] {
+                       SCOPED_TRACE(testing::Message() << "map " << scene);
+                       EXPECT_GT(frames, 0);
+                       EXPECT_EQ(strayFrame, -1) << "a level exit met, the index moved on";
+                       EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(story[i + 1]));
+                     }});
+  }
+  Run(steps);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ namespace {
 constexpr uint8_t kFixtureLevel = 0;    // zone 0: no loading screen
 constexpr uint8_t kCinematicLevel = 1;  // holds the cinematic fixture
 constexpr uint8_t kMap801Level = 26;    // zone 8 act 1
+constexpr uint8_t kQuietLevel = 27;     // zone 8 act 2: no loading screen
 
 class PlayLevelTest : public testing::Test {
  protected:
@@ -326,6 +327,67 @@ TEST_F(PlayLevelTest, NextLevelStartsWithoutTheLastLevelsExplosions) {
   ASSERT_TRUE(Start(kFixtureLevel));
   EXPECT_EQ(ExplosionCount, 0);
   EXPECT_EQ(ExplosionQueue[0].type, 0);
+}
+
+// A fixture level of the quiet index started as a new game's first level
+// (nothing drawn before it in the run) or after the run fixture's level has
+// played 20 frames (the hero's sprite and the hot spot left where he stood).
+void StartQuietLevelAfter(bool anotherLevel, const char* fixture) {
+  // The characters' real sizes: what the objects measure by.
+  SetGraphiclessSpriteSizes();
+  PreloadPrimarySprites();
+  if (anotherLevel) {
+    ProgressRecord.CurrentLevelIndex = kFixtureLevel;
+    ASSERT_TRUE(StartLevelPlay(77));
+    for (int n = 0; n < 20; n++) {
+      ASSERT_FALSE(PlayLevelFrame());
+    }
+  }
+  InstallFixtureLevel(kQuietLevel, fixture);
+  ProgressRecord.CurrentLevelIndex = kQuietLevel;
+  ASSERT_TRUE(StartLevelPlay(77));
+}
+
+// The first frame's behaviours run before its draw passes: they find the
+// player where he starts. A rising spike 140 pixels left of the hero, in the
+// view's left edge, shoots up only for a player above it: not on a level's
+// first frame.
+TEST_F(PlayLevelTest, TheFirstFrameFindsThePlayerWhereHeStarts) {
+  constexpr uint16_t kSpike = 390;
+  for (bool anotherLevel : {false, true}) {
+    SCOPED_TRACE(anotherLevel ? "after another level" : "the first level");
+    StartQuietLevelAfter(anotherLevel, "firstframe.lvl");
+    ASSERT_FALSE(HasFatalFailure());
+    ObjectRecord* spike = nullptr;
+    for (int s = 0; s < ObjectCount; s++) {
+      spike = ObjectSlots[s].type == kSpike ? &ObjectSlots[s] : spike;
+    }
+    ASSERT_NE(spike, nullptr);
+    EXPECT_EQ(spike->x - CameraX, 20);
+    EXPECT_EQ(PlayerHotX, 160);
+    EXPECT_EQ(PlayerHotY, 141);
+    ASSERT_EQ(FramesUntilEnd(1), -1);
+    EXPECT_EQ(spike->onScreen, -1);
+    EXPECT_EQ(spike->state, 0);
+    LastLevelIndex = 0xFFFF;
+  }
+}
+
+// The crusher block touches by the sprite of the character who plays: it
+// drops on the princess and hurts her whatever ran before, nothing (the
+// hero's sprite never drawn) or the hero's level (his sprite left where he
+// last stood).
+TEST_F(PlayLevelTest, ACrusherHurtsThePrincessWhateverRanBefore) {
+  for (bool anotherLevel : {false, true}) {
+    SCOPED_TRACE(anotherLevel ? "after another level" : "the first level");
+    StartQuietLevelAfter(anotherLevel, "crusher.lvl");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(PlayerBlock.ActiveCharacter, CHAR_LIRAE);
+    const int full = PlayerBlock.Health[CHAR_LIRAE];
+    ASSERT_EQ(FramesUntilEnd(40), -1);
+    EXPECT_EQ(PlayerBlock.Health[CHAR_LIRAE], full - 5);
+    LastLevelIndex = 0xFFFF;
+  }
 }
 
 TEST_F(PlayLevelTest, SceneHandBackOnMap801) {

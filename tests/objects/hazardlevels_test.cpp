@@ -23,8 +23,8 @@ namespace {
 constexpr int kFrames = 3000;
 const int kLevels[] = {67, 68, 69, 70, 91, 92, 93, 95, 96, 97};
 
-std::string Line(const char* key, int first, int last) {
-  last = std::min(last, kFrames - 1);
+std::string Line(const char* key, int first, int last, int frames = kFrames) {
+  last = std::min(last, frames - 1);
   if (first > last) {
     return "";
   }
@@ -136,15 +136,21 @@ TEST_F(HazardLevels, ScriptedWalksReplayAlike) {
 std::string ShootingScript(int frames) {
   std::string s = Preamble();
   for (int f = kPlayFrom; f < frames; f += 200) {
-    s += Line("right", f, f + 39);
-    s += Line("jump", f + 10, f + 22);
-    s += Line("item", f + 40, f + 199);
-    s += Line("down", f + 80, f + 119);
-    s += Line("up", f + 120, f + 159);
-    s += Line("left", f + 160, f + 161);
-    s += Line("right", f + 185, f + 186);
+    s += Line("right", f, f + 39, frames);
+    s += Line("jump", f + 10, f + 22, frames);
+    s += Line("item", f + 40, f + 199, frames);
+    s += Line("down", f + 80, f + 119, frames);
+    s += Line("up", f + 120, f + 159, frames);
+    s += Line("left", f + 160, f + 161, frames);
+    s += Line("right", f + 185, f + 186, frames);
   }
   return s;
+}
+
+// The crushers of level 69 drop on the princess and knock her back: she
+// comes within range of its last walker later.
+int ShootingFrames(int level) {
+  return level == 69 ? 3400 : kFrames;
 }
 
 // Right all the way, jumping, climbing from ledges she hangs on and
@@ -179,7 +185,8 @@ const Quarry kQuarry[] = {
 TEST_F(HazardLevels, ShootingRunsBringDownEveryDestructibleEnemy) {
   for (int level : kLevels) {
     SCOPED_TRACE(level);
-    PlayRunResult run = PlayRun(Options(level, kFrames), Keys(ShootingScript(kFrames)));
+    const int frames = ShootingFrames(level);
+    PlayRunResult run = PlayRun(Options(level, frames), Keys(ShootingScript(frames)));
     DumpObjects();
     EXPECT_FALSE(run.levelEnded);
     for (const Quarry& q : kQuarry) {

@@ -401,6 +401,49 @@ TEST_F(PassesTest, ChainPlatformHangsFromItsAnchorAndTouchesByThePlayerSprite) {
   EXPECT_EQ(o.touching, 0);
 }
 
+// The crusher blocks, the breakable blocks and the chain platform touch by
+// the sprite of the character who plays; the other character's sprite stays
+// where it was last drawn and touches nothing.
+TEST_F(PassesTest, OverlapContactTestsTheActiveCharactersSprite) {
+  MakeSprite(0, 80, 82, 1, 100);
+  MakeSprite(1, 60, 90, 1, 110);
+  MakeSprite(34, 64, 16, 2, 70);
+  MakeSprite(35, 8, 8, 2, 80);
+  struct Case {
+    uint16_t type;
+    uint8_t p2;
+  } cases[] = {{214, 0}, {216, 2}, {35, 0}};
+  for (const Case& c : cases) {
+    if (c.type != 35) {
+      MakeSprite(c.type, 64, 32, 1, 90);
+    }
+    InstallBehaviour(c.type, ObjNoBehaviour);
+    for (int32_t active : {CHAR_ZOVAK, CHAR_LIRAE}) {
+      SCOPED_TRACE(testing::Message() << "type " << c.type << ", character " << active);
+      PlayerBlock.ActiveCharacter = active;
+      SpriteRecord& player = SpriteRecords[active];
+      SpriteRecord& other = SpriteRecords[1 - active];
+      int32_t slot = CreateObject(100, 100, c.type, 0, c.p2);
+      ObjectRecord& o = ObjectSlots[slot];
+      o.work1 = 20;
+      player.x = player.y = 100;
+      other.x = 250;
+      other.y = 0;
+      ObjUpdateAll();
+      ObjDrawAll(-1);
+      EXPECT_EQ(o.touching, -1);
+      // The player away; the other character's sprite left on the object.
+      player.x = 250;
+      player.y = 0;
+      other.x = other.y = 100;
+      ObjDrawAll(-1);
+      EXPECT_EQ(o.touching, 0);
+      FreeObject(slot);
+    }
+  }
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+}
+
 TEST_F(PassesTest, MultiPartObjectsDrawTheirPartsAtTheirOffsets) {
   // Each part sprite is 4 x 4 with frame k in colour base + k; the object's
   // own sprite is a single pixel at screen (150, 100).
