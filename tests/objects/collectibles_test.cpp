@@ -12,8 +12,10 @@
 #include "level/progress.h"
 #include "level/projectiles.h"
 #include "level/tilemap.h"
+#include "media/dialogue.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -274,3 +276,92 @@ TEST_F(PickupTest, TutorialItemInPlayAndInADemo) {
 }
 
 }  // namespace
+
+// What each pickup gives, met as in play: the player walks onto it (or breaks
+// the crate that holds it) and the passes run; the draw pass finds the touch.
+TEST_F(PickupTest, WhatEachPickupGivesThePlayer) {
+  enum Counter { POINTS, AMMO, ITEMS, STORED, LIVES, RINGS, CARDS, POWER };
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param1, param2, character;
+    Counter counter;
+    int index, gain;
+    int32_t points;
+  } cases[] = {
+      {"fire shield in a crate", 12, 0, 0, CHAR_ZOVAK, STORED, 0, 1, 10},
+      {"water shield in a crate", 12, 0, 2, CHAR_LIRAE, STORED, 2, 1, 10},
+      {"extra life in a crate", 12, 0, 4, CHAR_ZOVAK, LIVES, 0, 1, 0},
+      {"shoe charge-up in a crate", 12, 4, 6, CHAR_ZOVAK, ITEMS, 0, 5, 10},
+      {"ring of a row", 142, 0, 1, CHAR_ZOVAK, RINGS, 0, 1, 0},
+      {"power ring for the hero", 77, 0, 0, CHAR_ZOVAK, POWER, 0, 1, 0},
+      {"power ring for the princess", 77, 0, 0, CHAR_LIRAE, POINTS, 0, 0, 1000},
+      {"access card", 83, 0, 1, CHAR_ZOVAK, CARDS, 1, 1, 0},
+      {"laser rifle", 236, 0, 0, CHAR_LIRAE, AMMO, 1, 25, 500},
+      {"laser charge pack", 431, 0, 0, CHAR_LIRAE, AMMO, 1, 7, 0},
+      {"fuel cell", 431, 0, 1, CHAR_LIRAE, AMMO, 2, 5, 0},
+      {"ion charge pack", 431, 0, 2, CHAR_LIRAE, AMMO, 3, 50, 0},
+      {"health fruit", 272, 0, 3, CHAR_LIRAE, STORED, 6, 1, 0},
+      {"explosive", 197, 0, 0, CHAR_ZOVAK, ITEMS, 1, 1, 0},
+      {"tutorial item, a unit each of 40 frames", 14, 0, 0, CHAR_LIRAE, AMMO, 0, 40, 0},
+  };
+  auto count = [](Counter c, int i) -> int32_t {
+    const PlayerBlockRecord& p = PlayerBlock;
+    switch (c) {
+      case AMMO:
+        return p.Ammo[i];
+      case ITEMS:
+        return p.ItemCounts[i];
+      case STORED:
+        return p.StoredItems[i];
+      case LIVES:
+        return p.Lives;
+      case RINGS:
+        return p.Rings;
+      case CARDS:
+        return p.AccessCards[i] != 0;
+      case POWER:
+        return p.InvincibleTimer;
+      default:
+        return 0;
+    }
+  };
+  PlayerBlockRecord kept = PlayerBlock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearObjectSlots();
+    PlayerBlock = kept;
+    PlayerBlock.ActiveCharacter = ActiveCharCopy = c.character;
+    PlayerBlock.InvincibleTimer = 0;
+    PlayerBlock.Lives = 3;
+    PlayerBlock.Score[c.character] = 0;
+    PowerRingRequest = 0;
+    ProgressRecord.StoryBytes[0] = 0;
+    // The hero breaks crates by attacking them; a pickup lies at his feet.
+    PlayerAttacking = c.type == 12 ? -1 : 0;
+    PlayerAttackPower = 5;
+    StandPlayerAt(1000, 500);
+    RunFrame();  // the frame before: the player is there
+    SizeFromTable(c.type);
+    int32_t x = 1000 - SpriteDefs[c.type].w / 2;
+    int32_t y = 500 - SpriteDefs[c.type].h / 2;
+    if (c.type == 142) {
+      x = 1000 - 8;  // the first ring's middle over the hot spot
+      y = 500 - 40;
+    }
+    Make(c.type, x, y, c.param1, c.param2);
+    SetUpAll();
+    int32_t before = count(c.counter, c.index);
+    for (int f = 0; f < 40; f++) {
+      RunFrame();
+    }
+    EXPECT_EQ(count(c.counter, c.index) - before, c.gain);
+    EXPECT_EQ(PlayerBlock.Score[c.character], c.points);
+  }
+  PlayerAttacking = 0;
+  PlayerAttackPower = 0;
+  PowerRingRequest = 0;
+  InputLockAll = 0;
+  ResetDialogue();
+  PlayerBlock = kept;
+}
