@@ -5,11 +5,16 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "level/levelsetup.h"
 #include "level/player.h"
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/sprites.h"
 #include "objects/moverfixture.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -612,11 +617,14 @@ TEST_F(MovementAidsTest, UpperLoopQuartersStepTheSpeedOnceEveryTenFrames) {
     PlayerHotX = c.hotX;
     PlayerHotY = 100;
     PlayerSpeedX = c.speed;
-    int changes = 0;
+    int changes = 0, changedAt = -1;
     for (int i = 0; i < 10; i++) {
       int32_t speed = PlayerSpeedX;
       Run(q);
-      changes += PlayerSpeedX != speed;
+      if (PlayerSpeedX != speed) {
+        changes++;
+        changedAt = i;
+      }
       if (changes == 0) {
         EXPECT_EQ(PlayerHotY + CameraY, 1100 + c.stand) << i;
         if (c.angle >= 0) {
@@ -626,10 +634,117 @@ TEST_F(MovementAidsTest, UpperLoopQuartersStepTheSpeedOnceEveryTenFrames) {
       EXPECT_EQ(PlayerHeldByObject, -1);
     }
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changedAt, 9) << "on the tenth frame";
     EXPECT_EQ(PlayerSpeedX, c.after);
     EXPECT_EQ(CameraX, 1000);
     FreeObject(q);
   }
+}
+
+// Each spring as play meets it: the player steps onto it, the draw pass finds
+// the touch, and from the third frame it pushes for five frames, by its kind.
+TEST_F(MovementAidsTest, SpringsPushByKindForFiveFramesInPlay) {
+  // A player still on it when it settles sets it off again.
+  struct Case {
+    uint8_t p2;
+    int32_t speedX, speedY, dx, dy;
+    uint8_t direction;
+    std::vector<int> sounds;  // the frames it sounds on
+  } cases[] = {
+      {0, 0, -20, 0, -1, 0, {1, 8}},
+      {1, 40, 0, 16, 0, 1, {1}},
+      {2, 20, 0, 0, 0, 0, {1, 8}},
+      {3, -40, 0, -16, 0, 3, {1}},
+  };
+  SizeFromTable(17);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.p2));
+    StandPlayerAt(600, 600);
+    RunFrame();
+    int32_t s = Place(17, 600 - SpriteDefs[17].w / 2, 600 - SpriteDefs[17].h / 2, 0, c.p2);
+    InitLevelObjects();
+    std::vector<int> pushes, sounds;
+    for (int f = 0; f < 9; f++) {
+      int32_t x = CameraX, y = CameraY;
+      PlayerSpeedX = PlayerSpeedY = 0;
+      SpringDirection = 0;
+      RunFrame();
+      if (!TakeSounds().empty()) {
+        sounds.push_back(f);
+      }
+      if (PlayerSpeedX == 0 && PlayerSpeedY == 0) {
+        EXPECT_EQ(CameraX, x) << f;
+        EXPECT_EQ(CameraY, y) << f;
+        continue;
+      }
+      pushes.push_back(f);
+      EXPECT_EQ(PlayerSpeedX, c.speedX) << f;
+      EXPECT_EQ(PlayerSpeedY, c.speedY) << f;
+      EXPECT_EQ(CameraX - x, c.dx) << f;
+      EXPECT_EQ(CameraY - y, c.dy) << f;
+      EXPECT_EQ(SpringDirection, c.direction) << f;
+    }
+    EXPECT_EQ(pushes, (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(sounds, c.sounds);
+    FreeObject(s);
+  }
+  SpringDirection = 0;
+}
+
+// The launcher takes the hero whose top is at most 15 pixels below its own;
+// the launch stop ends the ride and stands him 64 below its top.
+TEST_F(MovementAidsTest, LauncherReachAndTheStopsStandInPlay) {
+  SizeFromTable(3);
+  SizeFromTable(241);
+  for (int32_t below : {15, 16}) {
+    SCOPED_TRACE(below);
+    RideVX = RideVY = 0;
+    RideAngle = 256;
+    PlayerSpeedX = 0;
+    InputLockAll = 0;
+    StandPlayerAt(600, 600);
+    RunFrame();
+    int32_t top = CameraY + PlayerScreenY;
+    int32_t l = Place(3, 568, top - below, 4, 64);
+    InitLevelObjects();
+    for (int f = 0; f < 3; f++) {
+      RunFrame();
+    }
+    EXPECT_EQ(RideVX, below <= 15 ? 4 << 16 : 0);
+    EXPECT_EQ(PlayerSpeedX, below <= 15 ? 20 : 0);
+    FreeObject(l);
+  }
+  StandPlayerAt(900, 600);
+  RunFrame();
+  int32_t stop = Place(241, 870, 540, 0, 0);
+  InitLevelObjects();
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(CameraY + PlayerHotY, 540 + 64);
+  EXPECT_EQ(RideVX, 0);
+  EXPECT_EQ(RideAngle, 256);
+  EXPECT_EQ(InputLockAll, 0);
+  FreeObject(stop);
+  PlayerSpeedX = 0;
+}
+
+// Dropped from high up the ball falls at most 20 pixels a frame and bounces
+// off the floor at half that.
+TEST_F(MovementAidsTest, HeavyBallFallsAtMostTwentyAFrame) {
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(36, c, 1);  // floor at y 1152
+  }
+  int32_t b = Place(264, 100, 0, 0, 0);
+  ObjectRecord& o = ObjectSlots[b];
+  int32_t fastest = 0;
+  int frames = 0;
+  while (o.work0 >= 0 && frames < 200) {
+    fastest = std::max(fastest, o.work0);
+    Run(b);
+    frames++;
+  }
+  EXPECT_EQ(fastest, 20);
+  EXPECT_EQ(o.work0, -10);
 }
 
 }  // namespace
