@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "media/palette.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -724,6 +726,100 @@ TEST_F(DoorTest, AlarmAndLightningSwitches) {
   EXPECT_EQ(InstalledPalette[100].g, 44);
   Run(storm);
   EXPECT_EQ(InstalledPalette[100].g, 20);
+}
+
+// Each door, switch and exit as play meets it: the player stands in its box,
+// the draw pass finds the touch, and the passes run on. A rising gate far off
+// carries the tag the switches fire, to show the firing.
+TEST_F(DoorTest, DoorsSwitchesAndExitsMetInPlay) {
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param1, param2;
+    int32_t along, depth;  // the hot spot in its box
+    bool up;               // the Up key held
+    int frames;
+    std::function<void(const ObjectRecord&)> check;
+  } cases[] = {
+      {"plain closed door", 81, 40, 0, 16, 90, false, 3,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.type, 82);
+         EXPECT_EQ(o.x, 1000 - 16 - 32);
+       }},
+      {"power door opening to a touch", 31, 41, 0, 32, 90, false, 30,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.state, 2);
+         EXPECT_EQ(o.y, 600 - 90 - 96) << "96 up, 4 a frame";
+       }},
+      {"up switch", 84, 7, 0, 16, 30, true, 3,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.frame, 1);
+         EXPECT_EQ(UpSwitchLatch, -1);
+       }},
+      {"touch trigger", 93, 7, 0, 16, 30, false, 3, [](const ObjectRecord& o) { EXPECT_EQ(o.state, 1); }},
+      {"checkpoint", 78, 0, 0, 16, 60, false, 3,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.frame, 1);
+         EXPECT_EQ(CheckpointX, CameraX);
+         EXPECT_EQ(CheckpointY, CameraY);
+       }},
+      // The play loop leaves at the end of the frame of the touch.
+      {"level exit skipping two", 429, 0, 2, 8, 100, false, 2,
+       [](const ObjectRecord&) {
+         EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 40 + 3);
+         EXPECT_EQ(LeaveLevelFlag, -1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearObjectSlots();
+    ProgressRecord.CurrentLevelIndex = 40;
+    LeaveLevelFlag = 0;
+    UpSwitchLatch = 0;
+    PowerState = 3;
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    SizeFromTable(c.type);
+    int32_t slot = Make(c.type, 1000 - c.along, 600 - c.depth, c.param1, c.param2);
+    int32_t gate = Make(69, 3000, 3000, 7, 128);
+    SetUpAll();
+    HoldUp(c.up);
+    for (int f = 0; f < c.frames; f++) {
+      RunFrame();
+    }
+    HoldUp(false);
+    c.check(ObjectSlots[slot]);
+    EXPECT_EQ(ObjectSlots[gate].state != 0, c.param1 == 7) << "the group fired";
+  }
+  PowerState = 0;
+  UpSwitchLatch = 0;
+  LeaveLevelFlag = 0;
+}
+
+// The pad sends the player standing on it after thirty frames, to 128 left
+// of its partner.
+TEST_F(DoorTest, TeleporterSendsAPlayerStandingOnItInPlay) {
+  SizeFromTable(13);
+  StandPlayerAt(1032, 600);
+  RunFrame();
+  int32_t a = Make(13, 1000, 590, 5, 0);
+  int32_t b = Make(13, 2000, 900, 5, 0);
+  SetUpAll();
+  RunFrame();  // drawn: the touch
+  RunFrame();  // stood on: the send starts
+  EXPECT_EQ(CameraY + PlayerHotY, 590 + 16);
+  EXPECT_EQ(ObjectSlots[a].state, 1);
+  EXPECT_EQ(InputLockAll, -1);
+  int frames = 0;
+  while (ObjectSlots[b].state != 255 && frames < 100) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(frames, 30);
+  EXPECT_EQ(CameraX, 2000 - 128);
+  EXPECT_EQ(CameraY, 900 - (PlayerScreenY + 100));
+  InputLockAll = 0;
+  TeleportActive = 0;
 }
 
 }  // namespace
