@@ -22,6 +22,7 @@
 #include "media/sprite_fixture.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -319,6 +320,43 @@ TEST_F(StoryExitTest, CapsuleGroupStartsTheLevelSongEndsInvincibilityOnceAndMayL
   PlayerBlock.InvincibleTimer = 0;
   PaletteFxLock = 0;
   ProgressRecord.CurrentLevelIndex = level;
+}
+
+// Met as play meets it: the storm puts the view 320 left of itself, and
+// after its flashes and its wait rushes left at 10 a frame until it reaches
+// the player, whom it knocks back at 25 with a hit of no points, once.
+TEST_F(StoryExitTest, StormRushesIntoThePlayerInPlay) {
+  PlayerBlockRecord kept = PlayerBlock;
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.Health[0] = 60;
+  PlayerBlock.InvincibleTimer = 0;
+  PlayerBlock.ShieldType = SHIELD_NONE;
+  BlinkCounter = 0;
+  SizeFromTable(421);
+  StandPlayerAt(900, 600);
+  RunFrame();
+  int32_t s = Make(421, 1000, 510, 0, 0);
+  const ObjectRecord& o = ObjectSlots[s];
+  RunFrame();
+  EXPECT_EQ(CameraX, 1000 - 320);
+  int frames = 0;
+  while (PlayerSpeedX != -25 && frames < 400) {
+    PlayerSpeedX = 0;
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(frames, 106 + 125 + 16 + 1) << "flashes, the wait, the rush, the touch";
+  EXPECT_EQ(PlayerBlock.Health[0], 60);
+  EXPECT_NE(BlinkCounter, 0) << "hit";
+  PlayerSpeedX = 0;
+  for (int f = 0; f < 10; f++) {
+    RunFrame();
+    EXPECT_EQ(PlayerSpeedX, 0) << "once";
+  }
+  EXPECT_GT(o.x, 1000 - 17 * 10) << "bounced back";
+  BlinkCounter = 0;
+  InputLockAll = 0;
+  PlayerBlock = kept;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "media/dialogue.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 
@@ -346,6 +347,36 @@ TEST_F(TalkTest, RunnerWaitsThenFallsAndGoesWhenOutOfView) {
     EXPECT_EQ(frames, want);
     EXPECT_EQ(Events.size(), c.unseenAt > 31 ? 1u : 0u);
   }
+}
+
+// Met as play meets it: the player walks up to the sign from its right and
+// presses ItemUse; it stops him, turns to him and talks until the line ends.
+TEST_F(TalkTest, SignMetInPlay) {
+  SizeFromTable(295);
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  int32_t s = Make(295, 964, 540, 0, 0);
+  SetUpAll();
+  RunFrame();
+  PlayerSpeedX = -7;
+  SetScriptedKey(KeyItemUse, true);
+  RunFrame();
+  const ObjectRecord& o = ObjectSlots[s];
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(PlayerSpeedX, 0);
+  EXPECT_EQ(o.work0, 1) << "turned to the player on its right";
+  int frames = 0;
+  while (o.state != 2 && frames < 20) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(o.state, 2);
+  RunFrame();
+  EXPECT_EQ(InputLockAll, 0);
+  StandPlayerAt(1200, 600);  // walks off
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(o.state, 0);
 }
 
 }  // namespace
