@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "level/levelfixture.h"
 #include "level/levelsetup.h"
 #include "level/player.h"
 #include "level/tilemap.h"
@@ -745,6 +747,108 @@ TEST_F(MovementAidsTest, HeavyBallFallsAtMostTwentyAFrame) {
   }
   EXPECT_EQ(fastest, 20);
   EXPECT_EQ(o.work0, -10);
+}
+
+// Each aid as play meets it: the player's hot spot at (1000, 600), the draw
+// pass finds the touch, and the passes run on with the speeds the player
+// has each frame. The check sees how far the view (so the player) moved.
+TEST_F(MovementAidsTest, AidsMetInPlay) {
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param1, param2;
+    int32_t x, y;
+    int32_t speedX, speedY;  // the player's, each frame
+    int frames;
+    std::function<void(const ObjectRecord&, int32_t dx, int32_t dy)> check;
+  } cases[] = {
+      {"conveyor", 36, 2, 1, 968, 598, 0, 3, 4,
+       [](const ObjectRecord& o, int32_t dx, int32_t) {
+         EXPECT_EQ(CameraY + PlayerHotY, o.y);
+         EXPECT_EQ(dx, 3 * 3) << "3 a frame from the touch";
+       }},
+      {"ramp, second column", 141, 0, 0, 980, 550, 0, 0, 2,
+       [](const ObjectRecord& o, int32_t, int32_t) { EXPECT_EQ(CameraY + PlayerHotY, o.y + 48); }},
+      {"slow strip", 200, 0, 2, 968, 590, 40, 0, 2,
+       [](const ObjectRecord&, int32_t, int32_t) { EXPECT_EQ(PlayerSpeedX, 5); }},
+      {"updraft", 394, 0, 0, 980, 590, 0, 0, 1,
+       [](const ObjectRecord&, int32_t, int32_t dy) {
+         EXPECT_EQ(PlayerSpeedY, -5);
+         EXPECT_EQ(dy, -1);
+       }},
+      {"bounce pad", 407, 0, 0, 984, 590, 0, 12, 3,
+       [](const ObjectRecord&, int32_t, int32_t dy) {
+         EXPECT_EQ(PlayerSpeedY, -11);
+         EXPECT_EQ(dy, -1);
+       }},
+      {"bumper", 264, 0, 3, 950, 550, 0, 0, 2,
+       [](const ObjectRecord&, int32_t, int32_t) { EXPECT_EQ(PlayerSpeedX, 40); }},
+      {"heavy ball pushed", 264, 0, 0, 1010, 520, 20, 0, 3,
+       [](const ObjectRecord& o, int32_t, int32_t) {
+         EXPECT_EQ(PlayerPushing, -1);
+         EXPECT_EQ(o.work1, 5);
+       }},
+      {"flat slope segment", 18, 0, 255, 984, 598, 0, 3, 2,
+       [](const ObjectRecord& o, int32_t, int32_t) { EXPECT_EQ(CameraY + PlayerHotY, o.y); }},
+      {"loop layer switch", 204, 0, 0, 984, 580, 0, 0, 2,
+       [](const ObjectRecord&, int32_t, int32_t) { EXPECT_EQ(LoopLayer, 1); }},
+      {"loop quarter, column 40", 203, 0, 0, 1000 - 176, 600 - 48 - 2, 0, 3, 2,
+       [](const ObjectRecord& o, int32_t, int32_t) {
+         EXPECT_EQ(CameraY + PlayerHotY, o.y + 48);
+         EXPECT_EQ(SpriteRecords[0].angle, 128 - 32);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLevelFixture(80, 40);
+    LoopLayer = 0;
+    TriggerToggle = 0;
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    int32_t slot = Place(c.type, c.x, c.y, c.param1, c.param2);
+    InitLevelObjects();
+    int32_t x = CameraX, y = CameraY;
+    for (int f = 0; f < c.frames; f++) {
+      PlayerSpeedX = c.speedX;
+      PlayerSpeedY = c.speedY;
+      RunFrame();
+    }
+    c.check(ObjectSlots[slot], CameraX - x, CameraY - y);
+    TakeSounds();
+  }
+  PlayerSpeedX = PlayerSpeedY = 0;
+  LoopLayer = 0;
+}
+
+// The play loop lays the player on a chain of slope segments after the
+// objects run: standing on profile 2 at column 10 puts the feet 26 below the
+// segment's top, and walking on runs the column into the next segment.
+TEST_F(MovementAidsTest, SlopeChainHoldsThePlayerInPlay) {
+  StandPlayerAt(1000, 620);
+  RunFrame();
+  int32_t a = Place(18, 990, 600, 4, 2);
+  Place(18, 1022, 584, 5, 2);  // the next one, a step up the rise
+  InitLevelObjects();
+  auto frame = [] {
+    ObjUpdateAll();
+    ApplySlopeGround();
+    ObjDrawAll(-1);
+    ObjDrawAll(0);
+  };
+  PlayerSpeedY = 3;
+  frame();
+  PlayerSpeedY = 3;
+  frame();
+  EXPECT_EQ(CameraY + PlayerHotY, 600 + 26);
+  EXPECT_EQ(SlopeChainHead, a);
+  // 25 fifths a frame: the column reaches 35, column 3 of the next segment.
+  PlayerSpeedX = 25;
+  CameraX += 20;  // the player walked to column 30
+  PlayerSpeedY = 3;
+  frame();
+  EXPECT_EQ(CameraY + PlayerHotY, 584 + 31 - 3 / 2);
+  EXPECT_NE(SlopeChainHead, a);
+  PlayerSpeedX = PlayerSpeedY = 0;
 }
 
 }  // namespace

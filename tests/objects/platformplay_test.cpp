@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "level/levelfixture.h"
 #include "level/levelsetup.h"
 #include "level/loadlevel.h"
 #include "level/pickups.h"
@@ -71,9 +73,9 @@ TEST_F(PlatformPlayTest, SurfacesHoldTheLandingPlayerAtTheirDepth) {
       {"fixed platform", 40, 0, 64, 0},   {"deep fixed platform", 395, 0, 64, 24},
       {"stand-on row", 193, 4, 30, 0},    {"deep stand-on surface", 376, 0, 40, 24},
       {"cannon platform", 428, 0, 50, 0}, {"crusher top", 92, 0, 32, 0},
-      {"ledge top", 194, 0, 16, 5},       {"step tread", 289, 0, 77, 92},
-      {"seesaw board", 195, 2, 100, 10},  {"elevator", 15, 0, 64, 112},
-      {"small elevator", 412, 0, 64, 80},
+      {"ledge top", 194, 0, 16, 5},       {"ledge hung from", 194, 0, 16, 107},
+      {"step tread", 289, 0, 77, 92},     {"seesaw board", 195, 2, 100, 10},
+      {"elevator", 15, 0, 64, 112},       {"small elevator", 412, 0, 64, 80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -331,6 +333,41 @@ TEST_F(PlatformPlayTest, SeesawReachAndHardLandingInPlay) {
     EXPECT_EQ(ObjectSlots[s].state, c.tilts ? 1 : 0);
     TakeSounds();
     FreeObject(s);
+  }
+}
+
+// A rider is carried by the platform's own motion: 2 pixels a frame on the
+// range platform, and along the swing of the pendulum, on whose round top
+// he keeps his place.
+TEST_F(PlatformPlayTest, MovingPlatformsCarryTheirRiderInPlay) {
+  for (uint16_t type : {40, 368}) {
+    SCOPED_TRACE(type);
+    ResetLevelFixture(80, 40);
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    int32_t p = type == 40 ? Place(40, 936, 598, 3, 2) : Place(368, 968, 486, 0, 0);
+    InitLevelObjects();
+    const ObjectRecord& o = ObjectSlots[p];
+    if (type == 368) {
+      Run(p);  // on its arc: the player lands on the middle of its top
+      StandPlayerAt(o.x + 32, o.y + 2);
+    }
+    Fall(2);
+    int32_t start = o.x;
+    for (int f = 0; f < 60; f++) {
+      int32_t x = o.x, cameraX = CameraX;
+      PlayerSpeedY = 3;
+      RunFrame();
+      EXPECT_EQ(CameraX - cameraX, o.x - x) << f;
+      if (type == 40) {
+        EXPECT_EQ(std::abs(o.x - x), 2) << f;
+        EXPECT_EQ(CameraY + PlayerHotY, o.y) << f;
+      } else {
+        EXPECT_EQ(CameraX + PlayerHotX, o.x + 32) << f;
+        EXPECT_EQ(CameraY + PlayerHotY, o.y) << f << ": on the top of the round";
+      }
+    }
+    EXPECT_NE(o.x, start) << "it moved";
   }
 }
 
