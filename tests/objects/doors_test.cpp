@@ -770,6 +770,8 @@ TEST_F(DoorTest, DoorsSwitchesAndExitsMetInPlay) {
          EXPECT_EQ(LeaveLevelFlag, -1);
        }},
   };
+  int32_t checkpointX = CheckpointX, checkpointY = CheckpointY;
+  ClearPersistentList();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearObjectSlots();
@@ -794,6 +796,9 @@ TEST_F(DoorTest, DoorsSwitchesAndExitsMetInPlay) {
   PowerState = 0;
   UpSwitchLatch = 0;
   LeaveLevelFlag = 0;
+  CheckpointX = checkpointX;
+  CheckpointY = checkpointY;
+  ClearPersistentList();
 }
 
 // The pad sends the player standing on it after thirty frames, to 128 left
@@ -820,6 +825,7 @@ TEST_F(DoorTest, TeleporterSendsAPlayerStandingOnItInPlay) {
   EXPECT_EQ(CameraY, 900 - (PlayerScreenY + 100));
   InputLockAll = 0;
   TeleportActive = 0;
+  OverlayX = 0;
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ TEST_F(PlatformPlayTest, FallingPlatformFallsAtMostTwentyAFrame) {
 
 // Up drives a standing player's elevator 4 pixels a frame, the fast one 16.
 TEST_F(PlatformPlayTest, ElevatorCarriesItsRiderByItsStep) {
+  uint8_t stopTile = ElevatorStopTile;
   ElevatorStopTile = 53;
   for (int y = 0; y < 1280; y += 32) {
     SetTile(1016, y, 53);  // the shaft
@@ -205,6 +206,7 @@ TEST_F(PlatformPlayTest, ElevatorCarriesItsRiderByItsStep) {
     RunFrame();
     FreeObject(e);
   }
+  ElevatorStopTile = stopTile;
 }
 
 // Its group opens the transfer door 6 pixels a frame; Up in the open door
