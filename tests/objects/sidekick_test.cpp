@@ -8,6 +8,7 @@
 #include "level/player.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "objects/storyexits.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -129,6 +130,42 @@ TEST_F(SidekickTest, PursuerChasesCatchesAndIsKnockedBack) {
   Run(s);
   EXPECT_EQ(o.frame, 9);
   EXPECT_EQ(o.x, x - 12) << "facing right, it is pushed left";
+}
+
+// The station sets the HUD counting down 45 seconds; the pursuer, once in
+// view, gives chase and catches a hero standing in its reach for 3 health,
+// once while the hit blinks.
+TEST_F(SidekickTest, TrapCountsDownAndThePursuerCatchesInPlay) {
+  PlayerBlockRecord kept = PlayerBlock;
+  PlayerBlock.ActiveCharacter = ActiveCharCopy = CHAR_ZOVAK;
+  PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.MaxHealth[CHAR_ZOVAK] = 25;
+  PlayerBlock.InvincibleTimer = 0;
+  PlayerBlock.ShieldType = SHIELD_NONE;
+  PlayerBlock.PlayerState = 0;
+  TeleportActive = 0;
+  SizeFromTable(140);
+  Srand(77);
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  Make(140, 200, 100, 0, 0);
+  Make(140, 940, 510, 0, 64);  // the hero 60 into its reach, on its ground line
+  RunFrame();
+  EXPECT_EQ(PlayerBlock.TimerMode, -1);
+  EXPECT_EQ(TimerMinutes, 0);
+  EXPECT_EQ(TimerSeconds, 45);
+  int frames = 1;
+  while (PlayerBlock.Health[CHAR_ZOVAK] == 25 && frames < 20) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 22);
+  for (int f = 0; f < 20; f++) {
+    RunFrame();
+  }
+  EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 22) << "not again while the hit blinks";
+  InputLockAll = 0;
+  TimerMinutes = TimerSeconds = 0;
+  PlayerBlock = kept;
 }
 
 }  // namespace
