@@ -289,10 +289,13 @@ TEST_F(TerrainTest, SwingingGateSwingsBetweenItsStopsWhileItsGroupHasItOn) {
   }
 }
 
+// Moving right left of its middle (16 in), out to its left; moving left
+// right of it, out to its right; at the middle, or still, only the nudge.
 TEST_F(TerrainTest, SwingingGateHoldsThePlayerOffAndNudgesHimLeft) {
   struct Case {
     int32_t hotX, speedX, hotAfter;
-  } cases[] = {{395, 5, 367}, {430, -5, 463}, {410, 0, 409}};
+  } cases[] = {{395, 5, 367}, {430, -5, 463}, {410, 0, 409}, {415, 5, 367},
+               {416, 5, 415}, {416, -5, 415}, {417, -5, 463}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hotX);
     CameraX = 0;
@@ -304,7 +307,7 @@ TEST_F(TerrainTest, SwingingGateHoldsThePlayerOffAndNudgesHimLeft) {
     PlayerSpeedX = c.speedX;
     Run(g);
     EXPECT_EQ(HotWorldX(), c.hotAfter);
-    EXPECT_EQ(PlayerSpeedX, 0);
+    EXPECT_EQ(PlayerSpeedX, c.hotAfter == c.hotX - 1 ? c.speedX : 0);
     FreeObject(g);
   }
 }
@@ -563,6 +566,36 @@ TEST_F(TerrainTest, LavaPillarCarriesAProtectedPlayerInPlay) {
     EXPECT_EQ(rise, std::vector<int32_t>(6, 4));
   }
   PlayerShieldCopy = 0;
+}
+
+// In view, the pillar wakes (4 steps of 6 frames), rises 64 at 4 a frame and
+// lays its lava under it once it has risen more than 32, sinks as fast, and
+// settles back in 3 steps before it wakes again.
+TEST_F(TerrainTest, LavaPillarKeepsItsCycleInPlay) {
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  SizeFromTable(174);
+  int32_t p = Place(173, 944, 640, 0, 2);  // in view, under the player
+  InitLevelObjects();
+  const ObjectRecord& o = ObjectSlots[p];
+  std::vector<int> risen;
+  int lava = 0, risingFrom = 0;
+  uint16_t type = o.type;
+  for (int f = 1; f <= 130; f++) {
+    RunFrame();
+    if (o.type != type && o.type == 174) {
+      risen.push_back(f);
+      risingFrom = f;
+    }
+    type = o.type;
+    if (lava == 0 && risingFrom > 0 && o.type == 174 && GetTile(o.x + 31, o.y + 32) == 18) {
+      lava = f - risingFrom;
+    }
+  }
+  // Its first step back is short: the frame count of its blink (every 15)
+  // goes on, and 32 frames up and down leave it at 2.
+  EXPECT_EQ(risen, (std::vector<int>{1 + 24, 1 + 24 + 16 + 16 + (4 + 6 + 6) + 1 + 24}));
+  EXPECT_EQ(lava, 9) << "risen 36";
 }
 
 }  // namespace
