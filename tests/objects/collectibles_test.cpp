@@ -49,6 +49,7 @@ TEST_F(PickupTest, ItemBoxContentsRiseThenGiveWithoutATouch) {
       runs++;
     }
     const ObjectRecord& o = ObjectSlots[slot];
+    EXPECT_EQ(runs, 24) << "8 a frame, a pixel slower every second frame";
     EXPECT_EQ(std::string(HudMessageText), c.text);
     EXPECT_EQ(Played(), c.sounds);
     EXPECT_LE(o.y, 436);  // risen 64 pixels
@@ -135,6 +136,23 @@ TEST_F(PickupTest, PlacedChargeFallsBeepsThreeTimesAndExplodes) {
   EXPECT_EQ(p.type, 198);
   EXPECT_EQ(p.x, 100 - 51);
   EXPECT_EQ(p.y, lastY - 36);
+}
+
+TEST_F(PickupTest, PlacedChargeFallsAtMostTwentyAFrame) {
+  for (int x = 0; x < 400; x += 32) {
+    SetTile(x, 1200, 1);
+  }
+  int32_t slot = Make(197, 100, 0, 0, 1);
+  int32_t fastest = 0;
+  for (int f = 0; f < 150; f++) {
+    int32_t y = ObjectSlots[slot].y;
+    Run(slot);
+    if (ObjectSlots[slot].type != 197) {
+      break;
+    }
+    fastest = std::max(fastest, ObjectSlots[slot].y - y);
+  }
+  EXPECT_EQ(fastest, 20);
 }
 
 TEST_F(PickupTest, ExplosiveDependsOnWhoPlays) {
