@@ -828,4 +828,50 @@ TEST_F(DoorTest, TeleporterSendsAPlayerStandingOnItInPlay) {
   OverlayX = 0;
 }
 
+// A power door risen over a player standing in its doorway (feet on its
+// bottom edge) reaches down to him and stays open; left, it closes 50 frames
+// later. Walked into while shut, it puts him out of the side of its middle.
+TEST_F(DoorTest, PowerDoorsHoldTheirDoorwayAndPutThePlayerOutByTheirMiddleInPlay) {
+  for (uint16_t type : {31, 69}) {
+    SCOPED_TRACE(type);
+    ClearObjectSlots();
+    int32_t h = type == 69 ? 128 : 96;
+    SizeFromTable(type);
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    int32_t door = Make(type, 968, 600 - h, 0, 0);
+    SetUpAll();
+    const ObjectRecord& o = ObjectSlots[door];
+    for (int f = 0; f < 150; f++) {
+      RunFrame();
+    }
+    EXPECT_EQ(o.state, 2) << "held open over the player";
+    EXPECT_EQ(o.y, 600 - 2 * h);
+    StandPlayerAt(1300, 600);
+    int frames = 0;
+    while (o.state == 2 && frames < 100) {
+      RunFrame();
+      frames++;
+    }
+    EXPECT_EQ(frames, 50 - 1) << "the last frame in it counts as the first of the 50";
+  }
+  struct Case {
+    int32_t along, speed, hotAfter;  // from its x
+  } cases[] = {{31, 6, -24}, {32, 6, 32}, {33, -6, 64 + 48}, {32, -6, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.along << " speed " << c.speed);
+    ClearObjectSlots();
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    Make(31, 1000 - c.along, 540, 0, 4);  // opens only by its switch
+    SetUpAll();
+    RunFrame();
+    PlayerSpeedX = c.speed;
+    RunFrame();
+    EXPECT_EQ(CameraX + PlayerHotX, 1000 - c.along + c.hotAfter);
+  }
+  PlayerSpeedX = 0;
+  HudMessageText[0] = '\0';
+}
+
 }  // namespace
