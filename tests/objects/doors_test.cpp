@@ -854,6 +854,13 @@ TEST_F(DoorTest, PowerDoorsHoldTheirDoorwayAndPutThePlayerOutByTheirMiddleInPlay
       frames++;
     }
     EXPECT_EQ(frames, 50 - 1) << "the last frame in it counts as the first of the 50";
+    frames = 0;
+    while (o.state == 3 && frames < 100) {
+      RunFrame();
+      frames++;
+    }
+    EXPECT_EQ(frames, h / 4 + 1) << "down 4 a frame";
+    EXPECT_EQ(o.y, 600 - h);
   }
   struct Case {
     int32_t along, speed, hotAfter;  // from its x
@@ -867,6 +874,31 @@ TEST_F(DoorTest, PowerDoorsHoldTheirDoorwayAndPutThePlayerOutByTheirMiddleInPlay
     SetUpAll();
     RunFrame();
     PlayerSpeedX = c.speed;
+    RunFrame();
+    EXPECT_EQ(CameraX + PlayerHotX, 1000 - c.along + c.hotAfter);
+  }
+  PlayerSpeedX = 0;
+  HudMessageText[0] = '\0';
+}
+
+// A player inside a closed door's box moving right, left of its middle (16
+// in), is put out on its left; a plain door opening moves 32 left and does
+// the same by its new middle.
+TEST_F(DoorTest, ClosedDoorsPutThePlayerOutByTheirMiddleInPlay) {
+  struct Case {
+    uint8_t lock;
+    int32_t along, hotAfter;  // from its x before it opens
+  } cases[] = {{5, 15, -24}, {5, 16, 16}, {0, -17, -32 - 24}, {0, -16, -16}};
+  SizeFromTable(81);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.lock) << " at " << c.along);
+    ClearObjectSlots();
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    Make(81, 1000 - c.along, 540, 0, c.lock);
+    SetUpAll();
+    RunFrame();
+    PlayerSpeedX = 6;
     RunFrame();
     EXPECT_EQ(CameraX + PlayerHotX, 1000 - c.along + c.hotAfter);
   }
