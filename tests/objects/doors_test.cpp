@@ -249,9 +249,11 @@ TEST_F(DoorTest, DoorsToggleByGroupAndMirroredDoorsShiftRight) {
     }
     EXPECT_EQ(o.frame, c.lastFrame);
     FireTrigger(9);
-    for (int i = 0; i < 30 && o.type != c.closed; i++) {
+    int frames = 0;
+    for (; frames < 30 && o.type != c.closed; frames++) {
       Run(door);
     }
+    EXPECT_EQ(frames, 5 * c.lastFrame) << "a frame of its opening back every 5";
     EXPECT_EQ(o.type, c.closed);
     EXPECT_EQ(o.x, 200);
     EXPECT_EQ(o.drawFlags, c.openFlags);  // a mirrored door stays mirrored
