@@ -809,6 +809,7 @@ TEST_F(DoorTest, TeleporterSendsAPlayerStandingOnItInPlay) {
   SizeFromTable(13);
   StandPlayerAt(1032, 600);
   RunFrame();
+  PlayerSpeedX = 10;  // walking onto it
   int32_t a = Make(13, 1000, 590, 5, 0);
   int32_t b = Make(13, 2000, 900, 5, 0);
   SetUpAll();
@@ -817,6 +818,8 @@ TEST_F(DoorTest, TeleporterSendsAPlayerStandingOnItInPlay) {
   EXPECT_EQ(CameraY + PlayerHotY, 590 + 16);
   EXPECT_EQ(ObjectSlots[a].state, 1);
   EXPECT_EQ(InputLockAll, -1);
+  EXPECT_EQ(PlayerSpeedY, -2) << "lifted off it";
+  EXPECT_EQ(PlayerSpeedX, 0);
   int frames = 0;
   while (ObjectSlots[b].state != 255 && frames < 100) {
     RunFrame();
