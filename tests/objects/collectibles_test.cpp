@@ -12,8 +12,10 @@
 #include "level/progress.h"
 #include "level/projectiles.h"
 #include "level/tilemap.h"
+#include "media/dialogue.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -47,6 +49,7 @@ TEST_F(PickupTest, ItemBoxContentsRiseThenGiveWithoutATouch) {
       runs++;
     }
     const ObjectRecord& o = ObjectSlots[slot];
+    EXPECT_EQ(runs, 24) << "8 a frame, a pixel slower every second frame";
     EXPECT_EQ(std::string(HudMessageText), c.text);
     EXPECT_EQ(Played(), c.sounds);
     EXPECT_LE(o.y, 436);  // risen 64 pixels
@@ -133,6 +136,23 @@ TEST_F(PickupTest, PlacedChargeFallsBeepsThreeTimesAndExplodes) {
   EXPECT_EQ(p.type, 198);
   EXPECT_EQ(p.x, 100 - 51);
   EXPECT_EQ(p.y, lastY - 36);
+}
+
+TEST_F(PickupTest, PlacedChargeFallsAtMostTwentyAFrame) {
+  for (int x = 0; x < 400; x += 32) {
+    SetTile(x, 1200, 1);
+  }
+  int32_t slot = Make(197, 100, 0, 0, 1);
+  int32_t fastest = 0;
+  for (int f = 0; f < 150; f++) {
+    int32_t y = ObjectSlots[slot].y;
+    Run(slot);
+    if (ObjectSlots[slot].type != 197) {
+      break;
+    }
+    fastest = std::max(fastest, ObjectSlots[slot].y - y);
+  }
+  EXPECT_EQ(fastest, 20);
 }
 
 TEST_F(PickupTest, ExplosiveDependsOnWhoPlays) {
@@ -274,3 +294,92 @@ TEST_F(PickupTest, TutorialItemInPlayAndInADemo) {
 }
 
 }  // namespace
+
+// What each pickup gives, met as in play: the player walks onto it (or breaks
+// the crate that holds it) and the passes run; the draw pass finds the touch.
+TEST_F(PickupTest, WhatEachPickupGivesThePlayer) {
+  enum Counter { POINTS, AMMO, ITEMS, STORED, LIVES, RINGS, CARDS, POWER };
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param1, param2, character;
+    Counter counter;
+    int index, gain;
+    int32_t points;
+  } cases[] = {
+      {"fire shield in a crate", 12, 0, 0, CHAR_ZOVAK, STORED, 0, 1, 10},
+      {"water shield in a crate", 12, 0, 2, CHAR_LIRAE, STORED, 2, 1, 10},
+      {"extra life in a crate", 12, 0, 4, CHAR_ZOVAK, LIVES, 0, 1, 0},
+      {"shoe charge-up in a crate", 12, 4, 6, CHAR_ZOVAK, ITEMS, 0, 5, 10},
+      {"ring of a row", 142, 0, 1, CHAR_ZOVAK, RINGS, 0, 1, 0},
+      {"power ring for the hero", 77, 0, 0, CHAR_ZOVAK, POWER, 0, 1, 0},
+      {"power ring for the princess", 77, 0, 0, CHAR_LIRAE, POINTS, 0, 0, 1000},
+      {"access card", 83, 0, 1, CHAR_ZOVAK, CARDS, 1, 1, 0},
+      {"laser rifle", 236, 0, 0, CHAR_LIRAE, AMMO, 1, 25, 500},
+      {"laser charge pack", 431, 0, 0, CHAR_LIRAE, AMMO, 1, 7, 0},
+      {"fuel cell", 431, 0, 1, CHAR_LIRAE, AMMO, 2, 5, 0},
+      {"ion charge pack", 431, 0, 2, CHAR_LIRAE, AMMO, 3, 50, 0},
+      {"health fruit", 272, 0, 3, CHAR_LIRAE, STORED, 6, 1, 0},
+      {"explosive", 197, 0, 0, CHAR_ZOVAK, ITEMS, 1, 1, 0},
+      {"tutorial item, a unit each of 40 frames", 14, 0, 0, CHAR_LIRAE, AMMO, 0, 40, 0},
+  };
+  auto count = [](Counter c, int i) -> int32_t {
+    const PlayerBlockRecord& p = PlayerBlock;
+    switch (c) {
+      case AMMO:
+        return p.Ammo[i];
+      case ITEMS:
+        return p.ItemCounts[i];
+      case STORED:
+        return p.StoredItems[i];
+      case LIVES:
+        return p.Lives;
+      case RINGS:
+        return p.Rings;
+      case CARDS:
+        return p.AccessCards[i] != 0;
+      case POWER:
+        return p.InvincibleTimer;
+      default:
+        return 0;
+    }
+  };
+  PlayerBlockRecord kept = PlayerBlock;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearObjectSlots();
+    PlayerBlock = kept;
+    PlayerBlock.ActiveCharacter = ActiveCharCopy = c.character;
+    PlayerBlock.InvincibleTimer = 0;
+    PlayerBlock.Lives = 3;
+    PlayerBlock.Score[c.character] = 0;
+    PowerRingRequest = 0;
+    ProgressRecord.StoryBytes[0] = 0;
+    // The hero breaks crates by attacking them; a pickup lies at his feet.
+    PlayerAttacking = c.type == 12 ? -1 : 0;
+    PlayerAttackPower = 5;
+    StandPlayerAt(1000, 500);
+    RunFrame();  // the frame before: the player is there
+    SizeFromTable(c.type);
+    int32_t x = 1000 - SpriteDefs[c.type].w / 2;
+    int32_t y = 500 - SpriteDefs[c.type].h / 2;
+    if (c.type == 142) {
+      x = 1000 - 8;  // the first ring's middle over the hot spot
+      y = 500 - 40;
+    }
+    Make(c.type, x, y, c.param1, c.param2);
+    SetUpAll();
+    int32_t before = count(c.counter, c.index);
+    for (int f = 0; f < 40; f++) {
+      RunFrame();
+    }
+    EXPECT_EQ(count(c.counter, c.index) - before, c.gain);
+    EXPECT_EQ(PlayerBlock.Score[c.character], c.points);
+  }
+  PlayerAttacking = 0;
+  PlayerAttackPower = 0;
+  PowerRingRequest = 0;
+  InputLockAll = 0;
+  ResetDialogue();
+  PlayerBlock = kept;
+}

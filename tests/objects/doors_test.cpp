@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "media/palette.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -247,9 +249,11 @@ TEST_F(DoorTest, DoorsToggleByGroupAndMirroredDoorsShiftRight) {
     }
     EXPECT_EQ(o.frame, c.lastFrame);
     FireTrigger(9);
-    for (int i = 0; i < 30 && o.type != c.closed; i++) {
+    int frames = 0;
+    for (; frames < 30 && o.type != c.closed; frames++) {
       Run(door);
     }
+    EXPECT_EQ(frames, 5 * c.lastFrame) << "a frame of its opening back every 5";
     EXPECT_EQ(o.type, c.closed);
     EXPECT_EQ(o.x, 200);
     EXPECT_EQ(o.drawFlags, c.openFlags);  // a mirrored door stays mirrored
@@ -724,6 +728,187 @@ TEST_F(DoorTest, AlarmAndLightningSwitches) {
   EXPECT_EQ(InstalledPalette[100].g, 44);
   Run(storm);
   EXPECT_EQ(InstalledPalette[100].g, 20);
+}
+
+// Each door, switch and exit as play meets it: the player stands in its box,
+// the draw pass finds the touch, and the passes run on. A rising gate far off
+// carries the tag the switches fire, to show the firing.
+TEST_F(DoorTest, DoorsSwitchesAndExitsMetInPlay) {
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param1, param2;
+    int32_t along, depth;  // the hot spot in its box
+    bool up;               // the Up key held
+    int frames;
+    std::function<void(const ObjectRecord&)> check;
+  } cases[] = {
+      {"plain closed door", 81, 40, 0, 16, 90, false, 3,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.type, 82);
+         EXPECT_EQ(o.x, 1000 - 16 - 32);
+       }},
+      {"power door opening to a touch", 31, 41, 0, 32, 90, false, 30,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.state, 2);
+         EXPECT_EQ(o.y, 600 - 90 - 96) << "96 up, 4 a frame";
+       }},
+      {"up switch", 84, 7, 0, 16, 30, true, 3,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.frame, 1);
+         EXPECT_EQ(UpSwitchLatch, -1);
+       }},
+      {"touch trigger", 93, 7, 0, 16, 30, false, 3, [](const ObjectRecord& o) { EXPECT_EQ(o.state, 1); }},
+      {"checkpoint", 78, 0, 0, 16, 60, false, 3,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.frame, 1);
+         EXPECT_EQ(CheckpointX, CameraX);
+         EXPECT_EQ(CheckpointY, CameraY);
+       }},
+      // The play loop leaves at the end of the frame of the touch.
+      {"level exit skipping two", 429, 0, 2, 8, 100, false, 2,
+       [](const ObjectRecord&) {
+         EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 40 + 3);
+         EXPECT_EQ(LeaveLevelFlag, -1);
+       }},
+  };
+  int32_t checkpointX = CheckpointX, checkpointY = CheckpointY;
+  ClearPersistentList();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearObjectSlots();
+    ProgressRecord.CurrentLevelIndex = 40;
+    LeaveLevelFlag = 0;
+    UpSwitchLatch = 0;
+    PowerState = 3;
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    SizeFromTable(c.type);
+    int32_t slot = Make(c.type, 1000 - c.along, 600 - c.depth, c.param1, c.param2);
+    int32_t gate = Make(69, 3000, 3000, 7, 128);
+    SetUpAll();
+    HoldUp(c.up);
+    for (int f = 0; f < c.frames; f++) {
+      RunFrame();
+    }
+    HoldUp(false);
+    c.check(ObjectSlots[slot]);
+    EXPECT_EQ(ObjectSlots[gate].state != 0, c.param1 == 7) << "the group fired";
+  }
+  PowerState = 0;
+  UpSwitchLatch = 0;
+  LeaveLevelFlag = 0;
+  CheckpointX = checkpointX;
+  CheckpointY = checkpointY;
+  ClearPersistentList();
+}
+
+// The pad sends the player standing on it after thirty frames, to 128 left
+// of its partner.
+TEST_F(DoorTest, TeleporterSendsAPlayerStandingOnItInPlay) {
+  SizeFromTable(13);
+  StandPlayerAt(1032, 600);
+  RunFrame();
+  PlayerSpeedX = 10;  // walking onto it
+  int32_t a = Make(13, 1000, 590, 5, 0);
+  int32_t b = Make(13, 2000, 900, 5, 0);
+  SetUpAll();
+  RunFrame();  // drawn: the touch
+  RunFrame();  // stood on: the send starts
+  EXPECT_EQ(CameraY + PlayerHotY, 590 + 16);
+  EXPECT_EQ(ObjectSlots[a].state, 1);
+  EXPECT_EQ(InputLockAll, -1);
+  EXPECT_EQ(PlayerSpeedY, -2) << "lifted off it";
+  EXPECT_EQ(PlayerSpeedX, 0);
+  int frames = 0;
+  while (ObjectSlots[b].state != 255 && frames < 100) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(frames, 30);
+  EXPECT_EQ(CameraX, 2000 - 128);
+  EXPECT_EQ(CameraY, 900 - (PlayerScreenY + 100));
+  InputLockAll = 0;
+  TeleportActive = 0;
+  OverlayX = 0;
+}
+
+// A power door risen over a player standing in its doorway (feet on its
+// bottom edge) reaches down to him and stays open; left, it closes 50 frames
+// later. Walked into while shut, it puts him out of the side of its middle.
+TEST_F(DoorTest, PowerDoorsHoldTheirDoorwayAndPutThePlayerOutByTheirMiddleInPlay) {
+  for (uint16_t type : {31, 69}) {
+    SCOPED_TRACE(type);
+    ClearObjectSlots();
+    int32_t h = type == 69 ? 128 : 96;
+    SizeFromTable(type);
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    int32_t door = Make(type, 968, 600 - h, 0, 0);
+    SetUpAll();
+    const ObjectRecord& o = ObjectSlots[door];
+    for (int f = 0; f < 150; f++) {
+      RunFrame();
+    }
+    EXPECT_EQ(o.state, 2) << "held open over the player";
+    EXPECT_EQ(o.y, 600 - 2 * h);
+    StandPlayerAt(1300, 600);
+    int frames = 0;
+    while (o.state == 2 && frames < 100) {
+      RunFrame();
+      frames++;
+    }
+    EXPECT_EQ(frames, 50 - 1) << "the last frame in it counts as the first of the 50";
+    frames = 0;
+    while (o.state == 3 && frames < 100) {
+      RunFrame();
+      frames++;
+    }
+    EXPECT_EQ(frames, h / 4 + 1) << "down 4 a frame";
+    EXPECT_EQ(o.y, 600 - h);
+  }
+  struct Case {
+    int32_t along, speed, hotAfter;  // from its x
+  } cases[] = {{31, 6, -24}, {32, 6, 32}, {33, -6, 64 + 48}, {32, -6, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.along << " speed " << c.speed);
+    ClearObjectSlots();
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    Make(31, 1000 - c.along, 540, 0, 4);  // opens only by its switch
+    SetUpAll();
+    RunFrame();
+    PlayerSpeedX = c.speed;
+    RunFrame();
+    EXPECT_EQ(CameraX + PlayerHotX, 1000 - c.along + c.hotAfter);
+  }
+  PlayerSpeedX = 0;
+  HudMessageText[0] = '\0';
+}
+
+// A player inside a closed door's box moving right, left of its middle (16
+// in), is put out on its left; a plain door opening moves 32 left and does
+// the same by its new middle.
+TEST_F(DoorTest, ClosedDoorsPutThePlayerOutByTheirMiddleInPlay) {
+  struct Case {
+    uint8_t lock;
+    int32_t along, hotAfter;  // from its x before it opens
+  } cases[] = {{5, 15, -24}, {5, 16, 16}, {0, -17, -32 - 24}, {0, -16, -16}};
+  SizeFromTable(81);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.lock) << " at " << c.along);
+    ClearObjectSlots();
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    Make(81, 1000 - c.along, 540, 0, c.lock);
+    SetUpAll();
+    RunFrame();
+    PlayerSpeedX = 6;
+    RunFrame();
+    EXPECT_EQ(CameraX + PlayerHotX, 1000 - c.along + c.hotAfter);
+  }
+  PlayerSpeedX = 0;
+  HudMessageText[0] = '\0';
 }
 
 }  // namespace

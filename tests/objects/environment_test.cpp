@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "level/levelpalette.h"
+#include "level/playerdraw.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/progress.h"
@@ -21,6 +22,7 @@
 #include "media/sprite_fixture.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -332,6 +334,85 @@ TEST_F(EnvironmentTest, WaitingCompanionFollowsOnceLeftBehind) {
   EXPECT_EQ(ObjectSlots[waiting].x, 310);
   EXPECT_EQ(ObjectSlots[waiting].state, 0);
   EXPECT_EQ(ObjectSlots[waiting].work4, 0);  // its own first run is still to come
+  CompanionOffsetX = 0;
+}
+
+// Met as play meets them: the zone the player walks into starts its music,
+// the hint sign shows its hint and goes, and the water line takes the player
+// under as the feet cross it falling and out as the head crosses it rising.
+TEST_F(MusicZoneTest, ZoneHintAndWaterLineMetInPlay) {
+  for (int i = 0; i < 64; i++) {
+    UnderwaterPalette[i] = RGB{1, 2, 3, 0};
+    LevelPalette[i] = RGB{4, 5, 6, 0};
+  }
+  for (uint16_t type : {89, 135, 210}) {
+    SizeFromTable(type);
+  }
+  CurrentMusic = 5;
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  int32_t zone = Make(89, 984, 580, 0, 7);
+  int32_t hint = Make(135, 1200, 580, 3, 0);
+  int32_t line = Make(210, 1400, 600, 0, 4);
+  SetUpAll();
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(CurrentMusic, 7);
+  EXPECT_EQ(ObjectSlots[hint].type, 135) << "not reached yet";
+
+  StandPlayerAt(1216, 600);
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(ObjectSlots[hint].type, 0);
+  EXPECT_EQ(std::string(HudMessageText), "HINT: [USE ELEVATOR BY PRESSING UP/DOWN[");
+  EXPECT_EQ(Played(), std::vector<int>{35});
+
+  // Falling into the water, then jumping out of it.
+  UnderwaterFlag = 0;
+  StandPlayerAt(1416, 590);
+  int frames = 0;
+  while (UnderwaterFlag == 0 && frames < 20) {
+    PlayerSpeedY = 3;
+    CameraY += 3;
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(UnderwaterFlag, -1);
+  EXPECT_EQ(CameraY + PlayerHotY, 602 + 3) << "the frame after the feet went in";
+  EXPECT_EQ(ObjectSlots[line].state, 1);
+  EXPECT_TRUE(Same(InstalledPalette[1], RGB{1, 2, 3, 0}));
+  while (UnderwaterFlag == -1 && frames < 60) {
+    PlayerSpeedY = -3;
+    CameraY -= 3;
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(UnderwaterFlag, 0);
+  EXPECT_EQ(ObjectSlots[line].state, 2);
+  EXPECT_LT(CameraY + PlayerScreenY - 3, 600) << "the head went out";
+  EXPECT_TRUE(Same(InstalledPalette[1], RGB{4, 5, 6, 0}));
+  PlayerSpeedY = 0;
+}
+
+// The follower reads which way the hero's sprite faces as his animation step
+// leaves it each frame: facing left he has it on his right, 64 off, facing
+// right on his left, 50 off.
+TEST_F(EnvironmentTest, FollowerKeepsBehindTheHeroAsHeTurnsInPlay) {
+  uint8_t facing = PlayerBlock.Facing;
+  CompanionOffsetX = 0;
+  CameraLimits.maxY = 5000;
+  Make(255, 1000, 500, 0, 0);
+  for (uint8_t face : {0, 1}) {
+    SCOPED_TRACE(int(face));
+    PlayerBlock.Facing = face;
+    for (int f = 0; f < 60; f++) {
+      AnimateZovak();  // the hero drawn the frame before
+      RunFrame();
+    }
+    EXPECT_EQ(CompanionOffsetX, face == 0 ? 64 : -50);
+  }
+  PlayerBlock.Facing = facing;
+  CompanionPaletteSlot = 0;
   CompanionOffsetX = 0;
 }
 

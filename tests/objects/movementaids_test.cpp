@@ -5,11 +5,18 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "level/levelfixture.h"
+#include "level/levelsetup.h"
 #include "level/player.h"
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "media/sprites.h"
 #include "objects/moverfixture.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -612,11 +619,14 @@ TEST_F(MovementAidsTest, UpperLoopQuartersStepTheSpeedOnceEveryTenFrames) {
     PlayerHotX = c.hotX;
     PlayerHotY = 100;
     PlayerSpeedX = c.speed;
-    int changes = 0;
+    int changes = 0, changedAt = -1;
     for (int i = 0; i < 10; i++) {
       int32_t speed = PlayerSpeedX;
       Run(q);
-      changes += PlayerSpeedX != speed;
+      if (PlayerSpeedX != speed) {
+        changes++;
+        changedAt = i;
+      }
       if (changes == 0) {
         EXPECT_EQ(PlayerHotY + CameraY, 1100 + c.stand) << i;
         if (c.angle >= 0) {
@@ -626,10 +636,219 @@ TEST_F(MovementAidsTest, UpperLoopQuartersStepTheSpeedOnceEveryTenFrames) {
       EXPECT_EQ(PlayerHeldByObject, -1);
     }
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changedAt, 9) << "on the tenth frame";
     EXPECT_EQ(PlayerSpeedX, c.after);
     EXPECT_EQ(CameraX, 1000);
     FreeObject(q);
   }
+}
+
+// Each spring as play meets it: the player steps onto it, the draw pass finds
+// the touch, and from the third frame it pushes for five frames, by its kind.
+TEST_F(MovementAidsTest, SpringsPushByKindForFiveFramesInPlay) {
+  // A player still on it when it settles sets it off again.
+  struct Case {
+    uint8_t p2;
+    int32_t speedX, speedY, dx, dy;
+    uint8_t direction;
+    std::vector<int> sounds;  // the frames it sounds on
+  } cases[] = {
+      {0, 0, -20, 0, -1, 0, {1, 8}},
+      {1, 40, 0, 16, 0, 1, {1}},
+      {2, 20, 0, 0, 0, 0, {1, 8}},
+      {3, -40, 0, -16, 0, 3, {1}},
+  };
+  SizeFromTable(17);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.p2));
+    StandPlayerAt(600, 600);
+    RunFrame();
+    int32_t s = Place(17, 600 - SpriteDefs[17].w / 2, 600 - SpriteDefs[17].h / 2, 0, c.p2);
+    InitLevelObjects();
+    std::vector<int> pushes, sounds;
+    for (int f = 0; f < 9; f++) {
+      int32_t x = CameraX, y = CameraY;
+      PlayerSpeedX = PlayerSpeedY = 0;
+      SpringDirection = 0;
+      RunFrame();
+      if (!TakeSounds().empty()) {
+        sounds.push_back(f);
+      }
+      if (PlayerSpeedX == 0 && PlayerSpeedY == 0) {
+        EXPECT_EQ(CameraX, x) << f;
+        EXPECT_EQ(CameraY, y) << f;
+        continue;
+      }
+      pushes.push_back(f);
+      EXPECT_EQ(PlayerSpeedX, c.speedX) << f;
+      EXPECT_EQ(PlayerSpeedY, c.speedY) << f;
+      EXPECT_EQ(CameraX - x, c.dx) << f;
+      EXPECT_EQ(CameraY - y, c.dy) << f;
+      EXPECT_EQ(SpringDirection, c.direction) << f;
+    }
+    EXPECT_EQ(pushes, (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(sounds, c.sounds);
+    FreeObject(s);
+  }
+  SpringDirection = 0;
+}
+
+// The launcher takes the hero whose top is at most 15 pixels below its own;
+// the launch stop ends the ride and stands him 64 below its top.
+TEST_F(MovementAidsTest, LauncherReachAndTheStopsStandInPlay) {
+  SizeFromTable(3);
+  SizeFromTable(241);
+  for (int32_t below : {15, 16}) {
+    SCOPED_TRACE(below);
+    RideVX = RideVY = 0;
+    RideAngle = 256;
+    PlayerSpeedX = 0;
+    InputLockAll = 0;
+    StandPlayerAt(600, 600);
+    RunFrame();
+    int32_t top = CameraY + PlayerScreenY;
+    int32_t l = Place(3, 568, top - below, 4, 64);
+    InitLevelObjects();
+    for (int f = 0; f < 3; f++) {
+      RunFrame();
+    }
+    EXPECT_EQ(RideVX, below <= 15 ? 4 << 16 : 0);
+    EXPECT_EQ(PlayerSpeedX, below <= 15 ? 20 : 0);
+    FreeObject(l);
+  }
+  StandPlayerAt(900, 600);
+  RunFrame();
+  int32_t stop = Place(241, 870, 540, 0, 0);
+  InitLevelObjects();
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(CameraY + PlayerHotY, 540 + 64);
+  EXPECT_EQ(RideVX, 0);
+  EXPECT_EQ(RideAngle, 256);
+  EXPECT_EQ(InputLockAll, 0);
+  FreeObject(stop);
+  PlayerSpeedX = 0;
+}
+
+// Dropped from high up the ball falls at most 20 pixels a frame and bounces
+// off the floor at half that.
+TEST_F(MovementAidsTest, HeavyBallFallsAtMostTwentyAFrame) {
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(36, c, 1);  // floor at y 1152
+  }
+  int32_t b = Place(264, 100, 0, 0, 0);
+  ObjectRecord& o = ObjectSlots[b];
+  int32_t fastest = 0;
+  int frames = 0;
+  while (o.work0 >= 0 && frames < 200) {
+    fastest = std::max(fastest, o.work0);
+    Run(b);
+    frames++;
+  }
+  EXPECT_EQ(fastest, 20);
+  EXPECT_EQ(o.work0, -10);
+}
+
+// Each aid as play meets it: the player's hot spot at (1000, 600), the draw
+// pass finds the touch, and the passes run on with the speeds the player
+// has each frame. The check sees how far the view (so the player) moved.
+TEST_F(MovementAidsTest, AidsMetInPlay) {
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param1, param2;
+    int32_t x, y;
+    int32_t speedX, speedY;  // the player's, each frame
+    int frames;
+    std::function<void(const ObjectRecord&, int32_t dx, int32_t dy)> check;
+  } cases[] = {
+      {"conveyor", 36, 2, 1, 968, 598, 0, 3, 4,
+       [](const ObjectRecord& o, int32_t dx, int32_t) {
+         EXPECT_EQ(CameraY + PlayerHotY, o.y);
+         EXPECT_EQ(dx, 3 * 3) << "3 a frame from the touch";
+       }},
+      {"ramp, second column", 141, 0, 0, 980, 550, 0, 0, 2,
+       [](const ObjectRecord& o, int32_t, int32_t) { EXPECT_EQ(CameraY + PlayerHotY, o.y + 48); }},
+      {"slow strip", 200, 0, 2, 968, 590, 40, 0, 2,
+       [](const ObjectRecord&, int32_t, int32_t) { EXPECT_EQ(PlayerSpeedX, 5); }},
+      {"updraft", 394, 0, 0, 980, 590, 0, 0, 1,
+       [](const ObjectRecord&, int32_t, int32_t dy) {
+         EXPECT_EQ(PlayerSpeedY, -5);
+         EXPECT_EQ(dy, -1);
+       }},
+      {"bounce pad", 407, 0, 0, 984, 590, 0, 12, 3,
+       [](const ObjectRecord&, int32_t, int32_t dy) {
+         EXPECT_EQ(PlayerSpeedY, -11);
+         EXPECT_EQ(dy, -1);
+       }},
+      {"bumper", 264, 0, 3, 950, 550, 0, 0, 2,
+       [](const ObjectRecord&, int32_t, int32_t) { EXPECT_EQ(PlayerSpeedX, 40); }},
+      {"heavy ball pushed", 264, 0, 0, 1010, 520, 20, 0, 3,
+       [](const ObjectRecord& o, int32_t, int32_t) {
+         EXPECT_EQ(PlayerPushing, -1);
+         EXPECT_EQ(o.work1, 5);
+       }},
+      {"flat slope segment", 18, 0, 255, 984, 598, 0, 3, 2,
+       [](const ObjectRecord& o, int32_t, int32_t) { EXPECT_EQ(CameraY + PlayerHotY, o.y); }},
+      {"loop layer switch", 204, 0, 0, 984, 580, 0, 0, 2,
+       [](const ObjectRecord&, int32_t, int32_t) { EXPECT_EQ(LoopLayer, 1); }},
+      {"loop quarter, column 40", 203, 0, 0, 1000 - 176, 600 - 48 - 2, 0, 3, 2,
+       [](const ObjectRecord& o, int32_t, int32_t) {
+         EXPECT_EQ(CameraY + PlayerHotY, o.y + 48);
+         EXPECT_EQ(SpriteRecords[0].angle, 128 - 32);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLevelFixture(80, 40);
+    LoopLayer = 0;
+    TriggerToggle = 0;
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    int32_t slot = Place(c.type, c.x, c.y, c.param1, c.param2);
+    InitLevelObjects();
+    int32_t x = CameraX, y = CameraY;
+    for (int f = 0; f < c.frames; f++) {
+      PlayerSpeedX = c.speedX;
+      PlayerSpeedY = c.speedY;
+      RunFrame();
+    }
+    c.check(ObjectSlots[slot], CameraX - x, CameraY - y);
+    TakeSounds();
+  }
+  PlayerSpeedX = PlayerSpeedY = 0;
+  LoopLayer = 0;
+}
+
+// The play loop lays the player on a chain of slope segments after the
+// objects run: standing on profile 2 at column 10 puts the feet 26 below the
+// segment's top, and walking on runs the column into the next segment.
+TEST_F(MovementAidsTest, SlopeChainHoldsThePlayerInPlay) {
+  StandPlayerAt(1000, 620);
+  RunFrame();
+  int32_t a = Place(18, 990, 600, 4, 2);
+  Place(18, 1022, 584, 5, 2);  // the next one, a step up the rise
+  InitLevelObjects();
+  auto frame = [] {
+    ObjUpdateAll();
+    ApplySlopeGround();
+    ObjDrawAll(-1);
+    ObjDrawAll(0);
+  };
+  PlayerSpeedY = 3;
+  frame();
+  PlayerSpeedY = 3;
+  frame();
+  EXPECT_EQ(CameraY + PlayerHotY, 600 + 26);
+  EXPECT_EQ(SlopeChainHead, a);
+  // 25 fifths a frame: the column reaches 35, column 3 of the next segment.
+  PlayerSpeedX = 25;
+  CameraX += 20;  // the player walked to column 30
+  PlayerSpeedY = 3;
+  frame();
+  EXPECT_EQ(CameraY + PlayerHotY, 584 + 31 - 3 / 2);
+  EXPECT_NE(SlopeChainHead, a);
+  PlayerSpeedX = PlayerSpeedY = 0;
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "frontend/cinematic.h"
 #include "level/hud.h"
+#include "level/levelfixture.h"
 #include "level/pickups.h"
 #include "level/player.h"
+#include "level/tilemap.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "objects/storyexits.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -77,9 +83,11 @@ TEST_F(SidekickTest, StationStopsTheClockOnlyWhileInViewAfterItsComplaint) {
   PlayerDown = 0;
   CountdownExpired = -1;
   Touch(s, false);
-  for (int f = 0; f < 40; f++) {
+  for (int f = 0; f < 39; f++) {
     Run(s);
   }
+  EXPECT_EQ(o.state, 2) << "40 frames in view after the countdown's end";
+  Run(s);
   EXPECT_EQ(o.state, 3);
   EXPECT_STREQ(HudMessageText, "FENNO: \"READY! GET HIM OVER HERE!\"");
   EXPECT_EQ(ObjectSlots[group].state, 1) << "its group fired";
@@ -129,6 +137,117 @@ TEST_F(SidekickTest, PursuerChasesCatchesAndIsKnockedBack) {
   Run(s);
   EXPECT_EQ(o.frame, 9);
   EXPECT_EQ(o.x, x - 12) << "facing right, it is pushed left";
+}
+
+// The station sets the HUD counting down 45 seconds; the pursuer, once in
+// view, gives chase and catches a hero standing in its reach for 3 health,
+// once while the hit blinks.
+TEST_F(SidekickTest, TrapCountsDownAndThePursuerCatchesInPlay) {
+  PlayerBlockRecord kept = PlayerBlock;
+  PlayerBlock.ActiveCharacter = ActiveCharCopy = CHAR_ZOVAK;
+  PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.MaxHealth[CHAR_ZOVAK] = 25;
+  PlayerBlock.InvincibleTimer = 0;
+  PlayerBlock.ShieldType = SHIELD_NONE;
+  PlayerBlock.PlayerState = 0;
+  TeleportActive = 0;
+  SizeFromTable(140);
+  Srand(77);
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  Make(140, 200, 100, 0, 0);
+  Make(140, 940, 510, 0, 64);  // the hero 60 into its reach, on its ground line
+  RunFrame();
+  EXPECT_EQ(PlayerBlock.TimerMode, -1);
+  EXPECT_EQ(TimerMinutes, 0);
+  EXPECT_EQ(TimerSeconds, 45);
+  int frames = 1;
+  while (PlayerBlock.Health[CHAR_ZOVAK] == 25 && frames < 20) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 22);
+  for (int f = 0; f < 20; f++) {
+    RunFrame();
+  }
+  EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 22) << "not again while the hit blinks";
+  InputLockAll = 0;
+  TimerMinutes = TimerSeconds = 0;
+  PlayerBlock = kept;
+}
+
+// The pursuer catches a hero on its ground line whose hot spot lies more
+// than 24 left of it and less than 125 right of its x.
+TEST_F(SidekickTest, PursuerReachInPlay) {
+  struct Case {
+    int32_t dx;
+    bool caught;
+  } cases[] = {{-23, true}, {-24, false}, {124, true}, {125, false}};
+  PlayerBlockRecord kept = PlayerBlock;
+  SizeFromTable(140);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dx);
+    ClearObjectSlots();
+    PlayerBlock = kept;
+    PlayerBlock.ActiveCharacter = ActiveCharCopy = CHAR_ZOVAK;
+    PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.MaxHealth[CHAR_ZOVAK] = 25;
+    PlayerBlock.InvincibleTimer = 0;
+    PlayerBlock.ShieldType = SHIELD_NONE;
+    PlayerBlock.PlayerState = 0;
+    BlinkCounter = 0;
+    Srand(77);
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    Make(140, 1000 - c.dx, 510, 0, 64);
+    for (int f = 0; f < 4; f++) {  // set-up, in view, its wait, the first chase
+      RunFrame();
+    }
+    EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK], c.caught ? 22 : 25);
+  }
+  BlinkCounter = 0;
+  InputLockAll = 0;
+  PlayerBlock = kept;
+}
+
+// It jumps at 15 when the hero is above it, rising 56, and runs at him 12 a
+// frame in the air; on the ground 5 (12 on the first step of a run).
+TEST_F(SidekickTest, PursuerRunsAndJumpsInPlay) {
+  ResetLevelFixture(80, 40);
+  for (int c = 0; c < 80; c++) {
+    SetTileAtCell(19, c, 1);  // its ground at y 608
+  }
+  SizeFromTable(140);
+  Srand(77);
+  StandPlayerAt(1200, 500);  // up and away to its right
+  RunFrame();
+  int32_t p = Make(140, 1000, 506, 0, 64);
+  const ObjectRecord& o = ObjectSlots[p];
+  for (int f = 0; f < 3; f++) {
+    RunFrame();
+  }
+  ASSERT_EQ(o.state, 2);
+  auto chase = [&](int frames, int32_t* highest) {
+    std::vector<int32_t> steps;
+    for (int f = 0; f < frames; f++) {
+      int32_t x = o.x;
+      RunFrame();
+      if (std::find(steps.begin(), steps.end(), o.x - x) == steps.end()) {
+        steps.push_back(o.x - x);
+      }
+      *highest = std::min(*highest, o.y);
+    }
+    std::sort(steps.begin(), steps.end());
+    return steps;
+  };
+  int32_t highest = o.y;
+  EXPECT_EQ(chase(60, &highest), (std::vector<int32_t>{0, 12}));
+  EXPECT_EQ(highest, 506 - 56);
+  for (int f = 0; f < 100 && o.work1 != 0; f++) {
+    RunFrame();  // down again
+  }
+  StandPlayerAt(o.x + 600, 620);  // level with it, far off
+  RunFrame();
+  EXPECT_EQ(chase(60, &highest), (std::vector<int32_t>{0, 5, 12}));
+  InputLockAll = 0;
 }
 
 }  // namespace

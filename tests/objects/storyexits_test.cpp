@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <array>
 
 #include "level/camera.h"
 #include "level/hud.h"
@@ -22,6 +23,7 @@
 #include "media/sprite_fixture.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -105,21 +107,28 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
   struct Case {
     uint8_t param2;
     uint8_t kind;
-    int32_t value1;
+    std::array<uint8_t, 3> items;  // the tallies: 4 the health bonus, 5 the rings'
+    std::array<int32_t, 3> values;
     bool fires, key, story;
     int32_t nextMap;  // -1: stays
     bool voice;       // voice 77 as it lands
   } cases[] = {
-      // 1800: the health bonus, 100 a point.
-      {0, 3, 1800, false, false, false, -1, false},    {1, 2, 5000, true, false, false, -1, false},
-      {2, 0, 0, false, false, false, -1, false},       {3, 3, 7000, false, false, false, 803, false},
-      {4, 2, 7000, false, true, false, -1, true},      {5, 3, 15000, false, false, true, 1404, true},
-      {6, 3, 10000, false, false, true, 900, true},    {253, 2, 1800, false, true, false, 1205, true},
-      {254, 2, 1800, false, true, false, 1205, false}, {255, 1, 10000, false, true, false, 2107, false},
+      // 1800: 18 health at 100 a point; 700: 7 rings at 100.
+      {0, 3, {4, 0, 0}, {1800, 0, 0}, false, false, false, -1, false},
+      {1, 2, {3, 4, 0}, {5000, 1800, 0}, true, false, false, -1, false},
+      {2, 0, {0, 0, 0}, {0, 0, 0}, false, false, false, -1, false},
+      {3, 3, {3, 4, 0}, {7000, 1800, 0}, false, false, false, 803, false},
+      {4, 2, {3, 4, 0}, {7000, 1800, 0}, false, true, false, -1, true},
+      {5, 3, {3, 4, 0}, {15000, 1800, 0}, false, false, true, 1404, true},
+      {6, 3, {3, 4, 0}, {10000, 1800, 0}, false, false, true, 900, true},
+      {253, 2, {4, 5, 0}, {1800, 700, 0}, false, true, false, 1205, true},
+      {254, 2, {4, 5, 0}, {1800, 700, 0}, false, true, false, 1205, false},
+      {255, 1, {6, 4, 5}, {10000, 1800, 700}, false, true, false, 2107, false},
   };
   auto count = [](char kind, int id) {
     return std::count(Events.begin(), Events.end(), SoundEvent{kind, id});
   };
+  uint16_t rings = PlayerBlock.RingsCollected;
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.param2));
     ClearObjectSlots();
@@ -129,6 +138,7 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
     int32_t s = Make(148, 0, 0, 30, c.param2);
     CompanionPaletteSlot = companion;
     PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.Health[CHAR_LIRAE] = 18;
+    PlayerBlock.RingsCollected = 7;
     MapMarker.pendingKey = 0;
     MapMarker.character = 1;
     ProgressRecord.NodeStates[2] = 0;
@@ -150,6 +160,10 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
       frames++;
     }
     const ObjectRecord& o = ObjectSlots[s];
+    // 25 frames before it comes in, 31 down to the floor at 4 a frame, and
+    // 101 until its landing frame has shown 25 times; param2 0 starts a
+    // frame later, by itself.
+    EXPECT_EQ(frames, (c.param2 == 0 ? 1 : 0) + 25 + 31 + 101);
     EXPECT_EQ(o.x, 112);
     EXPECT_GE(o.y + 95, 320);
     EXPECT_LT(o.y + 95, 324);
@@ -157,7 +171,10 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
     EXPECT_EQ(CompanionPaletteSlot, 0);
     EXPECT_EQ(ResultsKind, c.kind);
     if (c.kind != 0) {
-      EXPECT_EQ(ResultsValues[0], c.value1);
+      for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(ResultsItems[i], c.items[i]) << i;
+        EXPECT_EQ(ResultsValues[i], c.values[i]) << i;
+      }
     }
     EXPECT_EQ(ObjectSlots[relay].state, c.fires ? 1 : 0);
     EXPECT_EQ(MapMarker.pendingKey, c.key ? 30 : 0);
@@ -188,6 +205,7 @@ TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
       EXPECT_EQ(MapMarker.character, c.param2 == 6 ? 0 : 1);
     }
   }
+  PlayerBlock.RingsCollected = rings;
 }
 
 TEST_F(StoryExitTest, CapsuleLeavesAReusedCompanionSlotAlone) {
@@ -319,6 +337,43 @@ TEST_F(StoryExitTest, CapsuleGroupStartsTheLevelSongEndsInvincibilityOnceAndMayL
   PlayerBlock.InvincibleTimer = 0;
   PaletteFxLock = 0;
   ProgressRecord.CurrentLevelIndex = level;
+}
+
+// Met as play meets it: the storm puts the view 320 left of itself, and
+// after its flashes and its wait rushes left at 10 a frame until it reaches
+// the player, whom it knocks back at 25 with a hit of no points, once.
+TEST_F(StoryExitTest, StormRushesIntoThePlayerInPlay) {
+  PlayerBlockRecord kept = PlayerBlock;
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.Health[0] = 60;
+  PlayerBlock.InvincibleTimer = 0;
+  PlayerBlock.ShieldType = SHIELD_NONE;
+  BlinkCounter = 0;
+  SizeFromTable(421);
+  StandPlayerAt(900, 600);
+  RunFrame();
+  int32_t s = Make(421, 1000, 510, 0, 0);
+  const ObjectRecord& o = ObjectSlots[s];
+  RunFrame();
+  EXPECT_EQ(CameraX, 1000 - 320);
+  int frames = 0;
+  while (PlayerSpeedX != -25 && frames < 400) {
+    PlayerSpeedX = 0;
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(frames, 106 + 125 + 16 + 1) << "flashes, the wait, the rush, the touch";
+  EXPECT_EQ(PlayerBlock.Health[0], 60);
+  EXPECT_NE(BlinkCounter, 0) << "hit";
+  PlayerSpeedX = 0;
+  for (int f = 0; f < 10; f++) {
+    RunFrame();
+    EXPECT_EQ(PlayerSpeedX, 0) << "once";
+  }
+  EXPECT_GT(o.x, 1000 - 17 * 10) << "bounced back";
+  BlinkCounter = 0;
+  InputLockAll = 0;
+  PlayerBlock = kept;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "media/dialogue.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 
@@ -162,7 +163,7 @@ TEST_F(TalkTest, PartnerSwitchRunsThreeLinesChangingPlaces) {
   int32_t s = Make(291, 900, 300, 9, 0);
   PlayerScreenX = 100;
   PlayerScreenY = 80;
-  CameraX = 200;
+  CameraX = 197;
   CameraY = 40;
   PlayerSpeedX = 3;
   for (int f = 0; f < 5; f++) {
@@ -173,13 +174,14 @@ TEST_F(TalkTest, PartnerSwitchRunsThreeLinesChangingPlaces) {
   EXPECT_GT(RunToState(s, 3), 0);
   const ObjectRecord& o = ObjectSlots[s];
   EXPECT_EQ(o.work0, 1);
-  EXPECT_EQ(o.x, 300);
+  EXPECT_EQ(o.x, 297);
   EXPECT_EQ(o.y, 120);
   EXPECT_EQ(PlayerBlock.ActiveCharacter, CHAR_LIRAE);
   EXPECT_NE(PlayerBlock.Hidden, 0);
-  // The camera travels to the partner's former place, snapping at the end.
+  // The camera travels to the partner's former place 4 a frame, snapping to
+  // it from 3 away: 603 across takes 151 frames.
   int frames = RunToState(s, 4, 400);
-  EXPECT_GT(frames, 0);
+  EXPECT_EQ(frames, 151);
   EXPECT_EQ(CameraX, 900 - 100);
   EXPECT_EQ(CameraY, 300 - 80);
   EXPECT_NE(PlayerFrozen, 0);
@@ -202,6 +204,13 @@ TEST_F(TalkTest, PartnerSwitchRunsThreeLinesChangingPlaces) {
 }
 
 TEST_F(TalkTest, AnnouncerWaitsForTheScrollLimitThenBlows) {
+  PlayerBlockRecord kept = PlayerBlock;
+  PlayerBlock.Health[CHAR_ZOVAK] = 20;
+  PlayerBlock.InvincibleTimer = 0;
+  PlayerBlock.ShieldType = SHIELD_NONE;
+  PlayerBlock.PlayerState = 0;
+  BlinkCounter = 0;
+  TeleportActive = 0;
   CameraLimits = {0, 0, 1000, 400};
   int32_t s = Make(139, 1100, 100, 0, 255);
   int32_t stepped = Make(139, 0, 0, 254, 0);
@@ -227,6 +236,8 @@ TEST_F(TalkTest, AnnouncerWaitsForTheScrollLimitThenBlows) {
   Run(s);
   EXPECT_EQ(ObjectSlots[s].type, 0);
   EXPECT_EQ(ObjectSlots[stepped].frame, 1) << "tag 254 fired";
+  EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 20) << "a hit of no points";
+  EXPECT_NE(BlinkCounter, 0);
   const RGB* pal = SpriteRecords[1].palette;
   EXPECT_EQ(pal[1].r, 15);
   EXPECT_EQ(pal[1].b, 15);
@@ -236,6 +247,8 @@ TEST_F(TalkTest, AnnouncerWaitsForTheScrollLimitThenBlows) {
   for (int i = 0; i < 32; i++) {
     SpriteRecords[1].palette[i] = saved[i];
   }
+  BlinkCounter = 0;
+  PlayerBlock = kept;
 }
 
 TEST_F(TalkTest, WarningBlinksTenTimesAtItsScreenPoint) {
@@ -346,6 +359,36 @@ TEST_F(TalkTest, RunnerWaitsThenFallsAndGoesWhenOutOfView) {
     EXPECT_EQ(frames, want);
     EXPECT_EQ(Events.size(), c.unseenAt > 31 ? 1u : 0u);
   }
+}
+
+// Met as play meets it: the player walks up to the sign from its right and
+// presses ItemUse; it stops him, turns to him and talks until the line ends.
+TEST_F(TalkTest, SignMetInPlay) {
+  SizeFromTable(295);
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  int32_t s = Make(295, 964, 540, 0, 0);
+  SetUpAll();
+  RunFrame();
+  PlayerSpeedX = -7;
+  SetScriptedKey(KeyItemUse, true);
+  RunFrame();
+  const ObjectRecord& o = ObjectSlots[s];
+  EXPECT_EQ(o.state, 1);
+  EXPECT_EQ(PlayerSpeedX, 0);
+  EXPECT_EQ(o.work0, 1) << "turned to the player on its right";
+  int frames = 0;
+  while (o.state != 2 && frames < 20) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(o.state, 2);
+  RunFrame();
+  EXPECT_EQ(InputLockAll, 0);
+  StandPlayerAt(1200, 600);  // walks off
+  RunFrame();
+  RunFrame();
+  EXPECT_EQ(o.state, 0);
 }
 
 }  // namespace

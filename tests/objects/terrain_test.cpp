@@ -8,6 +8,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "level/camera.h"
 #include "level/jga.h"
 #include "level/levelfixture.h"
@@ -18,6 +20,7 @@
 #include "level/triggers.h"
 #include "objects/moverfixture.h"
 #include "objects/objhelpers.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -286,10 +289,13 @@ TEST_F(TerrainTest, SwingingGateSwingsBetweenItsStopsWhileItsGroupHasItOn) {
   }
 }
 
+// Moving right left of its middle (16 in), out to its left; moving left
+// right of it, out to its right; at the middle, or still, only the nudge.
 TEST_F(TerrainTest, SwingingGateHoldsThePlayerOffAndNudgesHimLeft) {
   struct Case {
     int32_t hotX, speedX, hotAfter;
-  } cases[] = {{395, 5, 367}, {430, -5, 463}, {410, 0, 409}};
+  } cases[] = {{395, 5, 367}, {430, -5, 463}, {410, 0, 409}, {415, 5, 367},
+               {416, 5, 415}, {416, -5, 415}, {417, -5, 463}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hotX);
     CameraX = 0;
@@ -301,7 +307,7 @@ TEST_F(TerrainTest, SwingingGateHoldsThePlayerOffAndNudgesHimLeft) {
     PlayerSpeedX = c.speedX;
     Run(g);
     EXPECT_EQ(HotWorldX(), c.hotAfter);
-    EXPECT_EQ(PlayerSpeedX, 0);
+    EXPECT_EQ(PlayerSpeedX, c.hotAfter == c.hotX - 1 ? c.speedX : 0);
     FreeObject(g);
   }
 }
@@ -457,6 +463,139 @@ TEST_F(TerrainTest, ScrollBoundRaisesTheFloorToItsMarkerAndTakesItsGroupsLimit) 
   PlayerSupported = 0;
   PlayerBlock.Health[0] = health;
   CameraLimits = saved;
+}
+
+// Each terrain object as play meets it: the player lands on it or walks into
+// it at the hot spot (1000, 600), the draw pass finds the touch, and the
+// passes run on.
+TEST_F(TerrainTest, TerrainMetInPlay) {
+  struct Case {
+    const char* name;
+    uint16_t type;
+    uint8_t param1, param2;
+    int32_t x, y;
+    bool falling;
+    int frames;
+    std::function<void(const ObjectRecord&)> check;
+  } cases[] = {
+      {"held tile bridge", 134, 1, 1, 984, 602, true, 3,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(CameraY + PlayerHotY, o.y) << "stood on its top";
+         EXPECT_EQ(GetTile(1000, 618), 7) << "the fill tile in the map";
+       }},
+      {"sagging bridge, fifth segment", 369, 0, 2, 860, 598, true, 20,
+       [](const ObjectRecord&) {
+         EXPECT_EQ(CameraY + PlayerHotY, 598 + 8 + 7 + 6 + 5 + 4 + 3 + 2 + 1) << "sunk with him";
+       }},
+      {"swinging gate walked into", 262, 6, 0, 1020, 560, false, 2,
+       [](const ObjectRecord&) {
+         EXPECT_EQ(CameraX + PlayerHotX, 1020 - 32 - 1) << "held off and nudged left";
+         EXPECT_EQ(PlayerSpeedX, 0);
+       }},
+      {"lamp post passed", 249, 0, 1, 992, 580, false, 2,
+       [](const ObjectRecord& o) {
+         EXPECT_EQ(o.state, 1);
+         EXPECT_EQ(GetTile(984, 572), 30);
+       }},
+      {"floor limit", 151, 0, 3, 984, 590, false, 2,
+       [](const ObjectRecord&) { EXPECT_EQ(CameraLimits.maxY, CameraY); }},
+      {"tile copier", 265, 4, 0, 992, 592, false, 4,
+       [](const ObjectRecord&) { EXPECT_EQ(GetTile(1000, 600), 6) << "sub 2's tile while inside"; }},
+  };
+  CameraLimitsRecord limits = CameraLimits;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLevelFixture(80, 40);
+    SetTile(1000, 586, 7);  // above the tile bridge: its fill tile
+    SetTile(2000, 1000, 5);
+    SetTile(2100, 1000, 6);
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    int32_t slot = Place(c.type, c.x, c.y, c.param1, c.param2);
+    if (c.type == 265) {
+      Place(266, 2000, 1000, 4, 1);
+      Place(267, 2100, 1000, 4, 1);
+    }
+    InitLevelObjects();
+    for (int f = 0; f < c.frames; f++) {
+      if (c.falling) {
+        PlayerSpeedY = 3;
+      } else {
+        PlayerSpeedX = 6;  // walking right
+      }
+      RunFrame();
+    }
+    c.check(ObjectSlots[slot]);
+  }
+  PlayerSpeedX = PlayerSpeedY = 0;
+  CameraLimits = limits;
+}
+
+// The rising pillar carries a player it touches only while he is
+// invincible or wears the fire shield; it rises 4 a frame to its height.
+TEST_F(TerrainTest, LavaPillarCarriesAProtectedPlayerInPlay) {
+  for (uint8_t shield : {SHIELD_FIRE, SHIELD_NONE}) {
+    SCOPED_TRACE(int(shield));
+    ResetLevelFixture(80, 40);
+    PlayerShieldCopy = shield;
+    StandPlayerAt(1000, 600);
+    RunFrame();
+    SizeFromTable(174);  // the sheet it turns into
+    int32_t p = Place(173, 944, 602, 0, 2);
+    InitLevelObjects();
+    const ObjectRecord& o = ObjectSlots[p];
+    int frames = 0;
+    while (o.type == 173 && frames < 100) {
+      RunFrame();
+      frames++;
+    }
+    EXPECT_EQ(frames, 1 + 4 * 6) << "wakes on sight, then four frames of 6";
+    std::vector<int32_t> rise;
+    for (int f = 0; f < 6; f++) {
+      int32_t y = o.y;
+      int32_t cameraY = CameraY;
+      PlayerSpeedY = 3;
+      RunFrame();
+      rise.push_back(y - o.y);
+      if (shield == SHIELD_FIRE && f > 0) {
+        EXPECT_EQ(CameraY + PlayerHotY, o.y + 8) << f;
+      } else if (shield != SHIELD_FIRE) {
+        EXPECT_EQ(CameraY, cameraY) << f;
+      }
+    }
+    EXPECT_EQ(rise, std::vector<int32_t>(6, 4));
+  }
+  PlayerShieldCopy = 0;
+}
+
+// In view, the pillar wakes (4 steps of 6 frames), rises 64 at 4 a frame and
+// lays its lava under it once it has risen more than 32, sinks as fast, and
+// settles back in 3 steps before it wakes again.
+TEST_F(TerrainTest, LavaPillarKeepsItsCycleInPlay) {
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  SizeFromTable(174);
+  int32_t p = Place(173, 944, 640, 0, 2);  // in view, under the player
+  InitLevelObjects();
+  const ObjectRecord& o = ObjectSlots[p];
+  std::vector<int> risen;
+  int lava = 0, risingFrom = 0;
+  uint16_t type = o.type;
+  for (int f = 1; f <= 130; f++) {
+    RunFrame();
+    if (o.type != type && o.type == 174) {
+      risen.push_back(f);
+      risingFrom = f;
+    }
+    type = o.type;
+    if (lava == 0 && risingFrom > 0 && o.type == 174 && GetTile(o.x + 31, o.y + 32) == 18) {
+      lava = f - risingFrom;
+    }
+  }
+  // Its first step back is short: the frame count of its blink (every 15)
+  // goes on, and 32 frames up and down leave it at 2.
+  EXPECT_EQ(risen, (std::vector<int>{1 + 24, 1 + 24 + 16 + 16 + (4 + 6 + 6) + 1 + 24}));
+  EXPECT_EQ(lava, 9) << "risen 36";
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "level/levelfixture.h"
+#include "level/levelsetup.h"
 #include "level/player.h"
 #include "level/progress.h"
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "objects/movementaids.h"
 #include "objects/moverfixture.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 
@@ -46,6 +48,7 @@ TEST_F(VehiclesTest, CartSpeedBySlopeTable) {
   } cases[] = {
       {0, 83, 2, 10}, {0, 86, 2, 10}, {0, 84, -1, -10}, {0, 88, -1, -10}, {1, 0, 2, 10}, {2, 83, 1, 1},
   };
+  // The speed steps once every ten frames on a slope, on the tenth.
   for (const Case& c : cases) {
     ResetLevelFixture(40, 40);
     for (int col = 0; col < 40; col++) {
@@ -54,6 +57,9 @@ TEST_F(VehiclesTest, CartSpeedBySlopeTable) {
     int32_t cart = RiddenCart(c.p2);
     for (int i = 0; i < 100; i++) {
       Run(cart);
+      if (i == 8) {
+        EXPECT_EQ(ObjectSlots[cart].work1, 1) << int(c.p2) << " " << int(c.tile);
+      }
       if (i == 9) {
         EXPECT_EQ(ObjectSlots[cart].work1, c.after10) << int(c.p2) << " " << int(c.tile);
       }
@@ -75,6 +81,10 @@ TEST_F(VehiclesTest, CartBouncesOffWallsAndTakesTheSpringsSpeed) {
   EXPECT_EQ(SpringDirection, 0);
   EXPECT_EQ(CameraX, ObjectSlots[cart].x - 140);
   EXPECT_EQ(InputLockMove, -1);
+  SpringDirection = 3;
+  Run(cart);
+  EXPECT_EQ(ObjectSlots[cart].work1, -10);
+  EXPECT_EQ(SpringDirection, 0);
 }
 
 TEST_F(VehiclesTest, BoardingOneCartFreesTheOthersOfItsTag) {
@@ -91,6 +101,23 @@ TEST_F(VehiclesTest, BoardingOneCartFreesTheOthersOfItsTag) {
   EXPECT_EQ(PlayerBlock.TimerMode, 2);
   EXPECT_EQ(ObjectSlots[b].type, 0);
   EXPECT_EQ(ObjectSlots[other].type, 256);
+}
+
+TEST_F(VehiclesTest, CableCarTravelsFourPixelsAFrameEitherWay) {
+  ProgressRecord.StoryBytes[1] = 1;
+  for (int32_t markerX : {300, -100}) {
+    SCOPED_TRACE(markerX);
+    int32_t car = Place(305, 100, 200, 2, 0);
+    ObjectSlots[car].work1 = Place(242, markerX, 276, 2, 0);  // level with its bottom
+    // It sets out, then travels five frames.
+    Run(car);
+    for (int i = 0; i < 5; i++) {
+      Run(car);
+    }
+    EXPECT_EQ(ObjectSlots[car].x, markerX > 100 ? 120 : 80);
+    EXPECT_EQ(ObjectSlots[car].y, 200);
+    ClearObjectSlots();
+  }
 }
 
 TEST_F(VehiclesTest, CableCarLegFollowsItsSlope) {
@@ -183,6 +210,121 @@ TEST_F(VehiclesTest, HoverColumnLiftsOnlyThePrincessUpToItsTop) {
     Run(h);
   }
   EXPECT_LT(PlayerScreenY + CameraY, top - 20);
+}
+
+// Boarded as play meets it: the player walks into the cart, the draw pass
+// finds the touch, and the ride sets off at a pixel a frame; a jump lifts the
+// cart with the player.
+TEST_F(VehiclesTest, CartBoardedInPlaySetsOffAndJumps) {
+  StandPlayerAt(1000, 500);
+  RunFrame();
+  int32_t cart = Place(256, 980, 459, 7, 0);  // its bottom at the feet
+  ObjectRecord& o = ObjectSlots[cart];
+  RunFrame();
+  EXPECT_EQ(o.state, 1) << "in view, waiting";
+  RunFrame();
+  EXPECT_EQ(o.state, 2) << "boarded on the touch the last frame drew";
+  EXPECT_EQ(o.work1, 1);
+  EXPECT_EQ(o.x, 981);
+  EXPECT_EQ(PlayerBlock.TimerMode, 2);
+  EXPECT_EQ(CameraX, 981 - 140);
+  RunFrame();
+  EXPECT_EQ(o.x, 982);
+  EXPECT_EQ(o.y + 41, CameraY + PlayerHotY) << "its bottom at the feet";
+  int32_t cameraY = CameraY;
+  DemoPlayback = 0;  // the keys come from the keyboard
+  SetScriptedKey(KeyJump, true);
+  RunFrame();
+  EXPECT_EQ(PlayerSpeedY, -5);
+  EXPECT_EQ(CameraY, cameraY - 1);
+  RunFrame();
+  EXPECT_EQ(PlayerSpeedY, -5) << "one jump per landing";
+  EXPECT_EQ(CameraY, cameraY - 1);
+  PlayerBlock.TimerMode = 0;
+}
+
+// A patch nobody enters rises in 10 frames, waits 500 and dissolves in 10;
+// one that the player walks into holds his feet 20 below its top, and on a
+// stream carries him 4 pixels a frame.
+TEST_F(VehiclesTest, MuckPatchTimesItsWaitAndHoldsThePlayerInPlay) {
+  StandPlayerAt(1000, 500);
+  RunFrame();
+  int32_t lone = Place(355, 300, 300, 0, 0);
+  ObjectRecord& o = ObjectSlots[lone];
+  int frames = 0;
+  while (o.state != 2 && frames < 1000) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(frames, 10 + 500);
+  while (o.type == 355 && frames < 1000) {
+    RunFrame();
+    frames++;
+  }
+  EXPECT_EQ(frames, 10 + 500 + 10);
+
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(16, c, 1);  // ground at y 512 under the stream
+  }
+  for (uint8_t p2 : {0, 2}) {
+    SCOPED_TRACE(int(p2));
+    StandPlayerAt(600, 500);
+    // A drifting patch comes under the player as it finishes rising.
+    int32_t m = Place(355, p2 == 2 ? 524 : 564, 488, 0, p2);
+    ObjectRecord& patch = ObjectSlots[m];
+    for (int f = 0; f < 12 && patch.state != 3; f++) {
+      PlayerSpeedX = 20;
+      RunFrame();
+    }
+    ASSERT_EQ(patch.state, 3);
+    EXPECT_EQ(PlayerMucked, 1);
+    EXPECT_EQ(PlayerSpeedX, 0);
+    EXPECT_EQ(CameraY + PlayerHotY, patch.y + 20);
+    int32_t x = patch.x, cameraX = CameraX;
+    for (int f = 0; f < 5; f++) {
+      RunFrame();
+    }
+    EXPECT_EQ(patch.state, 3);
+    EXPECT_EQ(patch.x - x, p2 == 2 ? 20 : 0);
+    EXPECT_EQ(CameraX - cameraX, p2 == 2 ? 20 : 0);
+    FreeObject(m);
+    PlayerMucked = 0;
+  }
+}
+
+// In the column the princess floats: Up and Down speed her up two steps a
+// frame, she slows by one, and the view moves by half her speed (rounded
+// down) up to 3 or 4 pixels a frame either way.
+TEST_F(VehiclesTest, HoverColumnSpeedsInPlay) {
+  DemoPlayback = 0;  // the keys come from the keyboard
+  ActiveCharCopy = CHAR_LIRAE;
+  struct Case {
+    int key;
+    std::vector<int32_t> steps;  // CameraY moves, frame by frame
+  } cases[] = {
+      {SCAN_UP, {-1, -2, -2, -3, -3, -4, -3, -4}},
+      {SCAN_DOWN, {1, 1, 2, 2, 3, 3, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    StandPlayerAt(1000, 500);
+    RunFrame();
+    int32_t h = Place(363, 993, 400, 0, 1);  // no ceiling
+    InitLevelObjects();
+    RunFrame();  // drawn: the touch
+    SetScriptedKey(c.key, true);
+    std::vector<int32_t> steps;
+    for (size_t f = 0; f < c.steps.size(); f++) {
+      int32_t y = CameraY;
+      RunFrame();
+      steps.push_back(CameraY - y);
+      EXPECT_EQ(CameraX, 993 - 153);
+    }
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(ObjectSlots[h].state, 1);
+    SetScriptedKey(c.key, false);
+    FreeObject(h);
+  }
 }
 
 }  // namespace

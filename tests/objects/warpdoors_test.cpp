@@ -10,6 +10,7 @@
 #include "level/triggers.h"
 #include "objects/familyfixture.h"
 #include "objects/objs.h"
+#include "objects/playerspot.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -203,6 +204,62 @@ TEST_F(WarpTest, RightPanelsAndUnpairedDoorsCarryNoOne) {
   RunAll();
   EXPECT_EQ(ObjectSlots[lone].state, 0);
   EXPECT_EQ(InputLockAll, 0);
+}
+
+// Met as play meets them: Up in a warp door puts the player 125 left of and
+// 57 above its partner, where he stands in that doorway; the elevator door
+// takes him in over 48 frames, closes over 48 and lets him out 112 left of
+// and 52 above its partner.
+TEST_F(WarpTest, WarpAndElevatorDoorsMetInPlay) {
+  SizeFromTable(309);
+  SizeFromTable(418);
+  StandPlayerAt(1000, 600);
+  RunFrame();
+  int32_t a = Make(309, 968, 510, 2, 1);
+  int32_t b = Make(309, 2000, 800, 2, 1);
+  SetUpAll();
+  RunFrame();
+  HoldUp(true);
+  RunFrame();
+  EXPECT_EQ(CameraX, 2000 - 125);
+  EXPECT_EQ(CameraY, 800 - 57);
+  for (int f = 0; f < 5; f++) {
+    RunFrame();
+  }
+  EXPECT_EQ(CameraX, 2000 - 125) << "one warp per press";
+  EXPECT_NE(ObjectSlots[b].touching, 0);
+  HoldUp(false);
+  RunFrame();
+  HoldUp(true);
+  RunFrame();
+  EXPECT_EQ(CameraX, 968 - 125) << "and back";
+  HoldUp(false);
+  FreeObject(a);
+  FreeObject(b);
+
+  StandPlayerAt(3048, 690);
+  RunFrame();
+  int32_t left = Make(418, 3000, 608, 3, 0);
+  int32_t partner = Make(418, 4000, 1024, 3, 0);
+  SetUpAll();
+  RunFrame();  // drawn: the touch
+  HoldUp(true);
+  int frames = 0, hiddenAt = 0;
+  while (CameraX == 3048 - 160 && frames < 200) {
+    RunFrame();
+    frames++;
+    if (hiddenAt == 0 && PlayerBlock.Hidden) {
+      hiddenAt = frames;
+    }
+  }
+  HoldUp(false);
+  EXPECT_EQ(hiddenAt, 48 + 48 + 1);
+  EXPECT_EQ(frames, 48 + 48 + 2);
+  EXPECT_EQ(CameraX, ObjectSlots[partner].x - 112);
+  EXPECT_EQ(CameraY, ObjectSlots[partner].y - 52);
+  EXPECT_EQ(PlayerBlock.Hidden, 0);
+  EXPECT_EQ(ObjectSlots[left].state, 0);
+  InputLockAll = 0;
 }
 
 }  // namespace
