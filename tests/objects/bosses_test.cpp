@@ -13,6 +13,7 @@
 
 #include "level/effects.h"
 #include "level/hud.h"
+#include "level/levelfixture.h"
 #include "level/levelpalette.h"
 #include "level/pickups.h"
 #include "level/player.h"
@@ -20,6 +21,7 @@
 #include "level/triggers.h"
 #include "media/sprites.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -594,6 +596,69 @@ TEST_F(BossTest, BomberWakesItsTurretsAndFollowsThePlayer) {
     Run(near);
   }
   EXPECT_EQ(Shots(354), 1);
+}
+
+// What each boss deals and takes, met as in play: the draw pass finds the
+// player's hot spot in its box, the player's shots reach it through the
+// projectile pass, one every frame, so that its 50 blink frames show as the
+// spacing of the hits that count. The turret is woken by its bomber's group.
+class BossFigures : public FiguresTest {
+ protected:
+  int32_t PlaceBoss(uint16_t type) {
+    if (type != kTurret) {
+      return Place(type, 400, 400, 5, 0);
+    }
+    Place(439, 500, 400, 5, 0);  // in view beside it
+    int32_t turret = Make(kTurret, 400, 400, 5, 0);
+    SetUpAll();
+    Load({kTurret});
+    return turret;
+  }
+};
+
+TEST_F(BossFigures, ContactHitPointsAndArmour) {
+  struct Row {
+    uint16_t type;
+    int walking;    // health one touch takes from a walking player
+    int attacking;  // and from an attacking one
+    int32_t shot;   // the player's shot used on it
+    int afterOne;   // its hit points after the first hit (-1: none hits)
+    int hits;       // hits that take its last point
+  } rows[] = {
+      {72, 1, 0, 25, 19, 20},   // walker
+      {80, 1, 0, 25, 59, 60},   // flyer
+      {243, 3, 3, 25, -1, 0},   // reflector: only its own shots sent back
+      {438, 1, 0, 235, 44, 45},  // turret: armour 1 against a laser of 2
+      {439, 1, 0, 434, 84, 85},  // bomber: armour 4 against a flame of 5
+  };
+  ResetLevelFixture(100, 40);  // room for the flyer's sweep
+  Load({25, 235, 434, 24, 29, 85, 86, 244, 354, 12, 87});
+  FloorAt(512);  // the walker's ground
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    for (int attack = 0; attack < 2; attack++) {
+      SCOPED_TRACE(attack ? "attacking" : "walking");
+      Heal();
+      PlayerAttacking = attack ? -1 : 0;  // an attack of no power: only the rule shows
+      Touching t = FirstTouch(PlaceBoss(r.type));
+      EXPECT_EQ(t.lost, attack ? r.attacking : r.walking);
+      EXPECT_EQ(t.knocked, t.lost != 0);
+    }
+    PlayerAttacking = 0;
+    Heal();
+    Downing d = ShootDown(PlaceBoss(r.type), r.shot, 20000);
+    EXPECT_EQ(d.afterOne, r.afterOne);
+    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
+    // The flyer is out of reach now and then; no hit counts within a blink.
+    std::vector<int> spacings;
+    for (size_t i = 1; i < d.hitFrames.size(); i++) {
+      spacings.push_back(d.hitFrames[i] - d.hitFrames[i - 1]);
+    }
+    if (!spacings.empty()) {
+      EXPECT_EQ(spacings[0], 50);
+      EXPECT_EQ(*std::min_element(spacings.begin(), spacings.end()), 50);
+    }
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "media/palette.h"
 #include "media/sprites.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -1032,6 +1033,64 @@ TEST_F(EnemiesRunTest, SameSeedSameStateEveryFrame) {
   // the troopers left their cards.
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<int>{22, 83, 83, 206, 419}));
+}
+
+// What each enemy on foot deals, takes and gives, met as in play: it stands
+// on a floor between two walls, the draw pass finds the player's hot spot in
+// its box, the player's shots reach it through the projectile pass (one every
+// frame, so that a pause after a hit shows as the spacing of the hits), and
+// the points come when it goes down.
+class EnemyFigures : public FiguresTest {};
+
+TEST_F(EnemyFigures, ContactHitPointsArmourAndPoints) {
+  constexpr int32_t kFloor = 640;
+  struct Row {
+    uint16_t type;
+    int32_t feet;    // its feet below its y
+    int walking;     // health one touch takes from a walking player
+    int attacking;   // and from an attacking one
+    int32_t shot;    // the player's shot used on it; 0 nothing hurts it
+    int afterOne;    // its hit points after the first hit (0 down)
+    int hits;        // hits that bring it down
+    int spacing;     // frames from one hit to the next that counts
+    int32_t points;  // given when it goes down
+  } rows[] = {
+      {22, 50, 1, 1, 25, 0, 1, 0, 100},        // walker
+      {23, 83, 3, 0, 25, 0, 1, 0, 100},        // jumper
+      {98, 109, 3, 0, 25, 9, 10, 36, 100},     // walking gunner
+      {111, 160, 0, 0, 25, 14, 15, 61, 1000},  // heavy trooper
+      {187, 50, 1, 1, 25, 0, 1, 0, 100},       // runner
+      {206, 32, 5, 5, 0, -1, 0, 0, 0},         // spike strip
+      {237, 70, 0, 0, 25, 19, 20, 1, 100},     // bursting creature: a touch bursts it
+      {270, 63, 3, 0, 25, 4, 5, 1, 100},       // hopper
+      {348, 83, 5, 0, 434, 19, 20, 1, 100},    // brute: armour 4 against a flame of 5
+      {419, 78, 5, 5, 0, -1, 0, 0, 0},         // dasher
+  };
+  Load({25, 434, 24, 112, 198, 29, 126, 83, 238, 239, 240});
+  FloorAt(kFloor);
+  WallAt(32);
+  WallAt(1216);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    for (int attack = 0; attack < 2; attack++) {
+      SCOPED_TRACE(attack ? "attacking" : "walking");
+      Heal();
+      PlayerAttacking = attack ? -1 : 0;  // an attack of no power: only the rule shows
+      Touching t = FirstTouch(Place(r.type, 500, kFloor - r.feet, 0, 0));
+      EXPECT_EQ(t.lost, attack ? r.attacking : r.walking);
+      EXPECT_EQ(t.knocked, t.lost != 0);
+    }
+    PlayerAttacking = 0;
+    Heal();
+    int32_t slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
+    Downing d = ShootDown(slot, r.shot != 0 ? r.shot : 25, r.shot != 0 ? 6000 : 200);
+    EXPECT_EQ(d.afterOne, r.afterOne);
+    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
+    for (size_t i = 1; i < d.hitFrames.size(); i++) {
+      ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], r.spacing) << "hit " << i;
+    }
+    EXPECT_EQ(Score(), r.points);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -819,6 +821,102 @@ TEST_F(HazardsTest, GunshipRisesAboveTheMapAndSinksHomeWhenThePlayerIsDown) {
   }
   EXPECT_EQ(ObjectSlots[idle].y, 100);
   EXPECT_EQ(ObjectSlots[idle].state, 0);
+}
+
+// What each hazard deals and when, met as in play: the player stands with his
+// hot spot where the draw pass finds it in the hazard's box (or where its own
+// test looks), and is healed after every hit so that each hit of the cycle
+// shows: the frames of the hits, what each took and whether it knocked him
+// back into his blink.
+class HazardFigures : public FiguresTest {};
+
+// A hit on the player: the frame and the health it took.
+struct Hit {
+  int frame, lost;
+  bool operator==(const Hit&) const = default;
+};
+void PrintTo(const Hit& h, std::ostream* os) {
+  *os << h.frame << ":" << h.lost;
+}
+// count hits of lost, step frames apart from first.
+std::vector<Hit> Every(int first, int step, int count, int lost) {
+  std::vector<Hit> hits;
+  for (int i = 0; i < count; i++) {
+    hits.push_back({first + i * step, lost});
+  }
+  return hits;
+}
+
+TEST_F(HazardFigures, WhatEachHazardDealsAndWhen) {
+  constexpr int32_t kMiddle = INT32_MIN;
+  struct Row {
+    const char* name;
+    uint16_t type;
+    uint8_t param2;
+    int32_t dx, dy;  // the hot spot from the hazard's x, y (kMiddle: its box's middle)
+    int frames;
+    std::vector<Hit> hits;
+    bool knocked;
+  } rows[] = {
+      {"harmful liquid", 19, 1, kMiddle, 0, 100, Every(46, 45, 2, 1), false},
+      {"electric strip", 54, 0, kMiddle, 0, 40, Every(10, 10, 4, 1), false},
+      {"spreading fire", 172, 255, kMiddle, 0, 100, Every(10, 10, 8, 1), false},
+      {"rising block", 214, 1, 16, -10, 6, {{3, 7}, {4, 7}, {5, 7}, {6, 5}}, true},
+      {"piston from the side", 229, 0, 0, 80, 2, {{2, kHealth}}, false},
+      {"flame", 233, 0, kMiddle, 0, 4, Every(2, 1, 3, 1), true},
+      {"rising spike", 390, 0, -12, -10, 6, Every(5, 1, 2, 5), true},
+      {"rail saw", 392, 0, kMiddle, 0, 4, Every(2, 1, 3, 3), true},
+      {"steam jet", 393, 0, kMiddle, 0, 80, Every(35, 39, 2, 3), false},
+      {"beam crane", 400, 0, 48, 40, 140, Every(51, 1, 50, 1), false},
+      {"pop spikes", 425, 0, kMiddle, 0, 110, Every(55, 5, 5, 1), false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Heal();
+    int32_t slot = Place(r.type, 400, 400, 0, r.param2);
+    const ObjectRecord& o = ObjectSlots[slot];
+    if (r.dx == kMiddle) {
+      HotSpotOn(slot);
+    } else {
+      HotSpotAt(o.x + r.dx, o.y + r.dy);
+    }
+    std::vector<Hit> hits;
+    for (int f = 1; f <= r.frames; f++) {
+      Frame();
+      if (Lost() != 0) {
+        hits.push_back({f, Lost()});
+        EXPECT_EQ(BlinkCounter != 0, r.knocked) << f;
+        Heal();
+      }
+    }
+    EXPECT_EQ(hits, r.hits);
+  }
+}
+
+// The shots a player dodges: the frames on which each thrower's shots leave
+// it while the player stands still in view.
+TEST_F(HazardFigures, ShotTimings) {
+  struct Row {
+    const char* name;
+    uint16_t type;
+    uint8_t param2;
+    int32_t y;
+    int32_t shot;
+    int frames;
+    std::vector<int> fired;
+  } rows[] = {
+      {"drop turret", 41, 40, 400, 42, 130, {40, 80, 120}},
+      {"spitter", 170, 0, 400, 171, 200, {81, 81, 172, 172}},
+      {"hovering gunship", 74, 0, 20, 144, 500, {172, 322, 472}},
+  };
+  Load({42, 144, 171});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Heal();
+    Place(r.type, 400, r.y, 0, r.param2);
+    HotSpotAt(500, 450);
+    EXPECT_EQ(ShotFrames(r.shot, r.frames, [] {}), r.fired);
+  }
 }
 
 }  // namespace
