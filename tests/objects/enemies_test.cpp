@@ -1076,9 +1076,15 @@ TEST_F(EnemyFigures, ContactHitPointsArmourAndPoints) {
       SCOPED_TRACE(attack ? "attacking" : "walking");
       Heal();
       PlayerAttacking = attack ? -1 : 0;  // an attack of no power: only the rule shows
-      Touching t = FirstTouch(Place(r.type, 500, kFloor - r.feet, 0, 0));
+      int32_t slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
+      Touching t = FirstTouch(slot);
       EXPECT_EQ(t.lost, attack ? r.attacking : r.walking);
       EXPECT_EQ(t.knocked, t.lost != 0);
+      if (r.type == 237) {
+        // A walking player bursts it; the burst, not the touch, hurts.
+        EXPECT_EQ(ObjectSlots[slot].type, attack ? 237 : 0);
+        EXPECT_EQ(Shots(198), attack ? 0 : 1);
+      }
     }
     PlayerAttacking = 0;
     Heal();

@@ -124,6 +124,13 @@ FiguresTest::Touching FiguresTest::FirstTouch(int32_t slot, int limit) {
   return Touching{Lost(), BlinkCounter != 0};
 }
 
+FiguresTest::Touching FiguresTest::FirstTouchAt(int32_t slot, int32_t dx, int32_t dy, int limit) {
+  const ObjectRecord& o = ObjectSlots[slot];
+  HotSpotAt(o.x + dx, o.y + dy);
+  FramesUntil(limit, [this] { return Lost() != 0; });
+  return Touching{Lost(), BlinkCounter != 0};
+}
+
 FiguresTest::Downing FiguresTest::ShootDown(int32_t slot, int32_t shot, int limit) {
   ObjectRecord& o = ObjectSlots[slot];
   const uint16_t type = o.type;

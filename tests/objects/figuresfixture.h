@@ -51,6 +51,8 @@ class FiguresTest : public FamilyTest {
     bool knocked;
   };
   Touching FirstTouch(int32_t slot, int limit = 40);
+  // The same with the hot spot held at (x + dx, y + dy) of the slot.
+  Touching FirstTouchAt(int32_t slot, int32_t dx, int32_t dy, int limit = 40);
   // Shoots at the slot every frame (a fresh shot each frame), the camera
   // following it with the player at the bottom of the view, his box 40
   // pixels below it, until it gives points or a

@@ -919,4 +919,43 @@ TEST_F(HazardFigures, ShotTimings) {
   }
 }
 
+// What a touch does besides hurting, met through the passes: standing on top
+// of the piston and the barrel, the gunship knocking the player down, the
+// current carrying him.
+TEST_F(HazardFigures, TouchesThatHoldPushOrCarry) {
+  struct Row {
+    const char* name;
+    uint16_t type;
+    uint8_t param2;
+    int32_t dx, dy;  // the hot spot from the hazard's x, y
+    bool stands;     // the player ends with his feet on its top
+    int32_t speedY;  // the player's vertical speed after the touch
+    int32_t carried;  // camera pixels a frame
+  } rows[] = {
+      {"piston top", 229, 0, 48, 8, true, 0, 0},
+      {"barrel top", 234, 0, 32, 8, true, 0, 0},
+      {"hovering gunship", 74, 0, 60, 60, false, 15, 0},
+      {"current", 19, 3, 16, 16, false, 0, 3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Heal();
+    int32_t slot = Place(r.type, 400, 400, 0, r.param2);
+    const ObjectRecord& o = ObjectSlots[slot];
+    // The gunship fights once it has risen above the map.
+    FramesUntil(200, [&] { return r.type != 74 || o.state == 2; });
+    HotSpotAt(o.x + r.dx, o.y + r.dy);
+    Frame();  // the draw pass finds the touch
+    int32_t cameraX = CameraX;
+    Frame();
+    EXPECT_EQ(Lost(), 0);
+    EXPECT_EQ(StandingOnObject != 0, r.stands);
+    if (r.stands) {
+      EXPECT_EQ(CameraY + PlayerHotY, o.y);
+    }
+    EXPECT_EQ(PlayerSpeedY, r.speedY);
+    EXPECT_EQ(CameraX - cameraX, r.carried);
+  }
+}
+
 }  // namespace

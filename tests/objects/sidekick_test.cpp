@@ -7,6 +7,7 @@
 #include "level/pickups.h"
 #include "level/player.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "objects/storyexits.h"
 #include "shell/gameconfig.h"
@@ -129,6 +130,50 @@ TEST_F(SidekickTest, PursuerChasesCatchesAndIsKnockedBack) {
   Run(s);
   EXPECT_EQ(o.frame, 9);
   EXPECT_EQ(o.x, x - 12) << "facing right, it is pushed left";
+}
+
+// The pursuer met as in play: it wakes and comes for the hero, who stands on
+// its ground line inside its catch box; the catch and the pause after it;
+// then the hero attacks it while the draw pass finds him touching it.
+class SidekickFigures : public FiguresTest {};
+
+TEST_F(SidekickFigures, PursuerCatchesForThreeAndTakesOnlyTheAttackPastItsArmour) {
+  Srand(77);
+  int32_t slot = Place(140, 400, 400, 0, 64);
+  const ObjectRecord& o = ObjectSlots[slot];
+  auto stand = [&] { HotSpotAt(o.x + 60, o.y + 90); };
+  FramesUntil(40, [&] {
+    stand();
+    return Lost() != 0;
+  });
+  EXPECT_EQ(Lost(), 3);
+  EXPECT_EQ(o.work5, 20);
+  // Its pause, then the next catch once the blink is over.
+  Heal();
+  int frames = FramesUntil(60, [&] {
+    stand();
+    return Lost() != 0;
+  });
+  EXPECT_EQ(frames, 21);  // 20 frames of pause, then the catch
+  EXPECT_EQ(Lost(), 3);
+  // A shot does nothing; an attack of 5 takes 1 past its armour of 4.
+  Heal();
+  Load({434});
+  for (int f = 0; f < 5; f++) {
+    Shoot(slot, 434);
+    Frame();
+    TakeShots(434);
+  }
+  EXPECT_EQ(o.hitPoints, 50);
+  PlayerAttacking = -1;
+  PlayerAttackPower = 5;
+  FramesUntil(10, [&] {
+    stand();
+    return o.hitPoints != 50;
+  });
+  EXPECT_EQ(o.hitPoints, 49);
+  EXPECT_EQ(o.state, 3);
+  EXPECT_EQ(o.work3, 12);
 }
 
 }  // namespace
