@@ -958,4 +958,20 @@ TEST_F(HazardFigures, TouchesThatHoldPushOrCarry) {
   }
 }
 
+// The barrel takes seven of the player's weakest shots through the
+// projectile pass and bursts at the seventh, leaving no object behind (nor
+// the flame it caught).
+TEST_F(HazardFigures, BarrelTakesSevenShots) {
+  Load({25, 198, 233});
+  int32_t slot = Place(234, 400, 400, 0, 0);
+  Downing d = ShootDown(slot, 25, 100);
+  EXPECT_EQ(d.afterOne, 6);
+  EXPECT_EQ(d.hitFrames.size(), 7u);
+  EXPECT_EQ(ObjectSlots[slot].type, 0);
+  EXPECT_EQ(Shots(198), 1);
+  for (int32_t s = 0; s < ObjectCount; s++) {
+    EXPECT_EQ(ObjectSlots[s].type, 0) << s;
+  }
+}
+
 }  // namespace
