@@ -1099,4 +1099,77 @@ TEST_F(EnemyFigures, ContactHitPointsArmourAndPoints) {
   }
 }
 
+// How each jumping enemy leaves the floor, seen through the passes with the
+// player standing below it: the rise of each frame of its first jump. The
+// jumper's random jump starts at 10, the hopper's (the player near) at 15,
+// the dasher's somersault (the player away) at 10, slowed by 1 before its
+// first frame and every other frame after; and a somersault into a wall
+// stuns the dasher for 7 frames.
+TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
+  constexpr int32_t kFloor = 640;
+  struct Row {
+    uint16_t type;
+    int32_t feet;
+    int32_t hotDx;  // the hot spot from its x
+    std::vector<int32_t> rises;
+  } rows[] = {
+      {23, 83, -100, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {270, 63, 32, {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {419, 78, -100, {9, 9, 8, 8, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1}},
+  };
+  FloorAt(kFloor);
+  WallAt(32);
+  WallAt(1216);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    int32_t slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    std::vector<int32_t> rises;
+    for (int f = 0; f < 2000 && rises.size() < r.rises.size(); f++) {
+      HotSpotAt(o.x + r.hotDx, kFloor + 60);
+      int32_t y = o.y;
+      Frame();
+      if (o.y < y || !rises.empty()) {
+        rises.push_back(y - o.y);
+      }
+    }
+    EXPECT_EQ(rises, r.rises);
+  }
+  // A dasher two cells from a wall: its somersault meets the wall and it
+  // stands stunned before it bounces off.
+  WallAt(640);
+  int32_t slot = Place(419, 520, kFloor - 78, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  HotSpotAt(700, kFloor - 10);  // beyond the wall: it faces it
+  FramesUntil(100, [&] { return o.state == 3; });
+  ASSERT_EQ(o.state, 3);
+  int32_t x = o.x;
+  int stunned = FramesUntil(100, [&] { return o.state != 3; });
+  EXPECT_EQ(stunned, 7);
+  EXPECT_EQ(o.x, x);
+}
+
+// The runner running at a player who stands still (out of its reach) stops
+// to shoot on the first frame whose draw is 0 in 100, and its shot leaves 10
+// frames later.
+TEST_F(EnemyFigures, RunnerStopsOneFrameInAHundredAndShootsTenLater) {
+  constexpr int32_t kFloor = 640;
+  FloorAt(kFloor);
+  Load({112});
+  for (uint32_t seed : {3u, 40u}) {
+    SCOPED_TRACE(seed);
+    Srand(seed);
+    int stop = 1;
+    while (Rand() % 100 != 0) {
+      stop++;
+    }
+    int32_t slot = Place(187, 500, kFloor - 50, 0, 0);
+    HotSpotAt(569, kFloor + 60);
+    Srand(seed);
+    std::vector<int> fired = ShotFrames(112, stop + 20, [] {});
+    EXPECT_EQ(fired, std::vector<int>{stop + 10});
+    EXPECT_EQ(ObjectSlots[slot].state, 1);
+  }
+}
+
 }  // namespace
