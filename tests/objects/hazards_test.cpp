@@ -974,4 +974,20 @@ TEST_F(HazardFigures, BarrelTakesSevenShots) {
   }
 }
 
+// The dropping block gives a player who walks under it 5 frames of shaking
+// before it falls, 11 pixels a frame.
+TEST_F(HazardFigures, DroppingBlockShakesFiveFramesThenFalls) {
+  int32_t slot = Place(214, 400, 400, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  HotSpotAt(o.x + 16, o.y + 150);  // under it, his top below its y
+  std::vector<int32_t> xs, ys;
+  for (int f = 0; f < 9; f++) {
+    Frame();
+    xs.push_back(o.x);
+    ys.push_back(o.y);
+  }
+  EXPECT_EQ(xs, (std::vector<int32_t>{400, 399, 400, 399, 400, 399, 399, 399, 399}));
+  EXPECT_EQ(ys, (std::vector<int32_t>{400, 400, 400, 400, 400, 400, 411, 422, 433}));
+}
+
 }  // namespace
