@@ -990,4 +990,53 @@ TEST_F(HazardFigures, DroppingBlockShakesFiveFramesThenFalls) {
   EXPECT_EQ(ys, (std::vector<int32_t>{400, 400, 400, 400, 400, 400, 411, 422, 433}));
 }
 
+// The piston's rhythm a player times his run by: 36 frames out, 9 back in,
+// its thud at the end of each return.
+TEST_F(HazardFigures, PistonThudsEveryFortyFiveFrames) {
+  int32_t slot = Place(229, 400, 400, 0, 0);
+  HotSpotAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);  // in view, clear of it
+  std::vector<int> thuds;
+  for (int f = 1; f <= 100; f++) {
+    Events.clear();
+    Frame();
+    std::vector<int> played = Played();
+    if (std::find(played.begin(), played.end(), 96) != played.end()) {
+      thuds.push_back(f);
+    }
+  }
+  EXPECT_EQ(thuds, (std::vector<int>{45, 90}));
+}
+
+// The claw, sent by B: it homes for 50 frames on a player out of its reach
+// and then goes home; on a player within reach it bites for 3.
+TEST_F(HazardFigures, ClawHomesFiftyFramesAndBitesForThree) {
+  struct Row {
+    int32_t hotDx;  // the hot spot from the pedestal's x, level with it
+    int attackFrames;
+    int lost;
+  } rows[] = {{600, 50, 0}, {-60, 0, 3}};
+  Load({388});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.hotDx);
+    Heal();
+    int32_t pedestal = Place(387, 400, 400, 0, 0);
+    HotSpotAt(400 + r.hotDx, 480);
+    FramesUntil(3, [] { return false; });  // the claw is made and goes to its side
+    SetScriptedKey(48, true);
+    Frame();
+    SetScriptedKey(48, false);
+    const ObjectRecord& claw = ObjectSlots[ObjectSlots[pedestal].work1];
+    ASSERT_EQ(claw.type, 388);
+    FramesUntil(5, [&] { return claw.state == 5; });
+    int attack = FramesUntil(200, [&] { return claw.state != 5; });
+    if (r.lost == 0) {
+      EXPECT_EQ(attack, r.attackFrames);
+    }
+    FramesUntil(200, [&] { return ObjectSlots[pedestal].state == 1; });
+    EXPECT_EQ(ObjectSlots[pedestal].state, 1);
+    EXPECT_EQ(Lost(), r.lost);
+    EXPECT_EQ(BlinkCounter != 0, r.lost != 0);
+  }
+}
+
 }  // namespace
