@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "level/effects.h"
@@ -673,6 +674,41 @@ TEST_F(StoryBossFigures, ArenaArmBitesWhereTheDrawPassFindsItsColour) {
   FramesUntil(10, [&] { return Lost() != 0; });
   EXPECT_EQ(Lost(), 3);
   EXPECT_EQ(abs(PlayerSpeedX), 35);
+}
+
+// The phantom's aimed shot, as the fight comes to it: its wind-up (sound 14),
+// the shot 20 frames later at speed 10 toward the player's corner, and the
+// fight again 35 frames after the wind-up.
+TEST_F(StoryBossFigures, PhantomAimsTwentyFramesAfterItsWindUp) {
+  Load({353, 354});
+  int32_t slot = PlaceBoss(333);
+  const ObjectRecord& o = ObjectSlots[slot];
+  HotSpotAt(o.x - 100, o.y + 150);  // below and beside it, out of its touch
+  int frames = FramesUntil(3000, [&] {
+    std::vector<int> played = Played();
+    Events.clear();
+    return std::find(played.begin(), played.end(), 14) != played.end();
+  });
+  ASSERT_LT(frames, 3000);
+  ASSERT_EQ(o.state, 8);
+  int shot = FramesUntil(40, [&] { return Shots(353) != 0; });
+  EXPECT_EQ(shot, 20);
+  ProjectileSlot aimed{};
+  for (const ProjectileSlot& p : ProjectileSlots) {
+    if (p.type == 353) {
+      aimed = p;
+    }
+  }
+  int16_t vx = 0, vy = 0;
+  CurrentObject = slot;
+  AimAtPlayer(&vx, &vy, 26, 40, 10);
+  CurrentObject = -1;
+  EXPECT_EQ(aimed.vx, vx);
+  EXPECT_EQ(aimed.vy, vy);
+  EXPECT_EQ(aimed.x, o.x + 26 + vx);  // moved once by the projectile pass
+  int back = FramesUntil(40, [&] { return o.state != 8; });
+  EXPECT_EQ(shot + back, 35);
+  EXPECT_EQ(o.state, 6);
 }
 
 }  // namespace
