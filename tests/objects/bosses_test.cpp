@@ -661,4 +661,29 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
   }
 }
 
+// The walker's leap as a player in its span meets it: after it lands it
+// waits 15 frames, then fires three shots 15 frames apart.
+TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
+  Load({85, 86});
+  FloorAt(512);
+  int32_t slot = Place(72, 600, 400, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  int landed = -1;
+  std::vector<int> fired;
+  for (int f = 1; f <= 3000 && fired.size() < 3; f++) {
+    HotSpotAt(o.x + 110, o.y + 100);  // in its span, below its box
+    uint8_t state = o.state;
+    Frame();
+    if (state == 5 && o.state == 6 && landed < 0) {
+      landed = f;
+    }
+    for (int n = TakeShots(86) + (ShotHitPlayerType == 86 ? 1 : 0); n > 0; n--) {
+      fired.push_back(f - landed);
+    }
+    ShotHitPlayerType = 0;
+  }
+  ASSERT_GT(landed, 0);
+  EXPECT_EQ(fired, (std::vector<int>{30, 45, 60}));
+}
+
 }  // namespace
