@@ -176,4 +176,42 @@ TEST_F(SidekickFigures, PursuerCatchesForThreeAndTakesOnlyTheAttackPastItsArmour
   EXPECT_EQ(o.work3, 12);
 }
 
+// A pursuer standing (not caught in its pose) when the attack lands is
+// knocked back 4 a frame instead of 12: the player still blinks from its
+// catch, so that its pause ends without another.
+TEST_F(SidekickFigures, PursuerStandingIsKnockedBackOnlyFour) {
+  Srand(77);
+  int32_t slot = Place(140, 400, 400, 0, 64);
+  const ObjectRecord& o = ObjectSlots[slot];
+  auto stand = [&] { HotSpotAt(o.x + 60, o.y + 90); };
+  FramesUntil(40, [&] {
+    stand();
+    return Lost() != 0;
+  });
+  ASSERT_EQ(Lost(), 3);
+  FramesUntil(40, [&] {
+    stand();
+    return o.work5 == 0 && o.frame == 0;
+  });
+  ASSERT_EQ(o.frame, 0);
+  PlayerAttacking = -1;
+  PlayerAttackPower = 5;
+  FramesUntil(10, [&] {
+    stand();
+    return o.state == 3;
+  });
+  EXPECT_EQ(o.work3, 4);
+  EXPECT_EQ(Lost(), 3);
+}
+
+// The station starts the HUD's countdown at 45 seconds.
+TEST_F(SidekickFigures, StationCountsDownFortyFiveSeconds) {
+  int32_t slot = Place(140, 400, 400, 0, 0);
+  HotSpotAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);
+  Frame();
+  EXPECT_EQ(PlayerBlock.TimerMode, -1);
+  EXPECT_EQ(TimerMinutes, 0);
+  EXPECT_EQ(TimerSeconds, 45);
+}
+
 }  // namespace
