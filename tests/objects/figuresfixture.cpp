@@ -80,11 +80,6 @@ void FiguresTest::HotSpotOn(int32_t slot) {
   HotSpotAt(o.x + r.w / 2, o.y + r.h / 2);
 }
 
-void FiguresTest::HotSpotAway(int32_t slot) {
-  const ObjectRecord& o = ObjectSlots[slot];
-  HotSpotAt(o.x - o.extLeft - 200, o.y);
-}
-
 void FiguresTest::Shoot(int32_t slot, int32_t type) {
   const ObjectRecord& o = ObjectSlots[slot];
   const SpriteRecord& r = SpriteRecords[o.type];
@@ -119,9 +114,8 @@ void FiguresTest::FloorAt(int32_t y) {
 }
 
 FiguresTest::Touching FiguresTest::FirstTouch(int32_t slot, int limit) {
-  HotSpotOn(slot);
-  FramesUntil(limit, [this] { return Lost() != 0; });
-  return Touching{Lost(), BlinkCounter != 0};
+  const SpriteRecord& r = SpriteRecords[ObjectSlots[slot].type];
+  return FirstTouchAt(slot, r.w / 2, r.h / 2, limit);
 }
 
 FiguresTest::Touching FiguresTest::FirstTouchAt(int32_t slot, int32_t dx, int32_t dy, int limit) {
@@ -185,7 +179,7 @@ int FiguresTest::Lost() const {
 }
 
 int32_t FiguresTest::Score() const {
-  return static_cast<int32_t>(PlayerBlock.Score[0]);
+  return PlayerBlock.Score[0];
 }
 
 int FiguresTest::Shots(int32_t type) const {

@@ -27,12 +27,10 @@ class FiguresTest : public FamilyTest {
   // Frames until done() holds, at most limit; the number run.
   int FramesUntil(int limit, const std::function<bool()>& done);
   // Moves the camera so that the player's hot spot, which the draw pass puts
-  // at screen (160, 141), lies at world (x, y).
+  // at his feet (screen 160, 141), lies at world (x, y).
   void HotSpotAt(int32_t x, int32_t y);
   // The hot spot at the middle of the slot's sprite box.
   void HotSpotOn(int32_t slot);
-  // The hot spot 200 pixels left of the slot's box, level with its top.
-  void HotSpotAway(int32_t slot);
   // A player's shot of the type whose hit point lies at the middle of the
   // slot's sprite box; the projectile pass of the next frame meets it.
   void Shoot(int32_t slot, int32_t type);
@@ -55,10 +53,10 @@ class FiguresTest : public FamilyTest {
   Touching FirstTouchAt(int32_t slot, int32_t dx, int32_t dy, int limit = 40);
   // Shoots at the slot every frame (a fresh shot each frame), the camera
   // following it with the player at the bottom of the view, his box 40
-  // pixels below it, until it gives points or a
-  // hit takes its last point, or limit frames have run. The hit points after
-  // the first hit (0 when that one brought it down, -1 when nothing hit) and
-  // the frames on which a hit took points.
+  // pixels below it, until it gives points or a hit takes its last point, or
+  // limit frames have run. The hit points after the first hit (0 when that
+  // one brought it down, -1 when nothing hit) and the frames on which a hit
+  // took points.
   struct Downing {
     int afterOne;
     std::vector<int> hitFrames;
