@@ -624,12 +624,13 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
     int32_t shot;   // the player's shot used on it
     int afterOne;   // its hit points after the first hit (-1: none hits)
     int hits;       // hits that take its last point
+    int downed;     // health a touch takes once it is down (-1: not tried)
   } rows[] = {
-      {72, 1, 0, 25, 19, 20},   // walker
-      {80, 1, 0, 25, 59, 60},   // flyer
-      {243, 3, 3, 25, -1, 0},   // reflector: only its own shots sent back
-      {438, 1, 0, 235, 44, 45},  // turret: armour 1 against a laser of 2
-      {439, 1, 0, 434, 84, 85},  // bomber: armour 4 against a flame of 5
+      {72, 1, 0, 25, 19, 20, 1},    // walker: it hurts while it bursts
+      {80, 1, 0, 25, 59, 60, 1},    // flyer: likewise
+      {243, 3, 3, 25, -1, 0, -1},   // reflector: only its own shots sent back
+      {438, 1, 0, 235, 44, 45, -1},  // turret: armour 1 against a laser of 2 (its bomber beside it)
+      {439, 1, 0, 434, 84, 85, 0},  // bomber: armour 4 against a flame of 5; inert when down
   };
   ResetLevelFixture(100, 40);  // room for the flyer's sweep
   Load({25, 235, 434, 24, 29, 85, 86, 244, 354, 12, 87});
@@ -646,7 +647,8 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
     }
     PlayerAttacking = 0;
     Heal();
-    Downing d = ShootDown(PlaceBoss(r.type), r.shot, 20000);
+    int32_t slot = PlaceBoss(r.type);
+    Downing d = ShootDown(slot, r.shot, 20000);
     EXPECT_EQ(d.afterOne, r.afterOne);
     EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
     // The flyer is out of reach now and then; no hit counts within a blink.
@@ -657,6 +659,10 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
     if (!spacings.empty()) {
       EXPECT_EQ(spacings[0], 50);
       EXPECT_EQ(*std::min_element(spacings.begin(), spacings.end()), 50);
+    }
+    if (r.downed >= 0) {
+      Heal();
+      EXPECT_EQ(FirstTouch(slot).lost, r.downed);
     }
   }
 }
@@ -684,6 +690,49 @@ TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
   }
   ASSERT_GT(landed, 0);
   EXPECT_EQ(fired, (std::vector<int>{30, 45, 60}));
+}
+
+// count frames, step apart from first; then those of more.
+std::vector<int> Every(int first, int step, int count, std::vector<int> more = {}) {
+  std::vector<int> frames;
+  for (int i = 0; i < count; i++) {
+    frames.push_back(first + i * step);
+  }
+  frames.insert(frames.end(), more.begin(), more.end());
+  return frames;
+}
+
+// The shots a player dodges, as each boss fires at a player who stands still
+// below or beside it (the camera following it across): the frames on which
+// they leave. The flyer sweeps first, bombing every 5th frame, and comes back
+// to the move its first draw picks: for seed 1 an aimed volley of 10, for
+// seed 2 (the player by its right end) a close volley of 3.
+TEST_F(BossFigures, ShotTimings) {
+  struct Row {
+    uint16_t type;
+    uint32_t seed;
+    int32_t hotDx, hotDy;  // the hot spot from its x and its first y
+    int32_t shot;
+    int frames;
+    std::vector<int> fired;
+  } rows[] = {
+      {439, 1, 40, 180, 24, 100, Every(15, 15, 6)},
+      {kTurret, 1, 40, 180, 354, 200, Every(45, 45, 4)},
+      {243, 1, 40, 180, 244, 400, Every(134, 20, 5, Every(357, 20, 3))},
+      {80, 1, 40, 141, 24, 405, Every(5, 5, 14, Every(359, 5, 10))},
+      {80, 2, 300, 141, 24, 370, Every(5, 5, 14, Every(358, 5, 3))},
+  };
+  ResetLevelFixture(100, 40);
+  Load({24, 244, 354, 12, 87});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.type << " seed " << r.seed);
+    Heal();
+    Srand(r.seed);
+    int32_t slot = PlaceBoss(r.type);
+    const ObjectRecord& o = ObjectSlots[slot];
+    const int32_t y = o.y;
+    EXPECT_EQ(ShotFrames(r.shot, r.frames, [&] { HotSpotAt(o.x + r.hotDx, y + r.hotDy); }), r.fired);
+  }
 }
 
 }  // namespace
