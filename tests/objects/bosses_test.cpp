@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/effects.h"
@@ -732,6 +733,47 @@ TEST_F(BossFigures, ShotTimings) {
     const ObjectRecord& o = ObjectSlots[slot];
     const int32_t y = o.y;
     EXPECT_EQ(ShotFrames(r.shot, r.frames, [&] { HotSpotAt(o.x + r.hotDx, y + r.hotDy); }), r.fired);
+  }
+}
+
+// The flyer boss's volleys told apart from its sweep bombs (10, 15) by their
+// speeds: after its first sweep, seed 1 picks the aimed volley, 10 shots
+// aimed at the player's corner; seed 2 (the player by its right end) the
+// close volley, 3 shots at (5, 5); each ends in a new sweep.
+TEST_F(BossFigures, FlyerVolleysOfTenAndThree) {
+  struct Row {
+    uint32_t seed;
+    int32_t hotDx;
+    int32_t vx, vy;  // the volley's shot
+    int volley;
+  } rows[] = {{1, 40, -4, 2, 10}, {2, 300, 5, 5, 3}};
+  ResetLevelFixture(100, 40);
+  Load({24, 87});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.seed);
+    Heal();
+    Srand(r.seed);
+    int32_t slot = PlaceBoss(80);
+    const ObjectRecord& o = ObjectSlots[slot];
+    const int32_t y = o.y;
+    std::vector<std::pair<int32_t, int32_t>> after;  // speeds of the shots after the first sweep
+    for (int f = 1; f <= 500; f++) {
+      HotSpotAt(o.x + r.hotDx, y + 141);
+      Frame();
+      for (ProjectileSlot& p : ProjectileSlots) {
+        if (p.type == 24) {
+          if (f > 100) {
+            after.emplace_back(p.vx, p.vy);
+          }
+          p = ProjectileSlot{};
+        }
+      }
+    }
+    std::vector<std::pair<int32_t, int32_t>> want(r.volley, {r.vx, r.vy});
+    want.emplace_back(10, 15);
+    ASSERT_GT(after.size(), want.size());
+    after.resize(want.size());
+    EXPECT_EQ(after, want);
   }
 }
 

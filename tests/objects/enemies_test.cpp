@@ -1103,8 +1103,8 @@ TEST_F(EnemyFigures, ContactHitPointsArmourAndPoints) {
 // player standing below it: the rise of each frame of its first jump. The
 // jumper's random jump starts at 10, the hopper's (the player near) at 15,
 // the dasher's somersault (the player away) at 10, slowed by 1 before its
-// first frame and every other frame after; and a somersault into a wall
-// stuns the dasher for 7 frames.
+// first frame and every other frame after; the somersault hurts 5 on its
+// way, and one into a wall stuns the dasher for 7 frames.
 TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
   constexpr int32_t kFloor = 640;
   struct Row {
@@ -1120,9 +1120,10 @@ TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
   FloorAt(kFloor);
   WallAt(32);
   WallAt(1216);
+  int32_t slot = -1;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.type);
-    int32_t slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
+    slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
     const ObjectRecord& o = ObjectSlots[slot];
     std::vector<int32_t> rises;
     for (int f = 0; f < 2000 && rises.size() < r.rises.size(); f++) {
@@ -1135,10 +1136,17 @@ TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
     }
     EXPECT_EQ(rises, r.rises);
   }
+  // A player in the path of the somersault is hurt 5 by it.
+  Heal();
+  slot = Place(419, 500, kFloor - 78, 0, 0);
+  Touching t = FirstTouchAt(slot, 68, -40);
+  EXPECT_EQ(ObjectSlots[slot].state, 2);
+  EXPECT_EQ(t.lost, 5);
+  EXPECT_TRUE(t.knocked);
   // A dasher two cells from a wall: its somersault meets the wall and it
   // stands stunned before it bounces off.
   WallAt(640);
-  int32_t slot = Place(419, 520, kFloor - 78, 0, 0);
+  slot = Place(419, 520, kFloor - 78, 0, 0);
   const ObjectRecord& o = ObjectSlots[slot];
   HotSpotAt(700, kFloor - 10);  // beyond the wall: it faces it
   FramesUntil(100, [&] { return o.state == 3; });
