@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/effects.h"
 #include "level/hud.h"
+#include "level/levelfixture.h"
 #include "level/levelpalette.h"
 #include "level/pickups.h"
 #include "level/player.h"
@@ -20,6 +22,7 @@
 #include "level/triggers.h"
 #include "media/sprites.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -594,6 +597,184 @@ TEST_F(BossTest, BomberWakesItsTurretsAndFollowsThePlayer) {
     Run(near);
   }
   EXPECT_EQ(Shots(354), 1);
+}
+
+// What each boss deals and takes, met as in play: the draw pass finds the
+// player's hot spot in its box, the player's shots reach it through the
+// projectile pass, one every frame, so that its 50 blink frames show as the
+// spacing of the hits that count. The turret is woken by its bomber's group.
+class BossFigures : public FiguresTest {
+ protected:
+  int32_t PlaceBoss(uint16_t type) {
+    if (type != kTurret) {
+      return Place(type, 400, 400, 5, 0);
+    }
+    Place(439, 500, 400, 5, 0);  // in view beside it
+    int32_t turret = Make(kTurret, 400, 400, 5, 0);
+    SetUpAll();
+    Load({kTurret});
+    return turret;
+  }
+};
+
+TEST_F(BossFigures, ContactHitPointsAndArmour) {
+  struct Row {
+    uint16_t type;
+    int walking;    // health one touch takes from a walking player
+    int attacking;  // and from an attacking one
+    int32_t shot;   // the player's shot used on it
+    int afterOne;   // its hit points after the first hit (-1: none hits)
+    int hits;       // hits that take its last point
+    int downed;     // health a touch takes once it is down (-1: not tried)
+  } rows[] = {
+      {72, 1, 0, 25, 19, 20, 1},    // walker: it hurts while it bursts
+      {80, 1, 0, 25, 59, 60, 1},    // flyer: likewise
+      {243, 3, 3, 25, -1, 0, -1},   // reflector: only its own shots sent back
+      {438, 1, 0, 235, 44, 45, -1},  // turret: armour 1 against a laser of 2 (its bomber beside it)
+      {439, 1, 0, 434, 84, 85, 0},  // bomber: armour 4 against a flame of 5; inert when down
+  };
+  ResetLevelFixture(100, 40);  // room for the flyer's sweep
+  Load({25, 235, 434, 24, 29, 85, 86, 244, 354, 12, 87});
+  FloorAt(512);  // the walker's ground
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    for (int attack = 0; attack < 2; attack++) {
+      SCOPED_TRACE(attack ? "attacking" : "walking");
+      Heal();
+      PlayerAttacking = attack ? -1 : 0;  // an attack of no power: only the rule shows
+      Touching t = FirstTouch(PlaceBoss(r.type));
+      EXPECT_EQ(t.lost, attack ? r.attacking : r.walking);
+      EXPECT_EQ(t.knocked, t.lost != 0);
+    }
+    PlayerAttacking = 0;
+    Heal();
+    int32_t slot = PlaceBoss(r.type);
+    Downing d = ShootDown(slot, r.shot, 20000);
+    EXPECT_EQ(d.afterOne, r.afterOne);
+    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
+    // The flyer is out of reach now and then; no hit counts within a blink.
+    std::vector<int> spacings;
+    for (size_t i = 1; i < d.hitFrames.size(); i++) {
+      spacings.push_back(d.hitFrames[i] - d.hitFrames[i - 1]);
+    }
+    if (!spacings.empty()) {
+      EXPECT_EQ(spacings[0], 50);
+      EXPECT_EQ(*std::min_element(spacings.begin(), spacings.end()), 50);
+    }
+    if (r.downed >= 0) {
+      Heal();
+      EXPECT_EQ(FirstTouch(slot).lost, r.downed);
+    }
+  }
+}
+
+// The walker's leap as a player in its span meets it: after it lands it
+// waits 15 frames, then fires three shots 15 frames apart.
+TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
+  Load({85, 86});
+  FloorAt(512);
+  int32_t slot = Place(72, 600, 400, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  int landed = -1;
+  std::vector<int> fired;
+  for (int f = 1; f <= 3000 && fired.size() < 3; f++) {
+    HotSpotAt(o.x + 110, o.y + 100);  // in its span, below its box
+    uint8_t state = o.state;
+    Frame();
+    if (state == 5 && o.state == 6 && landed < 0) {
+      landed = f;
+    }
+    for (int n = TakeShots(86) + (ShotHitPlayerType == 86 ? 1 : 0); n > 0; n--) {
+      fired.push_back(f - landed);
+    }
+    ShotHitPlayerType = 0;
+  }
+  ASSERT_GT(landed, 0);
+  EXPECT_EQ(fired, (std::vector<int>{30, 45, 60}));
+}
+
+// count frames, step apart from first; then those of more.
+std::vector<int> Every(int first, int step, int count, std::vector<int> more = {}) {
+  std::vector<int> frames;
+  for (int i = 0; i < count; i++) {
+    frames.push_back(first + i * step);
+  }
+  frames.insert(frames.end(), more.begin(), more.end());
+  return frames;
+}
+
+// The shots a player dodges, as each boss fires at a player who stands still
+// below or beside it (the camera following it across): the frames on which
+// they leave. The flyer sweeps first, bombing every 5th frame, and comes back
+// to the move its first draw picks: for seed 1 an aimed volley of 10, for
+// seed 2 (the player by its right end) a close volley of 3.
+TEST_F(BossFigures, ShotTimings) {
+  struct Row {
+    uint16_t type;
+    uint32_t seed;
+    int32_t hotDx, hotDy;  // the hot spot from its x and its first y
+    int32_t shot;
+    int frames;
+    std::vector<int> fired;
+  } rows[] = {
+      {439, 1, 40, 180, 24, 100, Every(15, 15, 6)},
+      {kTurret, 1, 40, 180, 354, 200, Every(45, 45, 4)},
+      {243, 1, 40, 180, 244, 400, Every(134, 20, 5, Every(357, 20, 3))},
+      {80, 1, 40, 141, 24, 405, Every(5, 5, 14, Every(359, 5, 10))},
+      {80, 2, 300, 141, 24, 370, Every(5, 5, 14, Every(358, 5, 3))},
+  };
+  ResetLevelFixture(100, 40);
+  Load({24, 244, 354, 12, 87});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.type << " seed " << r.seed);
+    Heal();
+    Srand(r.seed);
+    int32_t slot = PlaceBoss(r.type);
+    const ObjectRecord& o = ObjectSlots[slot];
+    const int32_t y = o.y;
+    EXPECT_EQ(ShotFrames(r.shot, r.frames, [&] { HotSpotAt(o.x + r.hotDx, y + r.hotDy); }), r.fired);
+  }
+}
+
+// The flyer boss's volleys told apart from its sweep bombs (10, 15) by their
+// speeds: after its first sweep, seed 1 picks the aimed volley, 10 shots
+// aimed at the player's corner; seed 2 (the player by its right end) the
+// close volley, 3 shots at (5, 5); each ends in a new sweep.
+TEST_F(BossFigures, FlyerVolleysOfTenAndThree) {
+  struct Row {
+    uint32_t seed;
+    int32_t hotDx;
+    int32_t vx, vy;  // the volley's shot
+    int volley;
+  } rows[] = {{1, 40, -4, 2, 10}, {2, 300, 5, 5, 3}};
+  ResetLevelFixture(100, 40);
+  Load({24, 87});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.seed);
+    Heal();
+    Srand(r.seed);
+    int32_t slot = PlaceBoss(80);
+    const ObjectRecord& o = ObjectSlots[slot];
+    const int32_t y = o.y;
+    std::vector<std::pair<int32_t, int32_t>> after;  // speeds of the shots after the first sweep
+    for (int f = 1; f <= 500; f++) {
+      HotSpotAt(o.x + r.hotDx, y + 141);
+      Frame();
+      for (ProjectileSlot& p : ProjectileSlots) {
+        if (p.type == 24) {
+          if (f > 100) {
+            after.emplace_back(p.vx, p.vy);
+          }
+          p = ProjectileSlot{};
+        }
+      }
+    }
+    std::vector<std::pair<int32_t, int32_t>> want(r.volley, {r.vx, r.vy});
+    want.emplace_back(10, 15);
+    ASSERT_GT(after.size(), want.size());
+    after.resize(want.size());
+    EXPECT_EQ(after, want);
+  }
 }
 
 }  // namespace

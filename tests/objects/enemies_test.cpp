@@ -22,6 +22,7 @@
 #include "media/palette.h"
 #include "media/sprites.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -1032,6 +1033,151 @@ TEST_F(EnemiesRunTest, SameSeedSameStateEveryFrame) {
   // the troopers left their cards.
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<int>{22, 83, 83, 206, 419}));
+}
+
+// What each enemy on foot deals, takes and gives, met as in play: it stands
+// on a floor between two walls, the draw pass finds the player's hot spot in
+// its box, the player's shots reach it through the projectile pass (one every
+// frame, so that a pause after a hit shows as the spacing of the hits), and
+// the points come when it goes down.
+class EnemyFigures : public FiguresTest {};
+
+TEST_F(EnemyFigures, ContactHitPointsArmourAndPoints) {
+  constexpr int32_t kFloor = 640;
+  struct Row {
+    uint16_t type;
+    int32_t feet;    // its feet below its y
+    int walking;     // health one touch takes from a walking player
+    int attacking;   // and from an attacking one
+    int32_t shot;    // the player's shot used on it; 0 nothing hurts it
+    int afterOne;    // its hit points after the first hit (0 down)
+    int hits;        // hits that bring it down
+    int spacing;     // frames from one hit to the next that counts
+    int32_t points;  // given when it goes down
+  } rows[] = {
+      {22, 50, 1, 1, 25, 0, 1, 0, 100},        // walker
+      {23, 83, 3, 0, 25, 0, 1, 0, 100},        // jumper
+      {98, 109, 3, 0, 25, 9, 10, 36, 100},     // walking gunner
+      {111, 160, 0, 0, 25, 14, 15, 61, 1000},  // heavy trooper
+      {187, 50, 1, 1, 25, 0, 1, 0, 100},       // runner
+      {206, 32, 5, 5, 0, -1, 0, 0, 0},         // spike strip
+      {237, 70, 0, 0, 25, 19, 20, 1, 100},     // bursting creature: a touch bursts it
+      {270, 63, 3, 0, 25, 4, 5, 1, 100},       // hopper
+      {348, 83, 5, 0, 434, 19, 20, 1, 100},    // brute: armour 4 against a flame of 5
+      {419, 78, 5, 5, 0, -1, 0, 0, 0},         // dasher
+  };
+  Load({25, 434, 24, 112, 198, 29, 126, 83, 238, 239, 240});
+  FloorAt(kFloor);
+  WallAt(32);
+  WallAt(1216);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    for (int attack = 0; attack < 2; attack++) {
+      SCOPED_TRACE(attack ? "attacking" : "walking");
+      Heal();
+      PlayerAttacking = attack ? -1 : 0;  // an attack of no power: only the rule shows
+      int32_t slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
+      Touching t = FirstTouch(slot);
+      EXPECT_EQ(t.lost, attack ? r.attacking : r.walking);
+      EXPECT_EQ(t.knocked, t.lost != 0);
+      if (r.type == 237) {
+        // A walking player bursts it; the burst, not the touch, hurts.
+        EXPECT_EQ(ObjectSlots[slot].type, attack ? 237 : 0);
+        EXPECT_EQ(Shots(198), attack ? 0 : 1);
+      }
+    }
+    PlayerAttacking = 0;
+    Heal();
+    int32_t slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
+    Downing d = ShootDown(slot, r.shot != 0 ? r.shot : 25, r.shot != 0 ? 6000 : 200);
+    EXPECT_EQ(d.afterOne, r.afterOne);
+    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
+    for (size_t i = 1; i < d.hitFrames.size(); i++) {
+      ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], r.spacing) << "hit " << i;
+    }
+    EXPECT_EQ(Score(), r.points);
+  }
+}
+
+// How each jumping enemy leaves the floor, seen through the passes with the
+// player standing below it: the rise of each frame of its first jump. The
+// jumper's random jump starts at 10, the hopper's (the player near) at 15,
+// the dasher's somersault (the player away) at 10, slowed by 1 before its
+// first frame and every other frame after; the somersault hurts 5 on its
+// way, and one into a wall stuns the dasher for 7 frames.
+TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
+  constexpr int32_t kFloor = 640;
+  struct Row {
+    uint16_t type;
+    int32_t feet;
+    int32_t hotDx;  // the hot spot from its x
+    std::vector<int32_t> rises;
+  } rows[] = {
+      {23, 83, -100, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {270, 63, 32, {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {419, 78, -100, {9, 9, 8, 8, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1}},
+  };
+  FloorAt(kFloor);
+  WallAt(32);
+  WallAt(1216);
+  int32_t slot = -1;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    std::vector<int32_t> rises;
+    for (int f = 0; f < 2000 && rises.size() < r.rises.size(); f++) {
+      HotSpotAt(o.x + r.hotDx, kFloor + 60);
+      int32_t y = o.y;
+      Frame();
+      if (o.y < y || !rises.empty()) {
+        rises.push_back(y - o.y);
+      }
+    }
+    EXPECT_EQ(rises, r.rises);
+  }
+  // A player in the path of the somersault is hurt 5 by it.
+  Heal();
+  slot = Place(419, 500, kFloor - 78, 0, 0);
+  Touching t = FirstTouchAt(slot, 68, -40);
+  EXPECT_EQ(ObjectSlots[slot].state, 2);
+  EXPECT_EQ(t.lost, 5);
+  EXPECT_TRUE(t.knocked);
+  // A dasher two cells from a wall: its somersault meets the wall and it
+  // stands stunned before it bounces off.
+  WallAt(640);
+  slot = Place(419, 520, kFloor - 78, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  HotSpotAt(700, kFloor - 10);  // beyond the wall: it faces it
+  FramesUntil(100, [&] { return o.state == 3; });
+  ASSERT_EQ(o.state, 3);
+  int32_t x = o.x;
+  int stunned = FramesUntil(100, [&] { return o.state != 3; });
+  EXPECT_EQ(stunned, 7);
+  EXPECT_EQ(o.x, x);
+}
+
+// The runner running at a player who stands still (out of its reach) stops
+// to shoot on the first frame whose draw is 0 in 100, and its shot leaves 10
+// frames later.
+TEST_F(EnemyFigures, RunnerStopsOneFrameInAHundredAndShootsTenLater) {
+  constexpr int32_t kFloor = 640;
+  FloorAt(kFloor);
+  Load({112});
+  for (uint32_t seed : {3u, 40u}) {
+    SCOPED_TRACE(seed);
+    Srand(seed);
+    int stop = 1;
+    while (Rand() % 100 != 0) {
+      stop++;
+    }
+    int32_t slot = Place(187, 500, kFloor - 50, 0, 0);
+    HotSpotAt(569, kFloor + 60);
+    Srand(seed);
+    std::vector<int> fired = ShotFrames(112, stop + 20, [] {});
+    EXPECT_EQ(fired, std::vector<int>{stop + 10});
+    EXPECT_EQ(ObjectSlots[slot].state, 1);
+  }
 }
 
 }  // namespace

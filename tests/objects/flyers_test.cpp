@@ -14,6 +14,7 @@
 #include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -304,6 +305,81 @@ TEST_F(FlyersTest, GunshipShrugsOffHitsForTwentyFramesAfterEachOne) {
   EXPECT_EQ(EffectSlots[0].type, 198);
   EXPECT_EQ(EffectSlots[0].x, o.x - 16);
   EXPECT_EQ(EffectSlots[0].y, o.y + 34);
+}
+
+// What each flying or shooting enemy deals, takes, gives and fires, met as in
+// play: the draw pass finds the player's hot spot in its box, the player's
+// shots reach it through the projectile pass (one every frame, so that a
+// pause after a hit shows as the spacing of the hits), and the points come
+// when it goes down.
+class FlyerFigures : public FiguresTest {};
+
+TEST_F(FlyerFigures, ContactHitPointsArmourAndPoints) {
+  struct Row {
+    uint16_t type;
+    int lost;        // health one touch takes from a walking player
+    bool knocked;    // and whether it knocks him back into his blink
+    int attacking;   // health a touch takes from an attacking player
+    int32_t shot;    // the player's shot used on it
+    int afterOne;    // its hit points after the first hit (0 down)
+    int hits;        // hits that bring it down
+    int spacing;     // frames from one hit to the next that counts
+    int32_t points;  // given when it goes down
+  } rows[] = {
+      {94, 0, false, 0, 25, 0, 1, 0, 100},    // standing shooter
+      {184, 1, true, 0, 25, 0, 1, 0, 50},     // flyer
+      {313, 1, true, 0, 25, 0, 1, 0, 50},     // flyer
+      {250, 0, false, 0, 25, 0, 1, 0, 100},   // chaser
+      {314, 1, false, 0, 25, 0, 1, 0, 100},   // swooper
+      {330, 7, true, 0, 434, 7, 4, 21, 250},  // gunship: armour 2 against a flame of 5
+      {334, 0, false, 0, 25, 0, 1, 0, 50},    // sniper
+  };
+  Load({25, 434, 24, 29, 126, 198, 244, 246, 335});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    for (int attack = 0; attack < 2; attack++) {
+      SCOPED_TRACE(attack ? "attacking" : "walking");
+      Heal();
+      PlayerAttacking = attack ? -1 : 0;  // an attack of no power: only the rule shows
+      Touching t = FirstTouch(Place(r.type, 500, 400, 0, 0));
+      EXPECT_EQ(t.lost, attack ? r.attacking : r.lost);
+      if (!attack) {
+        EXPECT_EQ(t.knocked, r.knocked);
+      }
+    }
+    PlayerAttacking = 0;
+    Heal();
+    Downing d = ShootDown(Place(r.type, 500, 400, 0, 0), r.shot);
+    EXPECT_EQ(d.afterOne, r.afterOne);
+    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
+    for (size_t i = 1; i < d.hitFrames.size(); i++) {
+      ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], r.spacing) << "hit " << i;
+    }
+    EXPECT_EQ(Score(), r.points);
+  }
+}
+
+// The shots a player dodges: each shooter in view of a player who stands
+// still beside it, the frames on which its shots leave it.
+TEST_F(FlyerFigures, ShotTimings) {
+  struct Row {
+    uint16_t type;
+    int32_t shot;
+    std::vector<int> frames;
+  } rows[] = {
+      {94, 24, {50, 100, 150, 200, 250}},                      // standing shooter
+      {250, 246, {120, 240}},                                  // chaser
+      {330, 244, {16, 46, 76, 106, 136, 166, 196, 226, 256}},  // gunship: wakes on frame 1
+      {334, 335, {14, 28, 42, 56, 70, 84, 98, 112, 126, 140, 154, 168, 182, 196, 210, 224, 238, 252}},  // sniper
+  };
+  Load({24, 244, 246, 335});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    Heal();
+    int32_t slot = Place(r.type, 500, 400, 0, 0);
+    HotSpotAt(400, 500);
+    EXPECT_EQ(ShotFrames(r.shot, 260, [] {}), r.frames);
+  }
 }
 
 }  // namespace

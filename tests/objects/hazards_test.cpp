@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -819,6 +821,222 @@ TEST_F(HazardsTest, GunshipRisesAboveTheMapAndSinksHomeWhenThePlayerIsDown) {
   }
   EXPECT_EQ(ObjectSlots[idle].y, 100);
   EXPECT_EQ(ObjectSlots[idle].state, 0);
+}
+
+// What each hazard deals and when, met as in play: the player stands with his
+// hot spot where the draw pass finds it in the hazard's box (or where its own
+// test looks), and is healed after every hit so that each hit of the cycle
+// shows: the frames of the hits, what each took and whether it knocked him
+// back into his blink.
+class HazardFigures : public FiguresTest {};
+
+// A hit on the player: the frame and the health it took.
+struct Hit {
+  int frame, lost;
+  bool operator==(const Hit&) const = default;
+};
+void PrintTo(const Hit& h, std::ostream* os) {
+  *os << h.frame << ":" << h.lost;
+}
+// count hits of lost, step frames apart from first.
+std::vector<Hit> Every(int first, int step, int count, int lost) {
+  std::vector<Hit> hits;
+  for (int i = 0; i < count; i++) {
+    hits.push_back({first + i * step, lost});
+  }
+  return hits;
+}
+
+TEST_F(HazardFigures, WhatEachHazardDealsAndWhen) {
+  constexpr int32_t kMiddle = INT32_MIN;
+  struct Row {
+    const char* name;
+    uint16_t type;
+    uint8_t param2;
+    int32_t dx, dy;  // the hot spot from the hazard's x, y (kMiddle: its box's middle)
+    int frames;
+    std::vector<Hit> hits;
+    bool knocked;
+  } rows[] = {
+      {"harmful liquid", 19, 1, kMiddle, 0, 100, Every(46, 45, 2, 1), false},
+      {"electric strip", 54, 0, kMiddle, 0, 40, Every(10, 10, 4, 1), false},
+      {"spreading fire", 172, 255, kMiddle, 0, 100, Every(10, 10, 8, 1), false},
+      {"rising block", 214, 1, 16, -10, 6, {{3, 7}, {4, 7}, {5, 7}, {6, 5}}, true},
+      {"piston from the side", 229, 0, 0, 80, 2, {{2, kHealth}}, false},
+      {"flame", 233, 0, kMiddle, 0, 4, Every(2, 1, 3, 1), true},
+      {"rising spike", 390, 0, -12, -10, 6, Every(5, 1, 2, 5), true},
+      {"rail saw", 392, 0, kMiddle, 0, 4, Every(2, 1, 3, 3), true},
+      {"steam jet", 393, 0, kMiddle, 0, 80, Every(35, 39, 2, 3), false},
+      {"beam crane", 400, 0, 48, 40, 140, Every(51, 1, 50, 1), false},
+      {"pop spikes", 425, 0, kMiddle, 0, 110, Every(55, 5, 5, 1), false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Heal();
+    int32_t slot = Place(r.type, 400, 400, 0, r.param2);
+    const ObjectRecord& o = ObjectSlots[slot];
+    if (r.dx == kMiddle) {
+      HotSpotOn(slot);
+    } else {
+      HotSpotAt(o.x + r.dx, o.y + r.dy);
+    }
+    std::vector<Hit> hits;
+    for (int f = 1; f <= r.frames; f++) {
+      Frame();
+      if (Lost() != 0) {
+        hits.push_back({f, Lost()});
+        EXPECT_EQ(BlinkCounter != 0, r.knocked) << f;
+        Heal();
+      }
+    }
+    EXPECT_EQ(hits, r.hits);
+  }
+}
+
+// The shots a player dodges: the frames on which each thrower's shots leave
+// it while the player stands still in view.
+TEST_F(HazardFigures, ShotTimings) {
+  struct Row {
+    const char* name;
+    uint16_t type;
+    uint8_t param2;
+    int32_t y;
+    int32_t shot;
+    int frames;
+    std::vector<int> fired;
+  } rows[] = {
+      {"drop turret", 41, 40, 400, 42, 130, {40, 80, 120}},
+      {"spitter", 170, 0, 400, 171, 200, {81, 81, 172, 172}},
+      {"hovering gunship", 74, 0, 20, 144, 500, {172, 322, 472}},
+  };
+  Load({42, 144, 171});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Heal();
+    Place(r.type, 400, r.y, 0, r.param2);
+    HotSpotAt(500, 450);
+    EXPECT_EQ(ShotFrames(r.shot, r.frames, [] {}), r.fired);
+  }
+}
+
+// What a touch does besides hurting, met through the passes: standing on top
+// of the piston and the barrel, the gunship knocking the player down, the
+// current carrying him.
+TEST_F(HazardFigures, TouchesThatHoldPushOrCarry) {
+  struct Row {
+    const char* name;
+    uint16_t type;
+    uint8_t param2;
+    int32_t dx, dy;  // the hot spot from the hazard's x, y
+    bool stands;     // the player ends with his feet on its top
+    int32_t speedY;  // the player's vertical speed after the touch
+    int32_t carried;  // camera pixels a frame
+  } rows[] = {
+      {"piston top", 229, 0, 48, 8, true, 0, 0},
+      {"barrel top", 234, 0, 32, 8, true, 0, 0},
+      {"hovering gunship", 74, 0, 60, 60, false, 15, 0},
+      {"current", 19, 3, 16, 16, false, 0, 3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Heal();
+    int32_t slot = Place(r.type, 400, 400, 0, r.param2);
+    const ObjectRecord& o = ObjectSlots[slot];
+    // The gunship fights once it has risen above the map.
+    FramesUntil(200, [&] { return r.type != 74 || o.state == 2; });
+    HotSpotAt(o.x + r.dx, o.y + r.dy);
+    Frame();  // the draw pass finds the touch
+    int32_t cameraX = CameraX;
+    Frame();
+    EXPECT_EQ(Lost(), 0);
+    EXPECT_EQ(StandingOnObject != 0, r.stands);
+    if (r.stands) {
+      EXPECT_EQ(CameraY + PlayerHotY, o.y);
+    }
+    EXPECT_EQ(PlayerSpeedY, r.speedY);
+    EXPECT_EQ(CameraX - cameraX, r.carried);
+  }
+}
+
+// The barrel takes seven of the player's weakest shots through the
+// projectile pass and bursts at the seventh, leaving no object behind (nor
+// the flame it caught).
+TEST_F(HazardFigures, BarrelTakesSevenShots) {
+  Load({25, 198, 233});
+  int32_t slot = Place(234, 400, 400, 0, 0);
+  Downing d = ShootDown(slot, 25, 100);
+  EXPECT_EQ(d.afterOne, 6);
+  EXPECT_EQ(d.hitFrames.size(), 7u);
+  EXPECT_EQ(ObjectSlots[slot].type, 0);
+  EXPECT_EQ(Shots(198), 1);
+  for (int32_t s = 0; s < ObjectCount; s++) {
+    EXPECT_EQ(ObjectSlots[s].type, 0) << s;
+  }
+}
+
+// The dropping block gives a player who walks under it 5 frames of shaking
+// before it falls, 11 pixels a frame.
+TEST_F(HazardFigures, DroppingBlockShakesFiveFramesThenFalls) {
+  int32_t slot = Place(214, 400, 400, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  HotSpotAt(o.x + 16, o.y + 150);  // under it, his top below its y
+  std::vector<int32_t> xs, ys;
+  for (int f = 0; f < 9; f++) {
+    Frame();
+    xs.push_back(o.x);
+    ys.push_back(o.y);
+  }
+  EXPECT_EQ(xs, (std::vector<int32_t>{400, 399, 400, 399, 400, 399, 399, 399, 399}));
+  EXPECT_EQ(ys, (std::vector<int32_t>{400, 400, 400, 400, 400, 400, 411, 422, 433}));
+}
+
+// The piston's rhythm a player times his run by: 36 frames out, 9 back in,
+// its thud at the end of each return.
+TEST_F(HazardFigures, PistonThudsEveryFortyFiveFrames) {
+  int32_t slot = Place(229, 400, 400, 0, 0);
+  HotSpotAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);  // in view, clear of it
+  std::vector<int> thuds;
+  for (int f = 1; f <= 100; f++) {
+    Events.clear();
+    Frame();
+    std::vector<int> played = Played();
+    if (std::find(played.begin(), played.end(), 96) != played.end()) {
+      thuds.push_back(f);
+    }
+  }
+  EXPECT_EQ(thuds, (std::vector<int>{45, 90}));
+}
+
+// The claw, sent by B: it homes for 50 frames on a player out of its reach
+// and then goes home; on a player within reach it bites for 3.
+TEST_F(HazardFigures, ClawHomesFiftyFramesAndBitesForThree) {
+  struct Row {
+    int32_t hotDx;  // the hot spot from the pedestal's x, level with it
+    int attackFrames;
+    int lost;
+  } rows[] = {{600, 50, 0}, {-60, 0, 3}};
+  Load({388});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.hotDx);
+    Heal();
+    int32_t pedestal = Place(387, 400, 400, 0, 0);
+    HotSpotAt(400 + r.hotDx, 480);
+    FramesUntil(3, [] { return false; });  // the claw is made and goes to its side
+    SetScriptedKey(48, true);
+    Frame();
+    SetScriptedKey(48, false);
+    const ObjectRecord& claw = ObjectSlots[ObjectSlots[pedestal].work1];
+    ASSERT_EQ(claw.type, 388);
+    FramesUntil(5, [&] { return claw.state == 5; });
+    int attack = FramesUntil(200, [&] { return claw.state != 5; });
+    if (r.lost == 0) {
+      EXPECT_EQ(attack, r.attackFrames);
+    }
+    FramesUntil(200, [&] { return ObjectSlots[pedestal].state == 1; });
+    EXPECT_EQ(ObjectSlots[pedestal].state, 1);
+    EXPECT_EQ(Lost(), r.lost);
+    EXPECT_EQ(BlinkCounter != 0, r.lost != 0);
+  }
 }
 
 }  // namespace

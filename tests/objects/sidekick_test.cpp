@@ -12,6 +12,7 @@
 #include "level/player.h"
 #include "level/tilemap.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "objects/playerspot.h"
 #include "objects/storyexits.h"
@@ -248,6 +249,88 @@ TEST_F(SidekickTest, PursuerRunsAndJumpsInPlay) {
   RunFrame();
   EXPECT_EQ(chase(60, &highest), (std::vector<int32_t>{0, 5, 12}));
   InputLockAll = 0;
+}
+
+// The pursuer met as in play: it wakes and comes for the hero, who stands on
+// its ground line inside its catch box; the catch and the pause after it;
+// then the hero attacks it while the draw pass finds him touching it.
+class SidekickFigures : public FiguresTest {};
+
+TEST_F(SidekickFigures, PursuerCatchesForThreeAndTakesOnlyTheAttackPastItsArmour) {
+  Srand(77);
+  int32_t slot = Place(140, 400, 400, 0, 64);
+  const ObjectRecord& o = ObjectSlots[slot];
+  auto stand = [&] { HotSpotAt(o.x + 60, o.y + 90); };
+  FramesUntil(40, [&] {
+    stand();
+    return Lost() != 0;
+  });
+  EXPECT_EQ(Lost(), 3);
+  EXPECT_EQ(o.work5, 20);
+  // Its pause, then the next catch once the blink is over.
+  Heal();
+  int frames = FramesUntil(60, [&] {
+    stand();
+    return Lost() != 0;
+  });
+  EXPECT_EQ(frames, 21);  // 20 frames of pause, then the catch
+  EXPECT_EQ(Lost(), 3);
+  // A shot does nothing; an attack of 5 takes 1 past its armour of 4.
+  Heal();
+  Load({434});
+  for (int f = 0; f < 5; f++) {
+    Shoot(slot, 434);
+    Frame();
+    TakeShots(434);
+  }
+  EXPECT_EQ(o.hitPoints, 50);
+  PlayerAttacking = -1;
+  PlayerAttackPower = 5;
+  FramesUntil(10, [&] {
+    stand();
+    return o.hitPoints != 50;
+  });
+  EXPECT_EQ(o.hitPoints, 49);
+  EXPECT_EQ(o.state, 3);
+  EXPECT_EQ(o.work3, 12);
+}
+
+// A pursuer standing (not caught in its pose) when the attack lands is
+// knocked back 4 a frame instead of 12: the player still blinks from its
+// catch, so that its pause ends without another.
+TEST_F(SidekickFigures, PursuerStandingIsKnockedBackOnlyFour) {
+  Srand(77);
+  int32_t slot = Place(140, 400, 400, 0, 64);
+  const ObjectRecord& o = ObjectSlots[slot];
+  auto stand = [&] { HotSpotAt(o.x + 60, o.y + 90); };
+  FramesUntil(40, [&] {
+    stand();
+    return Lost() != 0;
+  });
+  ASSERT_EQ(Lost(), 3);
+  FramesUntil(40, [&] {
+    stand();
+    return o.work5 == 0 && o.frame == 0;
+  });
+  ASSERT_EQ(o.frame, 0);
+  PlayerAttacking = -1;
+  PlayerAttackPower = 5;
+  FramesUntil(10, [&] {
+    stand();
+    return o.state == 3;
+  });
+  EXPECT_EQ(o.work3, 4);
+  EXPECT_EQ(Lost(), 3);
+}
+
+// The station starts the HUD's countdown at 45 seconds.
+TEST_F(SidekickFigures, StationCountsDownFortyFiveSeconds) {
+  int32_t slot = Place(140, 400, 400, 0, 0);
+  HotSpotAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);
+  Frame();
+  EXPECT_EQ(PlayerBlock.TimerMode, -1);
+  EXPECT_EQ(TimerMinutes, 0);
+  EXPECT_EQ(TimerSeconds, 45);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <math.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "level/effects.h"
@@ -22,6 +24,7 @@
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "objects/familyfixture.h"
+#include "objects/figuresfixture.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -581,6 +584,131 @@ TEST_F(StoryBossTest, SharedPatternBlinkBarBurstsAndGroup) {
     EXPECT_EQ(BossBarMode, 1) << "the bar stays up";
     EXPECT_EQ(ObjectSlots[watcher].state, watched + (c.firesGroup ? 1 : 0));
   }
+}
+
+// What each of these bosses deals and takes, met as in play: the draw pass
+// finds the player's hot spot in its box, the player's shots reach it through
+// the projectile pass, one every frame, so that its blink shows as the
+// spacing of the hits that count. The phantom fights once its story value is
+// set and its group has fired, as its scene leaves it.
+class StoryBossFigures : public FiguresTest {
+ protected:
+  int32_t PlaceBoss(uint16_t type) {
+    int32_t slot = Place(type, 400, 400, 7, 0);
+    if (type == 333) {
+      ProgressRecord.StoryBytes[1] = 4;
+      Frame();
+      FireTrigger(7);
+    }
+    return slot;
+  }
+};
+
+TEST_F(StoryBossFigures, ContactHitPointsAndArmour) {
+  struct Row {
+    uint16_t type;
+    int walking;    // health one touch takes from a walking player
+    bool knocked;   // and whether it knocks him back into his blink
+    int attacking;  // health one touch takes from an attacking player
+    int32_t shot;   // the player's shot used on it
+    int afterOne;   // its hit points after the first hit (-1: none hits)
+    int hits;       // hits that take its last point
+    int spacing;    // frames from one hit to the next that counts
+  } rows[] = {
+      {258, 1, true, 0, 25, 74, 75, 51},    // triad: its own contact box
+      {333, 1, false, 0, 25, -1, 0, 0},     // phantom: only a touching attack from above
+      {452, 2, true, 2, 434, 43, 23, 51},   // arena walker: its jaws; armour 3 against a flame of 5
+  };
+  ResetLevelFixture(100, 40);
+  Load({25, 434, 29, 198, 262, 353, 354, 453, 454, 455});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    for (int attack = 0; attack < 2; attack++) {
+      SCOPED_TRACE(attack ? "attacking" : "walking");
+      Heal();
+      PlayerAttacking = attack ? -1 : 0;  // an attack of no power: only the rule shows
+      int32_t slot = PlaceBoss(r.type);
+      // The arena walker's jaws bite a player whose top is below its y.
+      Touching t = r.type == 452 ? FirstTouchAt(slot, 60, 92) : FirstTouch(slot);
+      EXPECT_EQ(t.lost, attack ? r.attacking : r.walking);
+      if (!attack) {
+        EXPECT_EQ(t.knocked, r.knocked);
+      }
+    }
+    PlayerAttacking = 0;
+    Heal();
+    Downing d = ShootDown(PlaceBoss(r.type), r.shot, 8000);
+    EXPECT_EQ(d.afterOne, r.afterOne);
+    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
+    for (size_t i = 1; i < d.hitFrames.size(); i++) {
+      ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], r.spacing) << "hit " << i;
+    }
+  }
+  // The phantom's one weakness: an attack of 5 from above takes 3 past its
+  // armour of 2.
+  Heal();
+  int32_t phantom = PlaceBoss(333);
+  const ObjectRecord& o = ObjectSlots[phantom];
+  PlayerAttacking = -1;
+  PlayerAttackPower = 5;
+  FramesUntil(40, [&] {
+    HotSpotAt(o.x + 26, o.y + 40);
+    return o.hitPoints != 45;
+  });
+  EXPECT_EQ(o.hitPoints, 42);
+  EXPECT_EQ(Lost(), 0);
+}
+
+// The arena walker's swinging arm, drawn in its colour 99 under the player's
+// column by the draw pass: a bite of 3 that throws the player 35 a frame
+// instead of 15.
+TEST_F(StoryBossFigures, ArenaArmBitesWhereTheDrawPassFindsItsColour) {
+  Load({453, 454});
+  int32_t slot = PlaceBoss(452);
+  MakeSprite(455, 40, 40, 1, 99);
+  const ObjectRecord& o = ObjectSlots[slot];
+  // Its screen place (0, 40): the arm at (145, 48), across the player's
+  // column below his top, which is below the walker's y (no guard, no jaws).
+  CameraX = o.x;
+  CameraY = o.y - 40;
+  FramesUntil(10, [&] { return Lost() != 0; });
+  EXPECT_EQ(Lost(), 3);
+  EXPECT_EQ(abs(PlayerSpeedX), 35);
+}
+
+// The phantom's aimed shot, as the fight comes to it: its wind-up (sound 14),
+// the shot 20 frames later at speed 10 toward the player's corner, and the
+// fight again 35 frames after the wind-up.
+TEST_F(StoryBossFigures, PhantomAimsTwentyFramesAfterItsWindUp) {
+  Load({353, 354});
+  int32_t slot = PlaceBoss(333);
+  const ObjectRecord& o = ObjectSlots[slot];
+  HotSpotAt(o.x - 100, o.y + 150);  // below and beside it, out of its touch
+  int frames = FramesUntil(3000, [&] {
+    std::vector<int> played = Played();
+    Events.clear();
+    return std::find(played.begin(), played.end(), 14) != played.end();
+  });
+  ASSERT_LT(frames, 3000);
+  ASSERT_EQ(o.state, 8);
+  int shot = FramesUntil(40, [&] { return Shots(353) != 0; });
+  EXPECT_EQ(shot, 20);
+  ProjectileSlot aimed{};
+  for (const ProjectileSlot& p : ProjectileSlots) {
+    if (p.type == 353) {
+      aimed = p;
+    }
+  }
+  int16_t vx = 0, vy = 0;
+  CurrentObject = slot;
+  AimAtPlayer(&vx, &vy, 26, 40, 10);
+  CurrentObject = -1;
+  EXPECT_EQ(aimed.vx, vx);
+  EXPECT_EQ(aimed.vy, vy);
+  EXPECT_EQ(aimed.x, o.x + 26 + vx);  // moved once by the projectile pass
+  int back = FramesUntil(40, [&] { return o.state != 8; });
+  EXPECT_EQ(shot + back, 35);
+  EXPECT_EQ(o.state, 6);
 }
 
 }  // namespace
