@@ -1090,11 +1090,7 @@ TEST_F(EnemyFigures, ContactHitPointsArmourAndPoints) {
     Heal();
     int32_t slot = Place(r.type, 500, kFloor - r.feet, 0, 0);
     Downing d = ShootDown(slot, r.shot != 0 ? r.shot : 25, r.shot != 0 ? 6000 : 200);
-    EXPECT_EQ(d.afterOne, r.afterOne);
-    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
-    for (size_t i = 1; i < d.hitFrames.size(); i++) {
-      ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], r.spacing) << "hit " << i;
-    }
+    ExpectDowned(d, r.afterOne, r.hits, r.spacing);
     EXPECT_EQ(Score(), r.points);
   }
 }

@@ -125,6 +125,14 @@ FiguresTest::Touching FiguresTest::FirstTouchAt(int32_t slot, int32_t dx, int32_
   return Touching{Lost(), BlinkCounter != 0};
 }
 
+void FiguresTest::ExpectDowned(const Downing& d, int afterOne, int hits, int spacing) {
+  EXPECT_EQ(d.afterOne, afterOne);
+  EXPECT_EQ(static_cast<int>(d.hitFrames.size()), hits);
+  for (size_t i = 1; i < d.hitFrames.size(); i++) {
+    ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], spacing) << "hit " << i;
+  }
+}
+
 FiguresTest::Downing FiguresTest::ShootDown(int32_t slot, int32_t shot, int limit) {
   ObjectRecord& o = ObjectSlots[slot];
   const uint16_t type = o.type;

@@ -62,6 +62,9 @@ class FiguresTest : public FamilyTest {
     std::vector<int> hitFrames;
   };
   Downing ShootDown(int32_t slot, int32_t shot, int limit = 6000);
+  // Its hit points after the first hit, the hits that bring it down and the
+  // same pause between any two of them.
+  static void ExpectDowned(const Downing& d, int afterOne, int hits, int spacing);
   void Heal();
   // Health lost since the last Heal.
   int Lost() const;

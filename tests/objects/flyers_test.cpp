@@ -350,11 +350,7 @@ TEST_F(FlyerFigures, ContactHitPointsArmourAndPoints) {
     PlayerAttacking = 0;
     Heal();
     Downing d = ShootDown(Place(r.type, 500, 400, 0, 0), r.shot);
-    EXPECT_EQ(d.afterOne, r.afterOne);
-    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
-    for (size_t i = 1; i < d.hitFrames.size(); i++) {
-      ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], r.spacing) << "hit " << i;
-    }
+    ExpectDowned(d, r.afterOne, r.hits, r.spacing);
     EXPECT_EQ(Score(), r.points);
   }
 }

@@ -254,17 +254,26 @@ TEST_F(SidekickTest, PursuerRunsAndJumpsInPlay) {
 // The pursuer met as in play: it wakes and comes for the hero, who stands on
 // its ground line inside its catch box; the catch and the pause after it;
 // then the hero attacks it while the draw pass finds him touching it.
-class SidekickFigures : public FiguresTest {};
+class SidekickFigures : public FiguresTest {
+ protected:
+  // A pursuer woken beside the hero, who stands in its catch box until it
+  // has caught him once.
+  int32_t CaughtByAPursuer() {
+    Srand(77);
+    int32_t slot = Place(140, 400, 400, 0, 64);
+    FramesUntil(40, [&] {
+      StandBy(slot);
+      return Lost() != 0;
+    });
+    return slot;
+  }
+  void StandBy(int32_t slot) { HotSpotAt(ObjectSlots[slot].x + 60, ObjectSlots[slot].y + 90); }
+};
 
 TEST_F(SidekickFigures, PursuerCatchesForThreeAndTakesOnlyTheAttackPastItsArmour) {
-  Srand(77);
-  int32_t slot = Place(140, 400, 400, 0, 64);
+  int32_t slot = CaughtByAPursuer();
   const ObjectRecord& o = ObjectSlots[slot];
-  auto stand = [&] { HotSpotAt(o.x + 60, o.y + 90); };
-  FramesUntil(40, [&] {
-    stand();
-    return Lost() != 0;
-  });
+  auto stand = [&] { StandBy(slot); };
   EXPECT_EQ(Lost(), 3);
   EXPECT_EQ(o.work5, 20);
   // Its pause, then the next catch once the blink is over.
@@ -299,14 +308,9 @@ TEST_F(SidekickFigures, PursuerCatchesForThreeAndTakesOnlyTheAttackPastItsArmour
 // knocked back 4 a frame instead of 12: the player still blinks from its
 // catch, so that its pause ends without another.
 TEST_F(SidekickFigures, PursuerStandingIsKnockedBackOnlyFour) {
-  Srand(77);
-  int32_t slot = Place(140, 400, 400, 0, 64);
+  int32_t slot = CaughtByAPursuer();
   const ObjectRecord& o = ObjectSlots[slot];
-  auto stand = [&] { HotSpotAt(o.x + 60, o.y + 90); };
-  FramesUntil(40, [&] {
-    stand();
-    return Lost() != 0;
-  });
+  auto stand = [&] { StandBy(slot); };
   ASSERT_EQ(Lost(), 3);
   FramesUntil(40, [&] {
     stand();

@@ -638,11 +638,7 @@ TEST_F(StoryBossFigures, ContactHitPointsAndArmour) {
     PlayerAttacking = 0;
     Heal();
     Downing d = ShootDown(PlaceBoss(r.type), r.shot, 8000);
-    EXPECT_EQ(d.afterOne, r.afterOne);
-    EXPECT_EQ(static_cast<int>(d.hitFrames.size()), r.hits);
-    for (size_t i = 1; i < d.hitFrames.size(); i++) {
-      ASSERT_EQ(d.hitFrames[i] - d.hitFrames[i - 1], r.spacing) << "hit " << i;
-    }
+    ExpectDowned(d, r.afterOne, r.hits, r.spacing);
   }
   // The phantom's one weakness: an attack of 5 from above takes 3 past its
   // armour of 2.
