@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ class MotionTest : public ::testing::Test {
     GameOverPending = 0;
     HudMessageTimer = 0;
     HurtKind = 0;
+    BlinkCounter = 0;
     InputLockAll = InputLockMove = 0;
     for (int c = 0; c < 2; c++) {
       SpriteRecords[c].angle = 0;
@@ -629,9 +631,9 @@ TEST_F(MotionTest, FallingOutOfTheLevel) {
     int reversed;
     int health;
     int speedY;
-  } cases[] = {{"dies", 0, 0, 0, 1},
+  } cases[] = {{"dies", 0, 0, 0, 5},
                {"bounced back by permanent invincibility", 32700, 0, 25, -15},
-               {"reversed gravity does not fall out", 0, -1, 25, -1}};
+               {"reversed gravity does not fall out", 0, -1, 25, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -643,9 +645,7 @@ TEST_F(MotionTest, FallingOutOfTheLevel) {
     PlayerSpeedY = 5;
     PlayerMotion();
     EXPECT_EQ(PlayerBlock.Health[0], c.health);
-    if (c.speedY != -1) {
-      EXPECT_EQ(PlayerSpeedY < 0, c.speedY < 0);
-    }
+    EXPECT_EQ(PlayerSpeedY, c.speedY);
   }
 }
 
@@ -668,6 +668,29 @@ TEST_F(MotionTest, SkidTurnsAroundWithOneSound) {
   EXPECT_EQ(PlayerBlock.PlayerState, 1);
   EXPECT_EQ(PlayerBlock.Facing, 0);
   EXPECT_EQ(SkidSoundLatch, 0);
+}
+
+// The skid needs a speed above 20 after this frame's push against the run.
+TEST_F(MotionTest, SkidOnlyAboveTwentyAfterThePush) {
+  const struct {
+    int speed;
+    int key;
+    uint8_t state, facing;
+  } cases[] = {
+      {22, SCAN_LEFT, 47, 1}, {21, SCAN_LEFT, 1, 0}, {-22, SCAN_RIGHT, 47, 0}, {-21, SCAN_RIGHT, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    PlayerSpeedX = c.speed;
+    PlayerBlock.Facing = c.speed > 0 ? 1 : 0;
+    SetScriptedKey(c.key, true);
+    Frame();
+    EXPECT_EQ(PlayerBlock.PlayerState, c.state);
+    EXPECT_EQ(PlayerBlock.Facing, c.facing);
+    EXPECT_EQ(SkidSoundLatch, c.state == 47 ? -1 : 0);
+  }
 }
 
 TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
@@ -711,6 +734,116 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
     EXPECT_EQ(InputLockAll, c.lockAfter);
     EXPECT_EQ(PlayerBlock.Lives, c.livesAfter);
     MidiPos = -1;
+  }
+}
+
+// Landing gives the shield's air move back: every flight has its own.
+TEST_F(MotionTest, EveryFlightHasItsOwnShieldMove) {
+  const struct {
+    const char* name;
+    uint8_t shield;
+    int speedX, speedY;  // right after the move
+  } cases[] = {{"double jump", SHIELD_LIGHTNING, 0, -15}, {"fire dash", SHIELD_FIRE, 79, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    PlayerBlock.ShieldType = c.shield;
+    for (int flight = 1; flight <= 2; flight++) {
+      SCOPED_TRACE(flight);
+      // Take off, then the move on the way up.
+      SetScriptedKey(KeyJump, true);
+      Frame();
+      SetScriptedKey(KeyJump, false);
+      Frame();
+      ASSERT_LT(PlayerSpeedY, 0);
+      SetScriptedKey(KeyJump, true);
+      Frame();
+      SetScriptedKey(KeyJump, false);
+      EXPECT_EQ(PlayerSpeedX, c.speedX);
+      EXPECT_EQ(PlayerSpeedY, c.speedY);
+      for (int f = 0; f < 100 && (CameraY != kHeroStandY || PlayerSpeedY != 0); f++) {
+        Frame();
+      }
+      ASSERT_EQ(CameraY, kHeroStandY);
+      ASSERT_EQ(PlayerSpeedY, 0);
+    }
+  }
+}
+
+// A life lost in the air in the middle of a shield move: the reloaded level
+// starts without it. The hero falls from the start without attacking and
+// lands without a bounce, and walks on his first frame.
+TEST_F(MotionTest, ALifeLostMidMoveReloadsWithoutTheMove) {
+  const struct {
+    const char* name;
+    uint8_t shield;
+  } cases[] = {{"lightning double jump", SHIELD_LIGHTNING},
+               {"fire dash", SHIELD_FIRE},
+               {"water bounce", SHIELD_WATER}};
+  UseStandInArchive();
+  ScratchDir dir;
+  InstallFixtureLevel(0, "run.lvl");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
+    Stand(CHAR_ZOVAK);
+    CameraY -= 100;
+    PlayerBlock.ShieldType = c.shield;
+    SetScriptedKey(KeyJump, true);
+    Frame();
+    SetScriptedKey(KeyJump, false);
+    const PlayerBlockRecord& p = PlayerBlock;
+    ASSERT_NE(p.DoubleJumpUsed | p.DashUsed | p.WaterBounce, 0);
+    // Downed there, after the dying song: the life is lost and the level reloads.
+    KillPlayer();
+    MidiPos = -1;
+    Frame();
+    ASSERT_EQ(p.Lives, 2);
+
+    SetScriptedKey(SCAN_RIGHT, true);
+    Frame();
+    SetScriptedKey(SCAN_RIGHT, false);
+    EXPECT_EQ(PlayerSpeedX, 1);
+    int attacking = PlayerAttacking;
+    int lowestSpeed = PlayerSpeedY;
+    for (int f = 0; f < 80; f++) {
+      Frame();
+      attacking |= PlayerAttacking;
+      lowestSpeed = std::min(lowestSpeed, PlayerSpeedY);
+    }
+    EXPECT_EQ(attacking, 0);
+    EXPECT_GE(lowestSpeed, 0);  // no rise: neither a jump nor a bounce
+    EXPECT_EQ(PlayerSpeedY, 0);
+    EXPECT_EQ(p.Health[0], 25);
+  }
+}
+
+// The copies the objects read: low below a quarter of the maximum, reached
+// by a hit.
+TEST_F(MotionTest, LowHealthIsPublishedBelowAQuarterOfTheMaximum) {
+  const struct {
+    int character;
+    uint16_t max, damage;
+    int32_t low, down;
+  } cases[] = {
+      {CHAR_ZOVAK, 25, 19, 0, 0},  {CHAR_ZOVAK, 25, 20, -1, 0},  {CHAR_ZOVAK, 25, 25, -1, -1},
+      {CHAR_LIRAE, 45, 34, 0, 0},  {CHAR_LIRAE, 45, 35, -1, 0},  {CHAR_ZOVAK, 29, 22, 0, 0},
+      {CHAR_ZOVAK, 29, 23, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "character " << c.character << " max " << c.max << " hit " << c.damage);
+    SetUp();
+    PlayerBlock.Lives = 1;  // a hit that downs him ends in the game over, not a reload
+    Stand(c.character);
+    PlayerBlock.MaxHealth[c.character] = PlayerBlock.Health[c.character] = c.max;
+    HurtPlayer(c.damage);
+    Frame();
+    EXPECT_EQ(PlayerLowHealth, c.low);
+    EXPECT_EQ(PlayerDown, c.down);
   }
 }
 
