@@ -514,6 +514,48 @@ TEST_F(MotionTest, WallStopsAndSnapsTheCamera) {
   }
 }
 
+// The wall test feels 31 pixels ahead of the centre column: a wall cell that
+// begins there stops the hero, one a pixel further does not.
+TEST_F(MotionTest, WallsAreFeltThirtyOnePixelsAhead) {
+  const struct {
+    uint8_t facing;
+    int gap;
+    int32_t blocked;
+  } cases[] = {{1, 31, -1}, {1, 32, 0}, {0, 31, -1}, {0, 32, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "facing " << int{c.facing} << " gap " << c.gap);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    PlayerBlock.Facing = c.facing;
+    PlacePlayerOnScreen();
+    // The camera moved so that the wall's nearest column lies `gap` pixels off.
+    int centre = CameraX + PlayerScreenX + PlayerWidth / 2;
+    int nearest = c.facing == 1 ? centre + c.gap : centre - c.gap;
+    int shift = c.facing == 1 ? (32 - nearest % 32) % 32 : (31 - nearest % 32 + 32) % 32;
+    CameraX += shift;
+    SetTile(nearest + shift, kFloorTop - 16, 1);
+    PlayerMotion();
+    EXPECT_EQ(BlockedByWall, c.blocked);
+  }
+}
+
+// In water the speed is held within 20 either way, whatever the run brought.
+TEST_F(MotionTest, InWaterTheSpeedStaysWithinTwenty) {
+  const struct {
+    int speed, key, after;
+  } cases[] = {{40, SCAN_RIGHT, 20}, {-40, SCAN_LEFT, -20}, {20, SCAN_RIGHT, 20}, {15, SCAN_RIGHT, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    UnderwaterFlag = -1;
+    PlayerSpeedX = c.speed;
+    SetScriptedKey(c.key, true);
+    Frame();
+    EXPECT_EQ(PlayerSpeedX, c.after);
+  }
+}
+
 TEST_F(MotionTest, LookAheadTakesTheSpeedAsPixels) {
   // A wall 34 pixels ahead of the centre column: beyond the wall test's 31,
   // but within a look-ahead of the speed in fifths read as whole pixels.
@@ -963,6 +1005,25 @@ TEST_F(MotionTest, LaunchFlightMovesTheCameraAndSteers) {
   PlayerMotion();
   EXPECT_EQ(RideSpeedFactor, 0);
   EXPECT_EQ(RideVX, -0x10000);
+}
+
+// A steered flight speeds up while the angle is 193 to 255 and slows
+// otherwise, within -40..40.
+TEST_F(MotionTest, SteeredFlightSpeedsWithinForty) {
+  const struct {
+    uint16_t angle;
+    int speed, after;
+  } cases[] = {{193, 39, 40}, {255, 40, 40}, {192, 0, -1}, {0, -39, -40}, {100, -40, -40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "angle " << c.angle << " speed " << c.speed);
+    SetUp();
+    RideVX = RideDirX = 0x10000;
+    RideDirY = 0;
+    RideAngle = c.angle;
+    PlayerSpeedX = c.speed;
+    PlayerMotion();
+    EXPECT_EQ(PlayerSpeedX, c.after);
+  }
 }
 
 TEST_F(MotionTest, DebugScrollAndFrozenPlayerSkipTheStep) {
