@@ -747,6 +747,8 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
   } cases[] = {
       {"song plays, no key", 3, 50, false, 0, -1, 3},
       {"key pressed after the death", 3, 50, true, 0, 0, 2},
+      {"key pressed before the song's second beat", 3, 1, true, 0, -1, 3},
+      {"key pressed on the second beat", 3, 2, true, 0, 0, 2},
       {"key still held from the death", 3, 50, true, 1, -1, 3},
       {"song ended", 3, -1, false, 0, 0, 2},
       {"last life", 1, 50, false, 0, -1, 0},
