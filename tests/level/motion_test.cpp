@@ -617,6 +617,32 @@ TEST_F(MotionTest, IsWallAheadProbesByMotionAndGroundClass) {
   }
 }
 
+// On the ground each probe stands at its exact height above the feet: a wall
+// cell whose lowest or highest row is at that height is felt.
+TEST_F(MotionTest, GroundWallProbesAtTheirExactHeights) {
+  const struct {
+    uint8_t groundClass;
+    int height;
+  } probes[] = {{0, 16}, {0, 48}, {0, 80}, {1, 16}, {1, 48}};
+  for (const auto& c : probes) {
+    for (int row : {0, 31}) {
+      SCOPED_TRACE(testing::Message() << "class " << int{c.groundClass} << " height " << c.height << " row " << row);
+      SetUp();
+      Stand(CHAR_ZOVAK);
+      PlacePlayerOnScreen();
+      PlayerSpeedY = 0;
+      PlayerBlock.GroundClass = c.groundClass;
+      // Raised off the floor so that the probe meets the row asked for.
+      int probeY = CameraY + PlayerScreenY + PlayerHeight - c.height;
+      CameraY -= (probeY % 32 - row + 32) % 32;
+      probeY = CameraY + PlayerScreenY + PlayerHeight - c.height;
+      int x = CameraX + PlayerScreenX + PlayerWidth / 2 + 20;
+      TileMap[probeY >> 5][x >> 5] = 1;
+      EXPECT_EQ(IsWallAhead(20), 1);
+    }
+  }
+}
+
 TEST_F(MotionTest, ConveyorsAndHazardsByCellset) {
   const struct {
     const char* name;
