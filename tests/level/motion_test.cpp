@@ -514,6 +514,28 @@ TEST_F(MotionTest, WallStopsAndSnapsTheCamera) {
   }
 }
 
+// Down held, the princess crawls: her speed is held within 5, or 25 while
+// invincible, after this frame's friction.
+TEST_F(MotionTest, PrincessCrawlsWithinFiveOrTwentyFiveInvincible) {
+  const struct {
+    int16_t invincible;
+    int speed, after;
+  } cases[] = {{0, 30, 5}, {0, -30, -5}, {0, 4, 3}, {100, 30, 25}, {100, -40, -25}, {100, 20, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "invincible " << c.invincible << " speed " << c.speed);
+    SetUp();
+    Stand(CHAR_LIRAE);
+    PlayerBlock.InvincibleTimer = c.invincible;
+    MidiPos = 100;  // the invincibility song plays on
+    PlayerSpeedX = c.speed;
+    SetScriptedKey(SCAN_DOWN, true);
+    Frame();
+    EXPECT_EQ(PlayerBlock.PlayerState, 22);
+    EXPECT_EQ(PlayerSpeedX, c.after);
+    MidiPos = -1;
+  }
+}
+
 // The wall test feels 31 pixels ahead of the centre column: a wall cell that
 // begins there stops the hero, one a pixel further does not.
 TEST_F(MotionTest, WallsAreFeltThirtyOnePixelsAhead) {
