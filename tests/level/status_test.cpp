@@ -10,6 +10,7 @@
 
 #include "level/hud.h"
 #include "level/levelfixture.h"
+#include "level/levelstate.h"
 #include "level/loadlevel.h"
 #include "level/player.h"
 #include "level/player_fixture.h"
@@ -170,6 +171,21 @@ TEST_F(StatusTest, CursorMovesAndWraps) {
     EXPECT_EQ(Count("s24"), 1);
     EXPECT_EQ(Count("s110"), 2);  // opening and closing
   }
+}
+
+// The cursor stays where it was left within a level; the next level opens
+// the screen on the first slot again.
+TEST_F(StatusTest, EachLevelOpensOnTheFirstSlot) {
+  PlayerBlockRecord& p = PlayerBlock;
+  p.ActiveCharacter = CHAR_ZOVAK;
+  p.ItemCounts[0] = 1;
+  p.ItemCounts[1] = 1;
+  RunStatus({{20, SCAN_RIGHT, true}, {21, SCAN_RIGHT, false}});
+  RunStatus({{20, SCAN_ENTER, true}, {21, SCAN_ENTER, false}});
+  EXPECT_EQ(p.EquippedItem, 2);
+  ResetLevelState();
+  RunStatus({{20, SCAN_ENTER, true}, {21, SCAN_ENTER, false}});
+  EXPECT_EQ(p.EquippedItem, 1);
 }
 
 TEST_F(StatusTest, ArrowHeldOnOpeningWaitsForItsRelease) {
