@@ -18,6 +18,7 @@
 #include "level/player.h"
 #include "level/playlevel.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -826,6 +827,78 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
     EXPECT_EQ(InputLockAll, c.lockAfter);
     EXPECT_EQ(PlayerBlock.Lives, c.livesAfter);
     MidiPos = -1;
+  }
+}
+
+// A level sent back to itself in the middle of a launch flight (thrown
+// straight up) starts on foot, where a fresh start of it does.
+TEST_F(MotionTest, ALevelLeftInFlightStartsOnFoot) {
+  UseStandInArchive();
+  ScratchDir dir;
+  InstallFixtureLevel(0, "run.lvl");
+  int fresh[2] = {0, 0};
+  for (bool flying : {false, true}) {
+    SCOPED_TRACE(flying ? "left in flight" : "fresh");
+    SetUp();
+    ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
+    if (flying) {
+      RideFixX = 1000 << 16;
+      RideFixY = 300 << 16;
+      RideVY = -(4 << 16);
+      Frame();
+      ASSERT_EQ(CameraY, 296);
+    }
+    LoadLevel(0);
+    Frame();
+    EXPECT_NE(PlayerBlock.PlayerState, 3);
+    if (!flying) {
+      fresh[0] = CameraX;
+      fresh[1] = CameraY;
+    } else {
+      EXPECT_EQ(CameraX, fresh[0]);
+      EXPECT_EQ(CameraY, fresh[1]);
+    }
+  }
+}
+
+// A level left while the camera lies beyond its lower limit (the exit sits
+// low): the next level's first shot leaves the princess where a fresh start's
+// does.
+TEST_F(MotionTest, TheFirstShotOfALevelLeavesThePrincess) {
+  UseStandInArchive();
+  ScratchDir dir;
+  InstallFixtureLevel(0, "run.lvl");
+  int fresh = 0;
+  for (bool low : {false, true}) {
+    SCOPED_TRACE(low ? "left low" : "fresh");
+    SetUp();
+    ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
+    Stand(CHAR_LIRAE);
+    PlayerBlock.EquippedWeapon = 1;
+    PlayerBlock.Ammo[0] = 1;
+    // The last frame of the level before, in the air either way.
+    CameraY = low ? CameraLimits.maxY + 50 : 100;
+    Frame();
+    ASSERT_EQ(CameraOverrun.y != 0, low);
+    // Chosen on the world map with the princess.
+    MapCharacterChosen = -1;
+    MapMarker.character = CHAR_LIRAE;
+    LoadLevel(0);
+    ASSERT_EQ(PlayerBlock.ActiveCharacter, CHAR_LIRAE);
+    FakeLoadSprite(25);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    SetScriptedKey(KeyItemUse, true);
+    Frame();
+    ASSERT_EQ(ProjectileSlots[0].type, 25);
+    if (!low) {
+      fresh = ProjectileSlots[0].y - CameraY;
+    } else {
+      EXPECT_EQ(ProjectileSlots[0].y - CameraY, fresh);
+    }
   }
 }
 
