@@ -135,6 +135,29 @@ TEST_F(TitleMenuTest, AConfirmHeldFromADemoChoosesNothingUntilReleased) {
   EXPECT_EQ(KeyScriptFrame(), 12);
 }
 
+// The attract demo starts when the song stands on beat 89, not before or
+// after it; the player's START comes first otherwise.
+TEST_F(TitleMenuTest, TheDemoStartsOnBeatEightyNine) {
+  struct Case {
+    int beat;
+    int command;
+  } cases[] = {{89, 3}, {88, 7}, {90, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beat);
+    StopMidi();  // no song runs: the beat stands still
+    MidiPos = c.beat;
+    DemoPlayback = 0;
+    ReleaseScriptedKeys();
+    LoadKeyScript(Taps({SCAN_ENTER}));
+    OS_command = 0;
+    TitleMenu();
+    EXPECT_EQ(OS_command, c.command);
+    EXPECT_EQ(DemoPlayback, c.command == 3 ? -1 : 0);
+  }
+  DemoPlayback = 0;
+  MidiPos = -1;
+}
+
 TEST_F(TitleMenuTest, NoDemoStartsWhileTheOptionsAreOpen) {
   // The song stands at beat 89 from the SFX test's sound on; the options stay
   // open until ESC.
