@@ -126,6 +126,18 @@ TEST_F(TitleMenuTest, UpFromStartWrapsToTheLastItem) {
   EXPECT_TRUE(Played(89));
 }
 
+TEST_F(TitleMenuTest, DownFromTheLastItemWrapsToStart) {
+  DebugMode = -1;  // a wrong choice is ended by ESC
+  std::vector<KeyScriptEvent> keys = Taps({SCAN_DOWN, SCAN_DOWN, SCAN_DOWN, SCAN_ENTER});
+  keys.push_back({40, SCAN_ESC, true});
+  LoadKeyScript(keys);
+  OS_command = 0;
+  TitleMenu();
+  EXPECT_EQ(OS_command, 7);
+  EXPECT_EQ(QuitRequested, 0);
+  DebugMode = 0;
+}
+
 TEST_F(TitleMenuTest, AConfirmHeldFromADemoChoosesNothingUntilReleased) {
   TitleEnterLatch = -1;
   LoadKeyScript({{0, SCAN_ENTER, true}, {10, SCAN_ENTER, false}, {12, SCAN_ENTER, true}});
