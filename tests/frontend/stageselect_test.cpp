@@ -262,6 +262,13 @@ TEST_F(StageSelectTest, TheTestPanelPlaysAndUnloadsWhatItLoaded) {
   EXPECT_EQ(StageSelectState.TestCounters[2], 41);
   EXPECT_EQ(OS_command, 12);
   EXPECT_FALSE(Voices[40].loaded);
+
+  // SOUND: a page up from 0 wraps to 240, two pages down to 16, one more
+  // step to 17: effect 16 plays.
+  ClearPlayed();
+  Run(K{SCAN_RIGHT, SCAN_SPACE, SCAN_PGUP, SCAN_PGDN, SCAN_PGDN, SCAN_DOWN, SCAN_ENTER, SCAN_Z});
+  EXPECT_EQ(StageSelectState.TestCounters[1], 17);
+  EXPECT_TRUE(Played(16));
 }
 
 }  // namespace
