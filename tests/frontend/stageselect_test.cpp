@@ -269,6 +269,11 @@ TEST_F(StageSelectTest, TheTestPanelPlaysAndUnloadsWhatItLoaded) {
   Run(K{SCAN_RIGHT, SCAN_SPACE, SCAN_PGUP, SCAN_PGDN, SCAN_PGDN, SCAN_DOWN, SCAN_ENTER, SCAN_Z});
   EXPECT_EQ(StageSelectState.TestCounters[1], 17);
   EXPECT_TRUE(Played(16));
+
+  // MUSIC 5 plays song 4.
+  StageSelectState.TestCounters[0] = 5;
+  Run(K{SCAN_RIGHT, SCAN_ENTER, SCAN_M});
+  EXPECT_EQ(CurrentMusic, 4);
 }
 
 }  // namespace
