@@ -833,13 +833,13 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
 // A level sent back to itself in the middle of a launch flight (thrown
 // straight up) starts on foot, where a fresh start of it does.
 TEST_F(MotionTest, ALevelLeftInFlightStartsOnFoot) {
-  UseStandInArchive();
   ScratchDir dir;
   InstallFixtureLevel(0, "run.lvl");
   int fresh[2] = {0, 0};
   for (bool flying : {false, true}) {
     SCOPED_TRACE(flying ? "left in flight" : "fresh");
     SetUp();
+    UseStandInArchive();  // after the shell reset, so the effects are this archive's
     ProgressRecord.CurrentLevelIndex = 0;
     LastLevelIndex = 0;
     NewGameReset = 0;
@@ -867,13 +867,13 @@ TEST_F(MotionTest, ALevelLeftInFlightStartsOnFoot) {
 // low): the next level's first shot leaves the princess where a fresh start's
 // does.
 TEST_F(MotionTest, TheFirstShotOfALevelLeavesThePrincess) {
-  UseStandInArchive();
   ScratchDir dir;
   InstallFixtureLevel(0, "run.lvl");
   int fresh = 0;
   for (bool low : {false, true}) {
     SCOPED_TRACE(low ? "left low" : "fresh");
     SetUp();
+    UseStandInArchive();  // after the shell reset, so the effects are this archive's
     ProgressRecord.CurrentLevelIndex = 0;
     LastLevelIndex = 0;
     NewGameReset = 0;
@@ -946,12 +946,12 @@ TEST_F(MotionTest, ALifeLostMidMoveReloadsWithoutTheMove) {
   } cases[] = {{"lightning double jump", SHIELD_LIGHTNING},
                {"fire dash", SHIELD_FIRE},
                {"water bounce", SHIELD_WATER}};
-  UseStandInArchive();
   ScratchDir dir;
   InstallFixtureLevel(0, "run.lvl");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    UseStandInArchive();  // after the shell reset, so the effects are this archive's
     ProgressRecord.CurrentLevelIndex = 0;
     LastLevelIndex = 0;
     NewGameReset = 0;
