@@ -66,6 +66,16 @@ TEST_F(OptionsTest, VolumesAndCountersStepWrapAndClamp) {
   }
 }
 
+// Up from the first row wraps to the last, EXIT AND NO SAVE, whose confirm
+// goes back to the title.
+TEST_F(OptionsTest, UpFromTheFirstRowWrapsToTheLast) {
+  TitleVisit.row = 0;
+  Frame({SCAN_UP});
+  EXPECT_EQ(TitleVisit.row, 12);
+  Frame({SCAN_ENTER});
+  EXPECT_EQ(TitleVisit.subScreen, 0);
+}
+
 TEST_F(OptionsTest, KeyCaptureTakesModifiersFirstAndDropsArrows) {
   // Down from row 12 wraps to the jump key's row and empties the buffer.
   TitleVisit.row = 12;

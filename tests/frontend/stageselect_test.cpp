@@ -175,6 +175,34 @@ class StageSelectTest : public MenuTest {
   }
 };
 
+// Paging decides which level Enter starts.
+TEST_F(StageSelectTest, PagingChoosesTheLevelEnterStarts) {
+  // The shipped list: a page down lands on row 21; nine rows down (over the
+  // blank rows) is row 33; a page up keeps it 21 rows higher, on row 12,
+  // the fifth level of THE FIREBALL.
+  Run({SCAN_PGDN, SCAN_DOWN, SCAN_DOWN, SCAN_DOWN, SCAN_DOWN, SCAN_DOWN, SCAN_DOWN, SCAN_DOWN, SCAN_DOWN,
+       SCAN_DOWN, SCAN_PGUP, SCAN_ENTER});
+  EXPECT_EQ(OS_command, 3);
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 9);
+
+  // 62 levels of one zone make 63 rows, three pages: the second page down
+  // does not fit a page and goes to the closing row; up from there is the
+  // last level.
+  LevelEntry saved[kLevelTableSize];
+  memcpy(saved, ProgressRecord.LevelTable, sizeof saved);
+  for (int i = 0; i < 62; i++) {
+    ProgressRecord.LevelTable[i] = {0, static_cast<uint8_t>(i), 0};
+  }
+  ProgressRecord.LevelTable[62] = {255, 255, 255};
+  ResetList();
+  Run({SCAN_PGDN, SCAN_PGDN, SCAN_UP, SCAN_ENTER});
+  EXPECT_EQ(StageRowCount, 63);
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, 61);
+  EXPECT_EQ(StageSelectState.StageListTop, 42);
+  memcpy(ProgressRecord.LevelTable, saved, sizeof saved);
+  BuildStageList();
+}
+
 TEST_F(StageSelectTest, ALockedLevelStaysAndAnOpenOneStarts) {
   BuildStageList();
   int lockedRow = -1;
@@ -234,6 +262,18 @@ TEST_F(StageSelectTest, TheTestPanelPlaysAndUnloadsWhatItLoaded) {
   EXPECT_EQ(StageSelectState.TestCounters[2], 41);
   EXPECT_EQ(OS_command, 12);
   EXPECT_FALSE(Voices[40].loaded);
+
+  // SOUND: a page up from 0 wraps to 240, two pages down to 16, one more
+  // step to 17: effect 16 plays.
+  ClearPlayed();
+  Run(K{SCAN_RIGHT, SCAN_SPACE, SCAN_PGUP, SCAN_PGDN, SCAN_PGDN, SCAN_DOWN, SCAN_ENTER, SCAN_Z});
+  EXPECT_EQ(StageSelectState.TestCounters[1], 17);
+  EXPECT_TRUE(Played(16));
+
+  // MUSIC 5 plays song 4.
+  StageSelectState.TestCounters[0] = 5;
+  Run(K{SCAN_RIGHT, SCAN_ENTER, SCAN_M});
+  EXPECT_EQ(CurrentMusic, 4);
 }
 
 }  // namespace

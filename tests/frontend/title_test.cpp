@@ -126,6 +126,18 @@ TEST_F(TitleMenuTest, UpFromStartWrapsToTheLastItem) {
   EXPECT_TRUE(Played(89));
 }
 
+TEST_F(TitleMenuTest, DownFromTheLastItemWrapsToStart) {
+  DebugMode = -1;  // a wrong choice is ended by ESC
+  std::vector<KeyScriptEvent> keys = Taps({SCAN_DOWN, SCAN_DOWN, SCAN_DOWN, SCAN_ENTER});
+  keys.push_back({40, SCAN_ESC, true});
+  LoadKeyScript(keys);
+  OS_command = 0;
+  TitleMenu();
+  EXPECT_EQ(OS_command, 7);
+  EXPECT_EQ(QuitRequested, 0);
+  DebugMode = 0;
+}
+
 TEST_F(TitleMenuTest, AConfirmHeldFromADemoChoosesNothingUntilReleased) {
   TitleEnterLatch = -1;
   LoadKeyScript({{0, SCAN_ENTER, true}, {10, SCAN_ENTER, false}, {12, SCAN_ENTER, true}});
@@ -133,6 +145,29 @@ TEST_F(TitleMenuTest, AConfirmHeldFromADemoChoosesNothingUntilReleased) {
   TitleMenu();
   EXPECT_EQ(OS_command, 7);
   EXPECT_EQ(KeyScriptFrame(), 12);
+}
+
+// The attract demo starts when the song stands on beat 89, not before or
+// after it; the player's START comes first otherwise.
+TEST_F(TitleMenuTest, TheDemoStartsOnBeatEightyNine) {
+  struct Case {
+    int beat;
+    int command;
+  } cases[] = {{89, 3}, {88, 7}, {90, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beat);
+    StopMidi();  // no song runs: the beat stands still
+    MidiPos = c.beat;
+    DemoPlayback = 0;
+    ReleaseScriptedKeys();
+    LoadKeyScript(Taps({SCAN_ENTER}));
+    OS_command = 0;
+    TitleMenu();
+    EXPECT_EQ(OS_command, c.command);
+    EXPECT_EQ(DemoPlayback, c.command == 3 ? -1 : 0);
+  }
+  DemoPlayback = 0;
+  MidiPos = -1;
 }
 
 TEST_F(TitleMenuTest, NoDemoStartsWhileTheOptionsAreOpen) {

@@ -465,6 +465,33 @@ TEST_F(AbilityTest, LedgeGrabHangAndClimb) {
   EXPECT_EQ(PlayerBlock.PlayerState, 4);
 }
 
+// A ledge is grabbed when the wall is solid 42 pixels below her top and
+// free 32 pixels above that: the edges of both.
+TEST_F(AbilityTest, LedgeGrabFeelsFortyTwoDownAndThirtyTwoAbove) {
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  PlayerBlock.Facing = 1;
+  PlayerWidth = 40;
+  struct Case {
+    int32_t screenY;
+    int lastWallY;  // the wall fills the probe column from y 96 to here
+    uint8_t state;
+  } cases[] = {{54, 127, 20}, {53, 127, 4}, {85, 127, 20}, {86, 159, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screenY);
+    for (int y = 96; y <= c.lastWallY; y += 32) {
+      SetTile(99, y, 1);
+    }
+    CameraX = CameraY = 0;
+    PlayerScreenY = c.screenY;
+    PlayerBlock.PlayerState = 4;
+    LedgeGrab();
+    EXPECT_EQ(PlayerBlock.PlayerState, c.state);
+    for (int y = 96; y <= c.lastWallY; y += 32) {
+      SetTile(99, y, 0);
+    }
+  }
+}
+
 TEST_F(AbilityTest, HangFollowsTheWallDownOneCell) {
   // The hands (screen y 54 + 42) above the wall's top, which lies within
   // the 31 rows below them: she moves down 31, and the probe, which reads

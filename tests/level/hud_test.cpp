@@ -248,6 +248,10 @@ TEST_F(HudTest, StopwatchCatchUpAndStop) {
   DrawHud();
   EXPECT_EQ(TimerSeconds, 1);
   EXPECT_EQ(MillisecondClock, 500);
+  MillisecondClock = 2001;  // one past the two seconds kept
+  DrawHud();
+  EXPECT_EQ(TimerSeconds, 2);
+  EXPECT_EQ(MillisecondClock, 1);
   // An object holds the timer at 0:00; a countdown held so expires next frame.
   StartCountdown(1, 30, 0);
   CountdownStop = -1;

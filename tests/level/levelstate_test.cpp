@@ -25,7 +25,11 @@
 #include "media/sprites.h"
 #include "objects/doors.h"
 #include "objects/environment.h"
+#include "objects/movementaids.h"
 #include "objects/objs.h"
+#include "objects/platforms.h"
+#include "objects/terrain.h"
+#include "objects/vehicles.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
 
@@ -343,6 +347,22 @@ TEST_F(LevelStateTest, NextLevelKeepsTheGame) {
   EXPECT_EQ(p.AttackPower, 9);
   EXPECT_EQ(p.EquippedItem, 2);
   EXPECT_EQ(p.EquippedWeapon, 3);
+}
+
+// Requests an object of the last level left for the objects of the next
+// frame: a level start drops them, so no object of the new level acts on
+// them (a lower scroll bound, a spring's push into a vehicle, a shuttle's
+// carry, a muck patch's hold, which no patch would take again).
+TEST_F(LevelStateTest, ALevelStartDropsTheObjectsRequests) {
+  BottomLimitOverride = 300;
+  SpringDirection = 1;
+  ShuttleActiveType = 263;
+  PlayerMucked = 1;
+  ResetLevelState();
+  EXPECT_EQ(BottomLimitOverride, 0);
+  EXPECT_EQ(SpringDirection, 0);
+  EXPECT_EQ(ShuttleActiveType, 0);
+  EXPECT_EQ(PlayerMucked, 0);
 }
 
 TEST_F(LevelStateTest, ContinueFlagAndTriggerToggleFollowTheLevel) {

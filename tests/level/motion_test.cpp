@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "level/player.h"
 #include "level/playlevel.h"
 #include "level/progress.h"
+#include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -68,6 +70,7 @@ class MotionTest : public ::testing::Test {
     GameOverPending = 0;
     HudMessageTimer = 0;
     HurtKind = 0;
+    BlinkCounter = 0;
     InputLockAll = InputLockMove = 0;
     for (int c = 0; c < 2; c++) {
       SpriteRecords[c].angle = 0;
@@ -512,6 +515,70 @@ TEST_F(MotionTest, WallStopsAndSnapsTheCamera) {
   }
 }
 
+// Down held, the princess crawls: her speed is held within 5, or 25 while
+// invincible, after this frame's friction.
+TEST_F(MotionTest, PrincessCrawlsWithinFiveOrTwentyFiveInvincible) {
+  const struct {
+    int16_t invincible;
+    int speed, after;
+  } cases[] = {{0, 30, 5}, {0, -30, -5}, {0, 4, 3}, {100, 30, 25}, {100, -40, -25}, {100, 20, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "invincible " << c.invincible << " speed " << c.speed);
+    SetUp();
+    Stand(CHAR_LIRAE);
+    PlayerBlock.InvincibleTimer = c.invincible;
+    MidiPos = 100;  // the invincibility song plays on
+    PlayerSpeedX = c.speed;
+    SetScriptedKey(SCAN_DOWN, true);
+    Frame();
+    EXPECT_EQ(PlayerBlock.PlayerState, 22);
+    EXPECT_EQ(PlayerSpeedX, c.after);
+    MidiPos = -1;
+  }
+}
+
+// The wall test feels 31 pixels ahead of the centre column: a wall cell that
+// begins there stops the hero, one a pixel further does not.
+TEST_F(MotionTest, WallsAreFeltThirtyOnePixelsAhead) {
+  const struct {
+    uint8_t facing;
+    int gap;
+    int32_t blocked;
+  } cases[] = {{1, 31, -1}, {1, 32, 0}, {0, 31, -1}, {0, 32, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "facing " << int{c.facing} << " gap " << c.gap);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    PlayerBlock.Facing = c.facing;
+    PlacePlayerOnScreen();
+    // The camera moved so that the wall's nearest column lies `gap` pixels off.
+    int centre = CameraX + PlayerScreenX + PlayerWidth / 2;
+    int nearest = c.facing == 1 ? centre + c.gap : centre - c.gap;
+    int shift = c.facing == 1 ? (32 - nearest % 32) % 32 : (31 - nearest % 32 + 32) % 32;
+    CameraX += shift;
+    SetTile(nearest + shift, kFloorTop - 16, 1);
+    PlayerMotion();
+    EXPECT_EQ(BlockedByWall, c.blocked);
+  }
+}
+
+// In water the speed is held within 20 either way, whatever the run brought.
+TEST_F(MotionTest, InWaterTheSpeedStaysWithinTwenty) {
+  const struct {
+    int speed, key, after;
+  } cases[] = {{40, SCAN_RIGHT, 20}, {-40, SCAN_LEFT, -20}, {20, SCAN_RIGHT, 20}, {15, SCAN_RIGHT, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    UnderwaterFlag = -1;
+    PlayerSpeedX = c.speed;
+    SetScriptedKey(c.key, true);
+    Frame();
+    EXPECT_EQ(PlayerSpeedX, c.after);
+  }
+}
+
 TEST_F(MotionTest, LookAheadTakesTheSpeedAsPixels) {
   // A wall 34 pixels ahead of the centre column: beyond the wall test's 31,
   // but within a look-ahead of the speed in fifths read as whole pixels.
@@ -573,6 +640,32 @@ TEST_F(MotionTest, IsWallAheadProbesByMotionAndGroundClass) {
   }
 }
 
+// On the ground each probe stands at its exact height above the feet: a wall
+// cell whose lowest or highest row is at that height is felt.
+TEST_F(MotionTest, GroundWallProbesAtTheirExactHeights) {
+  const struct {
+    uint8_t groundClass;
+    int height;
+  } probes[] = {{0, 16}, {0, 48}, {0, 80}, {1, 16}, {1, 48}};
+  for (const auto& c : probes) {
+    for (int row : {0, 31}) {
+      SCOPED_TRACE(testing::Message() << "class " << int{c.groundClass} << " height " << c.height << " row " << row);
+      SetUp();
+      Stand(CHAR_ZOVAK);
+      PlacePlayerOnScreen();
+      PlayerSpeedY = 0;
+      PlayerBlock.GroundClass = c.groundClass;
+      // Raised off the floor so that the probe meets the row asked for.
+      int probeY = CameraY + PlayerScreenY + PlayerHeight - c.height;
+      CameraY -= (probeY % 32 - row + 32) % 32;
+      probeY = CameraY + PlayerScreenY + PlayerHeight - c.height;
+      int x = CameraX + PlayerScreenX + PlayerWidth / 2 + 20;
+      TileMap[probeY >> 5][x >> 5] = 1;
+      EXPECT_EQ(IsWallAhead(20), 1);
+    }
+  }
+}
+
 TEST_F(MotionTest, ConveyorsAndHazardsByCellset) {
   const struct {
     const char* name;
@@ -629,9 +722,9 @@ TEST_F(MotionTest, FallingOutOfTheLevel) {
     int reversed;
     int health;
     int speedY;
-  } cases[] = {{"dies", 0, 0, 0, 1},
+  } cases[] = {{"dies", 0, 0, 0, 5},
                {"bounced back by permanent invincibility", 32700, 0, 25, -15},
-               {"reversed gravity does not fall out", 0, -1, 25, -1}};
+               {"reversed gravity does not fall out", 0, -1, 25, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -643,9 +736,7 @@ TEST_F(MotionTest, FallingOutOfTheLevel) {
     PlayerSpeedY = 5;
     PlayerMotion();
     EXPECT_EQ(PlayerBlock.Health[0], c.health);
-    if (c.speedY != -1) {
-      EXPECT_EQ(PlayerSpeedY < 0, c.speedY < 0);
-    }
+    EXPECT_EQ(PlayerSpeedY, c.speedY);
   }
 }
 
@@ -670,6 +761,29 @@ TEST_F(MotionTest, SkidTurnsAroundWithOneSound) {
   EXPECT_EQ(SkidSoundLatch, 0);
 }
 
+// The skid needs a speed above 20 after this frame's push against the run.
+TEST_F(MotionTest, SkidOnlyAboveTwentyAfterThePush) {
+  const struct {
+    int speed;
+    int key;
+    uint8_t state, facing;
+  } cases[] = {
+      {22, SCAN_LEFT, 47, 1}, {21, SCAN_LEFT, 1, 0}, {-22, SCAN_RIGHT, 47, 0}, {-21, SCAN_RIGHT, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    PlayerSpeedX = c.speed;
+    PlayerBlock.Facing = c.speed > 0 ? 1 : 0;
+    SetScriptedKey(c.key, true);
+    Frame();
+    EXPECT_EQ(PlayerBlock.PlayerState, c.state);
+    EXPECT_EQ(PlayerBlock.Facing, c.facing);
+    EXPECT_EQ(SkidSoundLatch, c.state == 47 ? -1 : 0);
+  }
+}
+
 TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
   const struct {
     const char* name;
@@ -682,6 +796,8 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
   } cases[] = {
       {"song plays, no key", 3, 50, false, 0, -1, 3},
       {"key pressed after the death", 3, 50, true, 0, 0, 2},
+      {"key pressed before the song's second beat", 3, 1, true, 0, -1, 3},
+      {"key pressed on the second beat", 3, 2, true, 0, 0, 2},
       {"key still held from the death", 3, 50, true, 1, -1, 3},
       {"song ended", 3, -1, false, 0, 0, 2},
       {"last life", 1, 50, false, 0, -1, 0},
@@ -711,6 +827,188 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
     EXPECT_EQ(InputLockAll, c.lockAfter);
     EXPECT_EQ(PlayerBlock.Lives, c.livesAfter);
     MidiPos = -1;
+  }
+}
+
+// A level sent back to itself in the middle of a launch flight (thrown
+// straight up) starts on foot, where a fresh start of it does.
+TEST_F(MotionTest, ALevelLeftInFlightStartsOnFoot) {
+  ScratchDir dir;
+  InstallFixtureLevel(0, "run.lvl");
+  int fresh[2] = {0, 0};
+  for (bool flying : {false, true}) {
+    SCOPED_TRACE(flying ? "left in flight" : "fresh");
+    SetUp();
+    UseStandInArchive();  // after the shell reset, so the effects are this archive's
+    ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
+    if (flying) {
+      RideFixX = 1000 << 16;
+      RideFixY = 300 << 16;
+      RideVY = -(4 << 16);
+      Frame();
+      ASSERT_EQ(CameraY, 296);
+    }
+    LoadLevel(0);
+    Frame();
+    EXPECT_NE(PlayerBlock.PlayerState, 3);
+    if (!flying) {
+      fresh[0] = CameraX;
+      fresh[1] = CameraY;
+    } else {
+      EXPECT_EQ(CameraX, fresh[0]);
+      EXPECT_EQ(CameraY, fresh[1]);
+    }
+  }
+}
+
+// A level left while the camera lies beyond its lower limit (the exit sits
+// low): the next level's first shot leaves the princess where a fresh start's
+// does.
+TEST_F(MotionTest, TheFirstShotOfALevelLeavesThePrincess) {
+  ScratchDir dir;
+  InstallFixtureLevel(0, "run.lvl");
+  int fresh = 0;
+  for (bool low : {false, true}) {
+    SCOPED_TRACE(low ? "left low" : "fresh");
+    SetUp();
+    UseStandInArchive();  // after the shell reset, so the effects are this archive's
+    ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
+    Stand(CHAR_LIRAE);
+    PlayerBlock.EquippedWeapon = 1;
+    PlayerBlock.Ammo[0] = 1;
+    // The last frame of the level before, in the air either way.
+    CameraY = low ? CameraLimits.maxY + 50 : 100;
+    Frame();
+    ASSERT_EQ(CameraOverrun.y != 0, low);
+    // Chosen on the world map with the princess.
+    MapCharacterChosen = -1;
+    MapMarker.character = CHAR_LIRAE;
+    LoadLevel(0);
+    ASSERT_EQ(PlayerBlock.ActiveCharacter, CHAR_LIRAE);
+    FakeLoadSprite(25);
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    SetScriptedKey(KeyItemUse, true);
+    Frame();
+    ASSERT_EQ(ProjectileSlots[0].type, 25);
+    if (!low) {
+      fresh = ProjectileSlots[0].y - CameraY;
+    } else {
+      EXPECT_EQ(ProjectileSlots[0].y - CameraY, fresh);
+    }
+  }
+}
+
+// Landing gives the shield's air move back: every flight has its own.
+TEST_F(MotionTest, EveryFlightHasItsOwnShieldMove) {
+  const struct {
+    const char* name;
+    uint8_t shield;
+    int speedX, speedY;  // right after the move
+  } cases[] = {{"double jump", SHIELD_LIGHTNING, 0, -15}, {"fire dash", SHIELD_FIRE, 79, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Stand(CHAR_ZOVAK);
+    PlayerBlock.ShieldType = c.shield;
+    for (int flight = 1; flight <= 2; flight++) {
+      SCOPED_TRACE(flight);
+      // Take off, then the move on the way up.
+      SetScriptedKey(KeyJump, true);
+      Frame();
+      SetScriptedKey(KeyJump, false);
+      Frame();
+      ASSERT_LT(PlayerSpeedY, 0);
+      SetScriptedKey(KeyJump, true);
+      Frame();
+      SetScriptedKey(KeyJump, false);
+      EXPECT_EQ(PlayerSpeedX, c.speedX);
+      EXPECT_EQ(PlayerSpeedY, c.speedY);
+      for (int f = 0; f < 100 && (CameraY != kHeroStandY || PlayerSpeedY != 0); f++) {
+        Frame();
+      }
+      ASSERT_EQ(CameraY, kHeroStandY);
+      ASSERT_EQ(PlayerSpeedY, 0);
+    }
+  }
+}
+
+// A life lost in the air in the middle of a shield move: the reloaded level
+// starts without it. The hero falls from the start without attacking and
+// lands without a bounce, and walks on his first frame.
+TEST_F(MotionTest, ALifeLostMidMoveReloadsWithoutTheMove) {
+  const struct {
+    const char* name;
+    uint8_t shield;
+  } cases[] = {{"lightning double jump", SHIELD_LIGHTNING},
+               {"fire dash", SHIELD_FIRE},
+               {"water bounce", SHIELD_WATER}};
+  ScratchDir dir;
+  InstallFixtureLevel(0, "run.lvl");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    UseStandInArchive();  // after the shell reset, so the effects are this archive's
+    ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
+    Stand(CHAR_ZOVAK);
+    CameraY -= 100;
+    PlayerBlock.ShieldType = c.shield;
+    SetScriptedKey(KeyJump, true);
+    Frame();
+    SetScriptedKey(KeyJump, false);
+    const PlayerBlockRecord& p = PlayerBlock;
+    ASSERT_NE(p.DoubleJumpUsed | p.DashUsed | p.WaterBounce, 0);
+    // Downed there, after the dying song: the life is lost and the level reloads.
+    KillPlayer();
+    MidiPos = -1;
+    Frame();
+    ASSERT_EQ(p.Lives, 2);
+
+    SetScriptedKey(SCAN_RIGHT, true);
+    Frame();
+    SetScriptedKey(SCAN_RIGHT, false);
+    EXPECT_EQ(PlayerSpeedX, 1);
+    int attacking = PlayerAttacking;
+    int lowestSpeed = PlayerSpeedY;
+    for (int f = 0; f < 80; f++) {
+      Frame();
+      attacking |= PlayerAttacking;
+      lowestSpeed = std::min(lowestSpeed, PlayerSpeedY);
+    }
+    EXPECT_EQ(attacking, 0);
+    EXPECT_GE(lowestSpeed, 0);  // no rise: neither a jump nor a bounce
+    EXPECT_EQ(PlayerSpeedY, 0);
+    EXPECT_EQ(p.Health[0], 25);
+  }
+}
+
+// The copies the objects read: low below a quarter of the maximum, reached
+// by a hit.
+TEST_F(MotionTest, LowHealthIsPublishedBelowAQuarterOfTheMaximum) {
+  const struct {
+    int character;
+    uint16_t max, damage;
+    int32_t low, down;
+  } cases[] = {
+      {CHAR_ZOVAK, 25, 19, 0, 0},  {CHAR_ZOVAK, 25, 20, -1, 0},  {CHAR_ZOVAK, 25, 25, -1, -1},
+      {CHAR_LIRAE, 45, 34, 0, 0},  {CHAR_LIRAE, 45, 35, -1, 0},  {CHAR_ZOVAK, 29, 22, 0, 0},
+      {CHAR_ZOVAK, 29, 23, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "character " << c.character << " max " << c.max << " hit " << c.damage);
+    SetUp();
+    PlayerBlock.Lives = 1;  // a hit that downs him ends in the game over, not a reload
+    Stand(c.character);
+    PlayerBlock.MaxHealth[c.character] = PlayerBlock.Health[c.character] = c.max;
+    HurtPlayer(c.damage);
+    Frame();
+    EXPECT_EQ(PlayerLowHealth, c.low);
+    EXPECT_EQ(PlayerDown, c.down);
   }
 }
 
@@ -830,6 +1128,25 @@ TEST_F(MotionTest, LaunchFlightMovesTheCameraAndSteers) {
   PlayerMotion();
   EXPECT_EQ(RideSpeedFactor, 0);
   EXPECT_EQ(RideVX, -0x10000);
+}
+
+// A steered flight speeds up while the angle is 193 to 255 and slows
+// otherwise, within -40..40.
+TEST_F(MotionTest, SteeredFlightSpeedsWithinForty) {
+  const struct {
+    uint16_t angle;
+    int speed, after;
+  } cases[] = {{193, 39, 40}, {255, 40, 40}, {192, 0, -1}, {0, -39, -40}, {100, -40, -40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "angle " << c.angle << " speed " << c.speed);
+    SetUp();
+    RideVX = RideDirX = 0x10000;
+    RideDirY = 0;
+    RideAngle = c.angle;
+    PlayerSpeedX = c.speed;
+    PlayerMotion();
+    EXPECT_EQ(PlayerSpeedX, c.after);
+  }
 }
 
 TEST_F(MotionTest, DebugScrollAndFrozenPlayerSkipTheStep) {

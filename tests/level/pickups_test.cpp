@@ -218,6 +218,8 @@ TEST_F(PickupsTest, PickupsAndTheirCaps) {
   p.ItemCounts[1] = 14;
   GivePickup(0, 1, 5);
   EXPECT_EQ(p.ItemCounts[1], 15);
+  GivePickup(0, 1, 1);  // one over the cap
+  EXPECT_EQ(p.ItemCounts[1], 15);
   GivePickup(0, 2, 200);
   GivePickup(0, 2, 200);
   EXPECT_EQ(p.ItemCounts[2], 400);  // only item 1 is capped
@@ -228,6 +230,8 @@ TEST_F(PickupsTest, PickupsAndTheirCaps) {
   EXPECT_EQ(p.StoredItems[7], 3);
   p.Lives = 97;
   GivePickup(3, 200, 5);
+  EXPECT_EQ(p.Lives, 99);
+  GivePickup(3, 0, 1);
   EXPECT_EQ(p.Lives, 99);
   GivePickup(4, 2, 0);
   EXPECT_EQ(p.AccessCards[2], -1);

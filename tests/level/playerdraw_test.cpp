@@ -315,12 +315,14 @@ TEST_F(PlayerDrawTest, LiraeYawnsOnlyOnAWinningDrawFor15Frames) {
 
 TEST_F(PlayerDrawTest, LiraeLedgeClimbMovesTheCamera) {
   PlayerBlock.ActiveCharacter = CHAR_LIRAE;
-  for (bool invincible : {false, true}) {
-    SCOPED_TRACE(invincible);
+  for (int run = 0; run < 4; run++) {
+    const bool invincible = run & 1;
+    const uint8_t facing = run >> 1;
+    SCOPED_TRACE(testing::Message() << "invincible " << invincible << " facing " << int{facing});
     PlayerBlock.InvincibleTimer = invincible ? 50 : 0;
     PlayerBlock.PlayerState = 21;
     PlayerBlock.LiraePoseCounter = 0;
-    PlayerBlock.Facing = 0;
+    PlayerBlock.Facing = facing;
     CameraX = 500;
     CameraY = 500;
     std::vector<std::pair<int, int>> moves;
@@ -336,7 +338,7 @@ TEST_F(PlayerDrawTest, LiraeLedgeClimbMovesTheCamera) {
     int step = invincible ? 5 : 10;
     std::vector<std::pair<int, int>> want = {{0, 30}, {step, 31}, {2 * step, 32}, {3 * step, 0}};
     EXPECT_EQ(moves, want);
-    EXPECT_EQ(CameraX, 480);
+    EXPECT_EQ(CameraX, facing == 1 ? 520 : 480);
     EXPECT_EQ(CameraY, 500 - 35 - 27);
     EXPECT_EQ(PlayerBlock.PlayerState, 0);
   }

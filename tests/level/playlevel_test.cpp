@@ -447,6 +447,42 @@ TEST_F(PlayLevelTest, CountersStopAtZeroAndRainCycles) {
 }
 
 // The swap itself is not in yet: the test sets the pass marker it would set.
+// A hit guards the player for 128 frames of play: the next hit lands on
+// the 128th frame after it.
+TEST_F(PlayLevelTest, AHitGuardsThePlayerFor128Frames) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  for (int f = 0; f < 30; f++) {
+    ASSERT_FALSE(PlayLevelFrame());
+  }
+  HurtPlayer(1);
+  ASSERT_EQ(PlayerBlock.Health[0], 24);
+  int frames = 0;
+  while (PlayerBlock.Health[0] == 24 && frames < 200) {
+    ASSERT_FALSE(PlayLevelFrame());
+    frames++;
+    HurtPlayer(1);
+  }
+  EXPECT_EQ(frames, 128);
+}
+
+// The last life lost to a hit: the game over comes on the frame the dying
+// hero reaches his fourth frame, the 46th frame of his fall.
+TEST_F(PlayLevelTest, TheLastLifeEndsAsTheDyingHeroReachesHisFourthFrame) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  for (int f = 0; f < 30; f++) {
+    ASSERT_FALSE(PlayLevelFrame());
+  }
+  PlayerBlock.Lives = 1;
+  HurtPlayer(PlayerBlock.Health[0]);
+  ASSERT_EQ(PlayerBlock.Health[0], 0);
+  // A key well after the fall ends the game-over screen.
+  LoadKeyScript({{120, KeyJump, true}});
+  int frames = FramesUntilEnd(100);
+  EXPECT_EQ(frames, 46);
+  EXPECT_EQ(SpriteRecords[50].frame, 3);
+  EXPECT_EQ(OS_command, 0);
+}
+
 TEST_F(PlayLevelTest, TwoPlayersPresentEverySecondPass) {
   ASSERT_TRUE(Start(kFixtureLevel));
   ASSERT_FALSE(PlayLevelFrame());  // the faded first frame

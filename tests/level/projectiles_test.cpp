@@ -404,6 +404,35 @@ TEST_F(ProjectileTest, FireBallHitsThePlayerAndFliesOn) {
   EXPECT_EQ(ObjectSlots[0].type, 0);  // no burst object
 }
 
+// The lightning shield sends back shots 24 and 112, the fire shield 171, 244
+// and 335; any other pair hurts the player.
+TEST_F(ProjectileTest, EachShieldSendsBackItsOwnShots) {
+  LoadEveryProjectile();
+  struct Case {
+    int32_t type;
+    uint8_t shield;
+    bool back;
+  } cases[] = {
+      {24, SHIELD_LIGHTNING, true},  {112, SHIELD_LIGHTNING, true}, {171, SHIELD_FIRE, true},
+      {244, SHIELD_FIRE, true},      {335, SHIELD_FIRE, true},      {112, SHIELD_FIRE, false},
+      {171, SHIELD_LIGHTNING, false}, {86, SHIELD_LIGHTNING, false}, {86, SHIELD_FIRE, false},
+      {24, SHIELD_WATER, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shot " << c.type << " shield " << int{c.shield});
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ShotHitPlayerType = 0;
+    PlayerShieldCopy = c.shield;
+    ShotAt(c.type, 80, 80).vx = -3;
+    UpdateProjectiles();
+    EXPECT_EQ(ShotHitPlayerType, c.back ? 0 : c.type);
+    if (c.back) {
+      EXPECT_EQ(ProjectileSlots[0].vx, 3);
+      EXPECT_EQ(ProjectileSlots[0].hitClass, 0);
+    }
+  }
+}
+
 TEST_F(ProjectileTest, ReflectedShotTurnsOnTheObjectsInTheSameFrame) {
   int32_t target = CreateObject(60, 60, 100, 0, 0);
   VisibleList[0] = target;

@@ -10,6 +10,7 @@
 
 #include "level/hud.h"
 #include "level/levelfixture.h"
+#include "level/levelstate.h"
 #include "level/loadlevel.h"
 #include "level/player.h"
 #include "level/player_fixture.h"
@@ -21,6 +22,7 @@
 #include "media/sprites.h"
 #include "objects/talk.h"
 #include "objects/vehicles.h"
+#include "platform/timer.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
 #include "shell/text.h"
@@ -170,6 +172,21 @@ TEST_F(StatusTest, CursorMovesAndWraps) {
     EXPECT_EQ(Count("s24"), 1);
     EXPECT_EQ(Count("s110"), 2);  // opening and closing
   }
+}
+
+// The cursor stays where it was left within a level; the next level opens
+// the screen on the first slot again.
+TEST_F(StatusTest, EachLevelOpensOnTheFirstSlot) {
+  PlayerBlockRecord& p = PlayerBlock;
+  p.ActiveCharacter = CHAR_ZOVAK;
+  p.ItemCounts[0] = 1;
+  p.ItemCounts[1] = 1;
+  RunStatus({{20, SCAN_RIGHT, true}, {21, SCAN_RIGHT, false}});
+  RunStatus({{20, SCAN_ENTER, true}, {21, SCAN_ENTER, false}});
+  EXPECT_EQ(p.EquippedItem, 2);
+  ResetLevelState();
+  RunStatus({{20, SCAN_ENTER, true}, {21, SCAN_ENTER, false}});
+  EXPECT_EQ(p.EquippedItem, 1);
 }
 
 TEST_F(StatusTest, ArrowHeldOnOpeningWaitsForItsRelease) {
@@ -554,6 +571,42 @@ TEST_F(StatusTest, AutomapScrollsAndWaitsForAFreshRecentrePress) {
 }  // namespace
 
 namespace {
+
+// The game over's song ends on frame 10 of a run; the screen sees it on the
+// next frame.
+void EndTheSongOnFrameTen() {
+  if (KeyScriptFrame() >= 10) {
+    MidiPos = -1;
+  }
+}
+
+// The picture waits until the song has passed beat 16; a key counts from
+// beat 2 on.
+TEST_F(StatusTest, GameOverPictureAndKeysFollowTheSongsBeat) {
+  struct Case {
+    int beat;
+    int pictures;
+    int endsOn;
+  } cases[] = {{16, 0, 4}, {17, 1, 4}, {1, 0, 11}, {2, 0, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.beat);
+    UseScriptedKeys(true);
+    StopMidi();  // the last run's title song: the beat stands still here
+    MidiPos = c.beat;
+    DeathKeyLatch = 0;
+    LoadKeyScript({{4, KeyJump, true}});
+    Events.clear();
+    const int tick = TickFlag;
+    {
+      FrameWatch watch(EndTheSongOnFrameTen);
+      ShowGameOver();
+    }
+    TickFlag = tick;
+    EXPECT_EQ(KeyScriptFrame(), c.endsOn);
+    EXPECT_EQ(Count("s84"), c.pictures);
+  }
+  MidiPos = -1;
+}
 
 TEST_F(StatusTest, GameOverBlackensTheTopColoursWhenTheFrameHasSlidTwoHundredRows) {
   PALETTE pal;

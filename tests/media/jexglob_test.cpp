@@ -107,7 +107,12 @@ TEST_F(ArchiveTest, NameAfterAnEmptyRecordIsNotFound) {
   Write(BuildArchive(entries));
   ASSERT_EQ(LoadJexglob("mirel.jgc"), JEXGLOB_OK);
   EXPECT_EQ(GetPosForName("alpha"), 1);
-  EXPECT_EXIT(GetPosForName("BETA"), testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        GetPosForName("BETA");
+      },
+      testing::ExitedWithCode(1), "ENTRY \"BETA\" WAS NOT FOUND");
 }
 
 TEST_F(ArchiveTest, EntryStreamStopsAtTheEntrysEnd) {

@@ -249,7 +249,9 @@ TEST_F(SoundTest, CommonVoices) {
   EXPECT_NE(getpixel(screen, 200, 26 + 5), 0);
 
   UseArchive(FixtureEntries(-1, 12));
+  testing::internal::CaptureStdout();
   EXPECT_EQ(LoadCommonVoices(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Instead of RIFF, garbage found!"), std::string::npos);
   EXPECT_STREQ(SoundLoadError, "Load failed (ID not found?): VOICE012");
 }
 

@@ -7,6 +7,7 @@
 #include "media/jexglob.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "media/sound.h"
 #include "media/sprites.h"
 #include "support/headless.h"
 #include "tools/media_writers.h"
@@ -59,6 +60,8 @@ void UseArchive(const std::vector<ArchiveEntry>& entries) {
 
 void UseStandInArchive() {
   ASSERT_EQ(LoadJexglob((GameDataDir() + "/MIREL.JGC").c_str()), JEXGLOB_OK);
+  // The effects are this archive's own, not whatever entries stand at 0.
+  SoundEffectsBase = GetPosForName("SOUND000");
 }
 
 void UseStandInSongs() {

@@ -24,7 +24,7 @@ ArchiveEntry PictureEntry(const std::string& name, int w, int h, const std::func
                           const RGB* pal = nullptr);
 // Writes MIREL.JGC into the current directory and loads its directory.
 void UseArchive(const std::vector<ArchiveEntry>& entries);
-// Loads the directory of the stand-in data set.
+// Loads the directory of the stand-in data set, with its sound effects.
 void UseStandInArchive();
 // The stand-in data set's songs, played to no output, so that PlayMusic
 // really loads them; and back to no song loaded.

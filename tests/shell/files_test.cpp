@@ -196,7 +196,12 @@ TEST_F(FilesTest, RestartStatusByte) {
 
 TEST_F(FilesTest, RestartStatusFailureIsFatal) {
   mkdir("$result$.dat", 0755);  // a directory cannot be opened for writing
-  EXPECT_EXIT(WriteRestartStatus(2), testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        WriteRestartStatus(2);
+      },
+      testing::ExitedWithCode(1), "Restart status file creation failed");
 }
 
 // A full disk: the temporary file takes the open but fails the write, flush
