@@ -166,6 +166,21 @@ TEST_F(SoundTest, DamagedEffectStaysSilent) {
   EXPECT_TRUE(Ops.empty());
 }
 
+// The level tests' archive after a shell reset: every effect is one of its own
+// waves, so a fatal-error line in a test log stays a real one.
+TEST_F(SoundTest, TheStandInArchivePlaysItsOwnEffects) {
+  SoundEffectsBase = 0;
+  UseStandInArchive();
+  testing::internal::CaptureStdout();
+  for (int id = 0; id <= kLastSoundEffect; id++) {
+    PlaySound(static_cast<uint8_t>(id));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  for (int id = 0; id <= kLastSoundEffect; id++) {
+    EXPECT_NE(SoundEffects[id].sample, nullptr) << id;
+  }
+}
+
 TEST_F(SoundTest, VoicesOverlapAndPlayOnlyWhenLoaded) {
   PlayVoice(40);
   StopVoice(40);
