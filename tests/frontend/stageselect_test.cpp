@@ -112,6 +112,15 @@ TEST_F(StageListFixture, TheShippedListScrollsWrapsAndPages) {
   }
   EXPECT_GT(Now().top, 0);
   ResetList();
+  while (Now().top < 20) {
+    StageListDown();
+  }
+  ASSERT_EQ(Now().top, 20);
+  StageListPageUp();  // less than a window above: to the very top
+  EXPECT_EQ(Now().top, 0);
+  EXPECT_EQ(Now().selected, 0);
+  EXPECT_EQ(Now().end, 21);
+  ResetList();
   StageListUp();  // from the first row to the last level
   Window w = Now();
   EXPECT_EQ(w.selected, 135);
