@@ -66,6 +66,7 @@ TEST_F(SidekickTest, StationStopsTheClockOnlyWhileInViewAfterItsComplaint) {
     Run(s);
     EXPECT_EQ(ClockPaused.load(), -1);
     EXPECT_STREQ(HudMessageText, "FENNO: \"HEY!  KEEP HIM AWAY FROM HERE!\"");
+    ASSERT_FALSE(Played().empty());
     EXPECT_EQ(Played().back(), 50);
     HudMessageText[0] = '\0';
     ObjectSlots[s].onScreen = 0;
