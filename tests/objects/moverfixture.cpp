@@ -130,3 +130,14 @@ std::vector<MoverFixture::HeardSound> MoverFixture::TakeSoundsWithFrequency() {
   out.swap(Heard);
   return out;
 }
+
+void ReadyHero() {
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.Health[0] = 60;
+  PlayerBlock.MaxHealth[0] = 100;
+  PlayerBlock.InvincibleTimer = 0;
+  PlayerBlock.ShieldType = SHIELD_NONE;
+  PlayerBlock.PlayerState = 0;
+  BlinkCounter = 0;
+  TeleportActive = 0;
+}

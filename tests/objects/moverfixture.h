@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "level/pickups.h"
+#include "level/player.h"
 #include "objects/objfixture.h"
 #include "objects/objs.h"
 
@@ -35,3 +37,17 @@ class MoverFixture : public ObjectFixture {
  private:
   std::vector<uint8_t*> blocks_;
 };
+
+// Puts the player record and the hurt counters back when a test ends.
+struct KeepPlayer {
+  PlayerBlockRecord block = PlayerBlock;
+  uint8_t blink = BlinkCounter, flash = HurtFlash;
+  ~KeepPlayer() {
+    PlayerBlock = block;
+    BlinkCounter = blink;
+    HurtFlash = flash;
+  }
+};
+
+// The hero at 60 of 100 health, open to a hurt.
+void ReadyHero();

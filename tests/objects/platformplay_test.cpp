@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,23 +30,12 @@ class PlatformPlayTest : public MoverFixture {
  protected:
   void SetUp() override {
     MoverFixture::SetUp();
-    kept_ = PlayerBlock;
-    blink_ = BlinkCounter;
-    flash_ = HurtFlash;
-    PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
-    PlayerBlock.Health[0] = 60;
-    PlayerBlock.MaxHealth[0] = 100;
-    PlayerBlock.InvincibleTimer = 0;
-    PlayerBlock.ShieldType = SHIELD_NONE;
-    PlayerBlock.PlayerState = 0;
-    BlinkCounter = 0;
-    TeleportActive = 0;
+    kept_.emplace();
+    ReadyHero();
     TriggerToggle = 0;
   }
   void TearDown() override {
-    PlayerBlock = kept_;
-    BlinkCounter = blink_;
-    HurtFlash = flash_;
+    kept_.reset();
     MoverFixture::TearDown();
   }
   // The player falling onto whatever holds him: frames with the speed
@@ -58,8 +48,7 @@ class PlatformPlayTest : public MoverFixture {
   }
 
  private:
-  PlayerBlockRecord kept_;
-  uint8_t blink_ = 0, flash_ = 0;
+  std::optional<KeepPlayer> kept_;
 };
 
 // Each surface holds a player landing on it at its own depth below its top.

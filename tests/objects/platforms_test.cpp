@@ -26,29 +26,6 @@ namespace {
 
 using PlatformsTest = MoverFixture;
 
-// Puts the player record and the hurt counters back when a test ends.
-struct KeepPlayer {
-  PlayerBlockRecord block = PlayerBlock;
-  uint8_t blink = BlinkCounter, flash = HurtFlash;
-  ~KeepPlayer() {
-    PlayerBlock = block;
-    BlinkCounter = blink;
-    HurtFlash = flash;
-  }
-};
-
-// The hero at 60 health, open to a hurt.
-void Ready() {
-  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
-  PlayerBlock.Health[0] = 60;
-  PlayerBlock.MaxHealth[0] = 100;
-  PlayerBlock.InvincibleTimer = 0;
-  PlayerBlock.ShieldType = SHIELD_NONE;
-  PlayerBlock.PlayerState = 0;
-  BlinkCounter = 0;
-  TeleportActive = 0;
-}
-
 TEST_F(PlatformsTest, RangePlatformTurnsAtBothEndsAndCarriesItsRider) {
   int32_t p = Place(40, 100, 200, 3, 2);
   ObjectRecord& o = ObjectSlots[p];
@@ -282,7 +259,7 @@ TEST_F(PlatformsTest, CrusherHurtsOnlyUnderItsLowerHalfWhileDropping) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.depth << " state " << int(c.state) << " speed " << c.speedY);
-    Ready();
+    ReadyHero();
     int32_t k = Place(92, 100, 300, 0, 0);
     ObjectRecord& o = ObjectSlots[k];
     o.state = c.state;
@@ -307,7 +284,7 @@ TEST_F(PlatformsTest, CrusherHurtsOnlyUnderItsLowerHalfWhileDropping) {
     FreeObject(k);
   }
   // A shield takes the blow instead.
-  Ready();
+  ReadyHero();
   PlayerBlock.ShieldType = SHIELD_FIRE;
   int32_t k = Place(92, 100, 300, 0, 0);
   ObjectSlots[k].state = 2;
