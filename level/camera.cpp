@@ -41,7 +41,7 @@ int16_t Overrun(int32_t camera, int32_t lo, int32_t hi) {
 // The active character's place and size on the screen for a camera that
 // overruns the limits by (ox, oy); the character's sprite takes the place.
 void SetScreenPlace(int16_t ox, int16_t oy, int8_t sway) {
-  int c = PlayerBlock.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
+  int c = ActiveCharacterIndex();
   PlayerScreenX = PlayerAnchorX[c] - ox;
   PlayerScreenY = LookOffset + PlayerAnchorY[c] - oy + sway;
   PlayerWidth = SpriteRecords[c].w;

@@ -80,12 +80,8 @@ constexpr int32_t kDustEffect = 434;
 constexpr int16_t kPermanentInvincible = 32670;  // above: the timer counts up
 constexpr int32_t kFallHurtAfter = 24;
 
-int Who() {
-  return PlayerBlock.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
-}
-
 uint16_t& Health() {
-  return PlayerBlock.Health[Who()];
+  return PlayerBlock.Health[ActiveCharacterIndex()];
 }
 
 bool SolidAt(int32_t x, int32_t y) {
@@ -184,9 +180,9 @@ void FallOutOfLevel() {
   }
   if (p.InvincibleTimer <= kPermanentInvincible) {
     if (ScrollBoundActive) {
-      PlayVoice(static_cast<uint8_t>(VOICE_DEATH + Who()));
+      PlayVoice(static_cast<uint8_t>(VOICE_DEATH + ActiveCharacterIndex()));
     } else {
-      PlayVoice(Who() == CHAR_ZOVAK ? VOICE_FALL_OUT_ZOVAK : VOICE_LIRAE_FALL);
+      PlayVoice(ActiveCharacterIndex() == CHAR_ZOVAK ? VOICE_FALL_OUT_ZOVAK : VOICE_LIRAE_FALL);
     }
     PlayMusic(MUS_DYING);
     Health() = 0;
@@ -231,14 +227,14 @@ void DeadlyTiles() {
   bool burns = IsHazardTile(TileUnderFeet) && p.ShieldType != SHIELD_FIRE && p.InvincibleTimer == 0;
   bool debugBurn = DebugMode && IsKeyDown(SCAN_F);
   if (burns || debugBurn) {
-    CreateObject(0, 0, static_cast<uint16_t>(kBurningFigure + Who()), 0, 0);
+    CreateObject(0, 0, static_cast<uint16_t>(kBurningFigure + ActiveCharacterIndex()), 0, 0);
     KillPlayer();
     PlaySound(SND_BURN);
   }
 }
 
 uint8_t YellVoice() {
-  return Who() == CHAR_ZOVAK ? VOICE_YELL_ZOVAK : VOICE_LIRAE_FALL;
+  return ActiveCharacterIndex() == CHAR_ZOVAK ? VOICE_YELL_ZOVAK : VOICE_LIRAE_FALL;
 }
 
 void InTheAir() {
@@ -291,7 +287,7 @@ void InTheAir() {
       ShowHudMessage(FallTexts[pick]);
       if (!PlayerDown) {
         StopVoice(YellVoice());
-        PlayVoice(static_cast<uint8_t>(VOICE_LANDING + Who()));
+        PlayVoice(static_cast<uint8_t>(VOICE_LANDING + ActiveCharacterIndex()));
       }
     }
   }
@@ -358,7 +354,7 @@ int8_t RunAnimSpeed() {
 // Pushes the speed one step toward dir, up to the character's top speed.
 void Push(int dir) {
   PlayerBlockRecord& p = PlayerBlock;
-  int32_t top = p.InvincibleTimer != 0 ? 80 : (Who() == CHAR_ZOVAK ? 40 : 20);
+  int32_t top = p.InvincibleTimer != 0 ? 80 : (ActiveCharacterIndex() == CHAR_ZOVAK ? 40 : 20);
   if (dir < 0 && PlayerSpeedX > -top) {
     PlayerSpeedX--;
     if (p.InvincibleTimer != 0 && PlayerSpeedX == -40) {
@@ -376,7 +372,7 @@ void Walking() {
   PlayerBlockRecord& p = PlayerBlock;
   bool left = IsKeyDown(SCAN_LEFT) != 0;
   bool right = IsKeyDown(SCAN_RIGHT) != 0;
-  bool hero = Who() == CHAR_ZOVAK;
+  bool hero = ActiveCharacterIndex() == CHAR_ZOVAK;
   uint8_t s = p.PlayerState;
   bool rollingOnGround = s == PS_BALL && PlayerSpeedY == 0;
 
@@ -416,7 +412,7 @@ void Walking() {
         SkidSoundLatch = -1;
       }
       p.PlayerState = PS_SKID;
-      int c = Who();
+      int c = ActiveCharacterIndex();
       int last = c == CHAR_ZOVAK ? 53 : 61;
       int first = c == CHAR_ZOVAK ? 50 : 59;
       if (SpriteRecords[c].frame > last) {
@@ -471,7 +467,7 @@ void PublishCopies() {
   PlayerBlockRecord& p = PlayerBlock;
   uint16_t health = Health();
   PlayerDown = health == 0 ? -1 : 0;
-  PlayerLowHealth = health < p.MaxHealth[Who()] / 4 ? -1 : 0;
+  PlayerLowHealth = health < p.MaxHealth[ActiveCharacterIndex()] / 4 ? -1 : 0;
   PlayerAttackPower = p.AttackPower;
   PlayerInvincible = p.InvincibleTimer > 0 ? -1 : 0;
   if (p.SpinCharge != 0 && p.Health[CHAR_ZOVAK] == 0) {
@@ -566,7 +562,7 @@ void DeathFade() {
   }
   InstallPalette(pal);
   if (DeathFadeStep == 0) {
-    PlayVoice(static_cast<uint8_t>(VOICE_DEATH + Who()));
+    PlayVoice(static_cast<uint8_t>(VOICE_DEATH + ActiveCharacterIndex()));
     PlaySound(SND_DEATH_FADE);
     PlayerSpeedY = -20;
     int32_t r = Rand() % 80;
@@ -684,7 +680,7 @@ void PlayerStep() {
     DeathFade();
   }
   Walls();
-  if (Who() == CHAR_LIRAE) {
+  if (ActiveCharacterIndex() == CHAR_LIRAE) {
     LedgeGrab();
   }
   ApplySlopeGround();
@@ -705,7 +701,7 @@ void PlayerJump() {
   }
   JumpLatch = -1;
   bool invincible = p.InvincibleTimer != 0;
-  if (Who() == CHAR_ZOVAK) {
+  if (ActiveCharacterIndex() == CHAR_ZOVAK) {
     if (p.PlayerState == PS_CROUCH) {
       SpinChargePress();
     } else {
@@ -769,7 +765,7 @@ void KillPlayer() {
   if (Health() == 0 || p.InvincibleTimer != 0) {
     return;
   }
-  PlayVoice(static_cast<uint8_t>(VOICE_DEATH + Who()));
+  PlayVoice(static_cast<uint8_t>(VOICE_DEATH + ActiveCharacterIndex()));
   Health() = 0;
   PlayMusic(MUS_KILLED);
   p.Hidden = -1;

@@ -67,6 +67,11 @@ struct PlayerBlockRecord {
   uint8_t SwayPhase;
 };
 extern PlayerBlockRecord PlayerBlock;
+// The active character's index in the per-character arrays, which is also the
+// sprite it is drawn with: 0 the hero, 1 the princess.
+inline int ActiveCharacterIndex() {
+  return PlayerBlock.ActiveCharacter == CHAR_LIRAE ? CHAR_LIRAE : CHAR_ZOVAK;
+}
 
 // The view's top-left corner in world pixels, and so the player's world
 // position. Written by the player step, the camera code, the level loader and

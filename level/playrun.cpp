@@ -545,7 +545,7 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
     if (PlayerBlock.Lives < lives) {
       result.livesLost++;
     }
-    if (result.firstDownFrame < 0 && PlayerBlock.Health[PlayerBlock.ActiveCharacter & 1] == 0) {
+    if (result.firstDownFrame < 0 && PlayerBlock.Health[ActiveCharacterIndex()] == 0) {
       result.firstDownFrame = frame;
     }
     // The camera, unclamped again at the frame's end, is where the player is.

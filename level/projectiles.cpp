@@ -564,7 +564,7 @@ void UpdateProjectiles() {
     if (p.hitClass == 1 || p.hitClass == 3) {
       bool hit;
       if (p.type == PT_EXPLOSION) {
-        int32_t hero = PlayerBlock.ActiveCharacter == CHAR_LIRAE ? 1 : 0;
+        int32_t hero = ActiveCharacterIndex();
         SpriteRecords[PT_EXPLOSION].x = p.x - CameraX;
         SpriteRecords[PT_EXPLOSION].y = p.y - CameraY;
         hit = SpritesOverlap(PT_EXPLOSION, hero, 0, 0) != 0;

@@ -310,13 +310,6 @@ int TriadIndex(int32_t angle) {
   return angle & (kTriadPathSize - 1);
 }
 
-// The sprite the play loop draws the active character with: the hero's or the
-// princess's. Contact by sprite overlap tests it, not the hero's alone, whose
-// sprite keeps the place where he was last drawn while the princess plays.
-int ActiveCharacterSprite() {
-  return PlayerBlock.ActiveCharacter == CHAR_ZOVAK ? 0 : 1;
-}
-
 void Place(int id, int32_t x, int32_t y) {
   SpriteRecords[id].x = x;
   SpriteRecords[id].y = y;
@@ -538,7 +531,9 @@ void DrawPartsAfter(ObjectRecord& o, int32_t sx, int32_t sy) {
       // These touch by their pixels' box, not the extended one.
       if ((o.type == T_OVERLAP_214 && p2 != 1) ||
           (o.type == T_OVERLAP_216 && p2 != 0 && !(p2 == 1 && !PlayerAttacking))) {
-        o.touching = SpritesOverlap(ActiveCharacterSprite(), o.type, 0, 0) ? -1 : 0;
+        // The sprite of whoever plays: the hero's keeps the place he was
+        // last drawn at while the princess plays.
+        o.touching = SpritesOverlap(ActiveCharacterIndex(), o.type, 0, 0) ? -1 : 0;
       }
       break;
     case T_FLYER_250:
@@ -574,7 +569,7 @@ void DrawPartsAfter(ObjectRecord& o, int32_t sx, int32_t sy) {
       break;
     case T_PARTNER:
       if (o.state == 3) {
-        DrawAt(ActiveCharacterSprite(), o.work1 - CameraX, o.work2 - CameraY);
+        DrawAt(ActiveCharacterIndex(), o.work1 - CameraX, o.work2 - CameraY);
       }
       break;
     case T_FLYER_330: {
@@ -632,7 +627,7 @@ void DrawChainPlatform(ObjectRecord& o, int32_t sx, int32_t sy, bool drawn) {
   } else {
     Place(34, sx, sy + 10);
   }
-  if (SpritesOverlap(ActiveCharacterSprite(), 34, 0, 24)) {
+  if (SpritesOverlap(ActiveCharacterIndex(), 34, 0, 24)) {
     o.touching = -1;
     o.work4 = o.x;
     o.work5 = o.y;
