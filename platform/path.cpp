@@ -125,3 +125,23 @@ bool WriteFileAtomic(const char* name, const void* data, size_t size) {
   }
   return ok;
 }
+
+bool MoveAsideAsBad(const char* name, std::string* keptAs) {
+  std::string stem(name);
+  size_t dot = stem.rfind('.');
+  if (dot != std::string::npos && stem.find_first_of("/\\", dot) == std::string::npos) {
+    stem.resize(dot);
+  }
+  for (int n = 0; n < 100; n++) {
+    char number[8];
+    snprintf(number, sizeof number, "%02d", n);
+    std::string candidate = stem + number + ".bad";
+    // lstat: a link by that name, even a broken one, is not replaced.
+    struct stat st;
+    if (lstat(ResolveDataPath(candidate.c_str()).c_str(), &st) != 0) {
+      *keptAs = candidate;
+      return rename(ResolveDataPath(name).c_str(), ResolveDataPath(candidate.c_str()).c_str()) == 0;
+    }
+  }
+  return false;
+}

@@ -24,3 +24,7 @@ bool DataFileExists(const char* name);
 bool ReadDataFile(const char* name, std::vector<uint8_t>* out);
 // Size of the file in bytes, or -1.
 long DataFileSize(const char* name);
+// Moves a file the game cannot use aside whole, under the first free name
+// STEMnn.bad beside it (nn 00 to 99), so that nothing of it is lost. False,
+// with nothing moved, when no name is free or the move fails.
+bool MoveAsideAsBad(const char* name, std::string* keptAs);

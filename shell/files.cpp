@@ -17,31 +17,15 @@
 namespace {
 const char kSaveName[] = "mirel.sav";
 
-// A damaged save file is moved aside under the first free name mirelNN.bad
-// before an empty one takes its place: its whole slots are not lost with it.
-// False (and nothing moved) when no name is free or the move fails.
-bool KeepDamagedSave(char* kept, size_t size) {
-  int n = 0;
-  for (; n < 100; n++) {
-    snprintf(kept, size, "mirel%02d.bad", n);
-    if (!DataFileExists(kept)) {
-      break;
-    }
-  }
-  if (n == 100) {
-    return false;
-  }
-  return rename(ResolveDataPath(kSaveName).c_str(), ResolveDataPath(kept).c_str()) == 0;
-}
-
 // The warnings go to the shell screen, where the key is waited for, and to
 // the console; lines fit the message box (35 characters). `damage` says what
 // is wrong in the box's words, `logged` in the log's. True when the damaged
-// file was kept aside.
+// file was kept aside under the first free mirelNN.bad, its whole slots not
+// lost with it.
 bool KeepAsideWithWarning(const char* damage, const char* logged) {
-  char kept[16];
+  std::string kept;
   char text[300];
-  if (!KeepDamagedSave(kept, sizeof kept)) {
+  if (!MoveAsideAsBad(kSaveName, &kept)) {
     LogLinef("OpenSaveFile: MIREL.SAV %s and could not be kept aside; it is left as it is until the next save\n",
              logged);
     snprintf(text, sizeof text,
@@ -55,9 +39,9 @@ bool KeepAsideWithWarning(const char* damage, const char* logged) {
   if (getcwd(where, sizeof where) == nullptr) {
     snprintf(where, sizeof where, ".");
   }
-  LogLinef("OpenSaveFile: MIREL.SAV %s; kept as %s/%s\n", logged, where, kept);
+  LogLinef("OpenSaveFile: MIREL.SAV %s; kept as %s/%s\n", logged, where, kept.c_str());
   snprintf(text, sizeof text, "WARNING -- %s\nIt was kept as %s in the\ndata folder; the slots start empty.", damage,
-           kept);
+           kept.c_str());
   ShellMessage(text, 0);
   return true;
 }

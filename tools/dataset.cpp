@@ -30,8 +30,7 @@ enum class Existing { NONE, KEPT, MOVED_ASIDE, STUCK };
 // read it; moved aside whole under the first free NAMEnn.bad when it cannot,
 // so that the folder works again and nothing of it is lost.
 Existing KeepExisting(const std::string& path, size_t keepFrom, std::string* keptAs) {
-  std::string found = ResolveDataPath(path.c_str());
-  FILE* f = fopen(found.c_str(), "rb");
+  FILE* f = OpenDataFile(path.c_str(), "rb");
   if (f == nullptr && errno == ENOENT) {
     return Existing::NONE;
   }
@@ -43,17 +42,7 @@ Existing KeepExisting(const std::string& path, size_t keepFrom, std::string* kep
       return Existing::KEPT;
     }
   }
-  std::string stem = path.substr(0, path.rfind('.'));
-  for (int n = 0; n < 100; n++) {
-    char number[8];
-    snprintf(number, sizeof number, "%02d", n);
-    *keptAs = stem + number + ".bad";
-    struct stat st;
-    if (lstat(keptAs->c_str(), &st) != 0) {
-      return rename(found.c_str(), keptAs->c_str()) == 0 ? Existing::MOVED_ASIDE : Existing::STUCK;
-    }
-  }
-  return Existing::STUCK;
+  return MoveAsideAsBad(path.c_str(), keptAs) ? Existing::MOVED_ASIDE : Existing::STUCK;
 }
 
 }  // namespace
