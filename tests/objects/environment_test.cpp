@@ -351,7 +351,7 @@ TEST_F(MusicZoneTest, ZoneHintAndWaterLineMetInPlay) {
   CurrentMusic = 5;
   StandPlayerAt(1000, 600);
   RunFrame();
-  int32_t zone = Make(89, 984, 580, 0, 7);
+  Make(89, 984, 580, 0, 7);
   int32_t hint = Make(135, 1200, 580, 3, 0);
   int32_t line = Make(210, 1400, 600, 0, 4);
   SetUpAll();

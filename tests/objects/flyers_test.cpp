@@ -372,7 +372,7 @@ TEST_F(FlyerFigures, ShotTimings) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.type);
     Heal();
-    int32_t slot = Place(r.type, 500, 400, 0, 0);
+    Place(r.type, 500, 400, 0, 0);
     HotSpotAt(400, 500);
     EXPECT_EQ(ShotFrames(r.shot, 260, [] {}), r.frames);
   }
