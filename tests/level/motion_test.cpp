@@ -95,6 +95,17 @@ class MotionTest : public ::testing::Test {
     UnclampCamera();
   }
 
+  // A row of its own: a fresh fixture about to load level 0 as a new level,
+  // with the stand-in archive after the shell reset, so that the level's
+  // effects are this archive's.
+  void FreshBeforeLevelZero() {
+    SetUp();
+    UseStandInArchive();
+    ProgressRecord.CurrentLevelIndex = 0;
+    LastLevelIndex = 0;
+    NewGameReset = 0;
+  }
+
   static void Stand(int character, int x = 1000) {
     PlayerBlock.ActiveCharacter = character;
     CameraX = x;
@@ -838,11 +849,7 @@ TEST_F(MotionTest, ALevelLeftInFlightStartsOnFoot) {
   int fresh[2] = {0, 0};
   for (bool flying : {false, true}) {
     SCOPED_TRACE(flying ? "left in flight" : "fresh");
-    SetUp();
-    UseStandInArchive();  // after the shell reset, so the effects are this archive's
-    ProgressRecord.CurrentLevelIndex = 0;
-    LastLevelIndex = 0;
-    NewGameReset = 0;
+    FreshBeforeLevelZero();
     if (flying) {
       RideFixX = 1000 << 16;
       RideFixY = 300 << 16;
@@ -872,11 +879,7 @@ TEST_F(MotionTest, TheFirstShotOfALevelLeavesThePrincess) {
   int fresh = 0;
   for (bool low : {false, true}) {
     SCOPED_TRACE(low ? "left low" : "fresh");
-    SetUp();
-    UseStandInArchive();  // after the shell reset, so the effects are this archive's
-    ProgressRecord.CurrentLevelIndex = 0;
-    LastLevelIndex = 0;
-    NewGameReset = 0;
+    FreshBeforeLevelZero();
     Stand(CHAR_LIRAE);
     PlayerBlock.EquippedWeapon = 1;
     PlayerBlock.Ammo[0] = 1;
@@ -950,11 +953,7 @@ TEST_F(MotionTest, ALifeLostMidMoveReloadsWithoutTheMove) {
   InstallFixtureLevel(0, "run.lvl");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
-    UseStandInArchive();  // after the shell reset, so the effects are this archive's
-    ProgressRecord.CurrentLevelIndex = 0;
-    LastLevelIndex = 0;
-    NewGameReset = 0;
+    FreshBeforeLevelZero();
     Stand(CHAR_ZOVAK);
     CameraY -= 100;
     PlayerBlock.ShieldType = c.shield;

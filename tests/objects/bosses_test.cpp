@@ -678,7 +678,7 @@ TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
   int landed = -1;
   std::vector<int> fired;
   for (int f = 1; f <= 3000 && fired.size() < 3; f++) {
-    HotSpotAt(o.x + 110, o.y + 100);  // in its span, below its box
+    StandPlayerAt(o.x + 110, o.y + 100);  // in its span, below its box
     uint8_t state = o.state;
     Frame();
     if (state == 5 && o.state == 6 && landed < 0) {
@@ -732,7 +732,7 @@ TEST_F(BossFigures, ShotTimings) {
     int32_t slot = PlaceBoss(r.type);
     const ObjectRecord& o = ObjectSlots[slot];
     const int32_t y = o.y;
-    EXPECT_EQ(ShotFrames(r.shot, r.frames, [&] { HotSpotAt(o.x + r.hotDx, y + r.hotDy); }), r.fired);
+    EXPECT_EQ(ShotFrames(r.shot, r.frames, [&] { StandPlayerAt(o.x + r.hotDx, y + r.hotDy); }), r.fired);
   }
 }
 
@@ -758,7 +758,7 @@ TEST_F(BossFigures, FlyerVolleysOfTenAndThree) {
     const int32_t y = o.y;
     std::vector<std::pair<int32_t, int32_t>> after;  // speeds of the shots after the first sweep
     for (int f = 1; f <= 500; f++) {
-      HotSpotAt(o.x + r.hotDx, y + 141);
+      StandPlayerAt(o.x + r.hotDx, y + 141);
       Frame();
       for (ProjectileSlot& p : ProjectileSlots) {
         if (p.type == 24) {

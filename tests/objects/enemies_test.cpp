@@ -1123,7 +1123,7 @@ TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
     const ObjectRecord& o = ObjectSlots[slot];
     std::vector<int32_t> rises;
     for (int f = 0; f < 2000 && rises.size() < r.rises.size(); f++) {
-      HotSpotAt(o.x + r.hotDx, kFloor + 60);
+      StandPlayerAt(o.x + r.hotDx, kFloor + 60);
       int32_t y = o.y;
       Frame();
       if (o.y < y || !rises.empty()) {
@@ -1144,7 +1144,7 @@ TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
   WallAt(640);
   slot = Place(419, 520, kFloor - 78, 0, 0);
   const ObjectRecord& o = ObjectSlots[slot];
-  HotSpotAt(700, kFloor - 10);  // beyond the wall: it faces it
+  StandPlayerAt(700, kFloor - 10);  // beyond the wall: it faces it
   FramesUntil(100, [&] { return o.state == 3; });
   ASSERT_EQ(o.state, 3);
   int32_t x = o.x;
@@ -1168,7 +1168,7 @@ TEST_F(EnemyFigures, RunnerStopsOneFrameInAHundredAndShootsTenLater) {
       stop++;
     }
     int32_t slot = Place(187, 500, kFloor - 50, 0, 0);
-    HotSpotAt(569, kFloor + 60);
+    StandPlayerAt(569, kFloor + 60);
     Srand(seed);
     std::vector<int> fired = ShotFrames(112, stop + 20, [] {});
     EXPECT_EQ(fired, std::vector<int>{stop + 10});

@@ -69,15 +69,10 @@ int FiguresTest::FramesUntil(int limit, const std::function<bool()>& done) {
   return frames;
 }
 
-void FiguresTest::HotSpotAt(int32_t x, int32_t y) {
-  CameraX = x - (PlayerScreenX + PlayerWidth / 2);
-  CameraY = y - (PlayerScreenY + PlayerHeight);
-}
-
 void FiguresTest::HotSpotOn(int32_t slot) {
   const ObjectRecord& o = ObjectSlots[slot];
   const SpriteRecord& r = SpriteRecords[o.type];
-  HotSpotAt(o.x + r.w / 2, o.y + r.h / 2);
+  StandPlayerAt(o.x + r.w / 2, o.y + r.h / 2);
 }
 
 void FiguresTest::Shoot(int32_t slot, int32_t type) {
@@ -120,7 +115,7 @@ FiguresTest::Touching FiguresTest::FirstTouch(int32_t slot, int limit) {
 
 FiguresTest::Touching FiguresTest::FirstTouchAt(int32_t slot, int32_t dx, int32_t dy, int limit) {
   const ObjectRecord& o = ObjectSlots[slot];
-  HotSpotAt(o.x + dx, o.y + dy);
+  StandPlayerAt(o.x + dx, o.y + dy);
   FramesUntil(limit, [this] { return Lost() != 0; });
   return Touching{Lost(), BlinkCounter != 0};
 }
@@ -150,7 +145,7 @@ FiguresTest::Downing FiguresTest::ShootDown(int32_t slot, int32_t shot, int limi
     if (o.type == type) {
       // The player's box starts at its x, 40 pixels below it: what follows
       // him keeps still.
-      HotSpotAt(o.x + PlayerWidth / 2, o.y + SpriteRecords[type].h + 40 + PlayerHeight);
+      StandPlayerAt(o.x + PlayerWidth / 2, o.y + SpriteRecords[type].h + 40 + PlayerHeight);
       Shoot(slot, shot);
     }
     Frame();

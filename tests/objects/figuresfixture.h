@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects/familyfixture.h"
+#include "objects/playerspot.h"
 
 class FiguresTest : public FamilyTest {
  protected:
@@ -26,10 +27,7 @@ class FiguresTest : public FamilyTest {
   void Frame();
   // Frames until done() holds, at most limit; the number run.
   int FramesUntil(int limit, const std::function<bool()>& done);
-  // Moves the camera so that the player's hot spot, which the draw pass puts
-  // at his feet (screen 160, 141), lies at world (x, y).
-  void HotSpotAt(int32_t x, int32_t y);
-  // The hot spot at the middle of the slot's sprite box.
+  // The hot spot (StandPlayerAt) at the middle of the slot's sprite box.
   void HotSpotOn(int32_t slot);
   // A player's shot of the type whose hit point lies at the middle of the
   // slot's sprite box; the projectile pass of the next frame meets it.

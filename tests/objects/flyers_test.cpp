@@ -373,7 +373,7 @@ TEST_F(FlyerFigures, ShotTimings) {
     SCOPED_TRACE(r.type);
     Heal();
     Place(r.type, 500, 400, 0, 0);
-    HotSpotAt(400, 500);
+    StandPlayerAt(400, 500);
     EXPECT_EQ(ShotFrames(r.shot, 260, [] {}), r.frames);
   }
 }

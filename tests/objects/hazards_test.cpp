@@ -878,7 +878,7 @@ TEST_F(HazardFigures, WhatEachHazardDealsAndWhen) {
     if (r.dx == kMiddle) {
       HotSpotOn(slot);
     } else {
-      HotSpotAt(o.x + r.dx, o.y + r.dy);
+      StandPlayerAt(o.x + r.dx, o.y + r.dy);
     }
     std::vector<Hit> hits;
     for (int f = 1; f <= r.frames; f++) {
@@ -914,7 +914,7 @@ TEST_F(HazardFigures, ShotTimings) {
     SCOPED_TRACE(r.name);
     Heal();
     Place(r.type, 400, r.y, 0, r.param2);
-    HotSpotAt(500, 450);
+    StandPlayerAt(500, 450);
     EXPECT_EQ(ShotFrames(r.shot, r.frames, [] {}), r.fired);
   }
 }
@@ -944,7 +944,7 @@ TEST_F(HazardFigures, TouchesThatHoldPushOrCarry) {
     const ObjectRecord& o = ObjectSlots[slot];
     // The gunship fights once it has risen above the map.
     FramesUntil(200, [&] { return r.type != 74 || o.state == 2; });
-    HotSpotAt(o.x + r.dx, o.y + r.dy);
+    StandPlayerAt(o.x + r.dx, o.y + r.dy);
     Frame();  // the draw pass finds the touch
     int32_t cameraX = CameraX;
     Frame();
@@ -979,7 +979,7 @@ TEST_F(HazardFigures, BarrelTakesSevenShots) {
 TEST_F(HazardFigures, DroppingBlockShakesFiveFramesThenFalls) {
   int32_t slot = Place(214, 400, 400, 0, 0);
   const ObjectRecord& o = ObjectSlots[slot];
-  HotSpotAt(o.x + 16, o.y + 150);  // under it, his top below its y
+  StandPlayerAt(o.x + 16, o.y + 150);  // under it, his top below its y
   std::vector<int32_t> xs, ys;
   for (int f = 0; f < 9; f++) {
     Frame();
@@ -994,7 +994,7 @@ TEST_F(HazardFigures, DroppingBlockShakesFiveFramesThenFalls) {
 // its thud at the end of each return.
 TEST_F(HazardFigures, PistonThudsEveryFortyFiveFrames) {
   int32_t slot = Place(229, 400, 400, 0, 0);
-  HotSpotAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);  // in view, clear of it
+  StandPlayerAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);  // in view, clear of it
   std::vector<int> thuds;
   for (int f = 1; f <= 100; f++) {
     Events.clear();
@@ -1020,7 +1020,7 @@ TEST_F(HazardFigures, ClawHomesFiftyFramesAndBitesForThree) {
     SCOPED_TRACE(r.hotDx);
     Heal();
     int32_t pedestal = Place(387, 400, 400, 0, 0);
-    HotSpotAt(400 + r.hotDx, 480);
+    StandPlayerAt(400 + r.hotDx, 480);
     FramesUntil(3, [] { return false; });  // the claw is made and goes to its side
     SetScriptedKey(48, true);
     Frame();

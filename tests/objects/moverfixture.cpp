@@ -10,6 +10,7 @@
 #include "level/player.h"
 #include "media/sound.h"
 #include "objects/movementaids.h"
+#include "objects/playerspot.h"
 #include "objects/platforms.h"
 #include "objects/terrain.h"
 #include "objects/vehicles.h"
@@ -97,10 +98,7 @@ void MoverFixture::TearDown() {
 }
 
 int32_t MoverFixture::Place(uint16_t type, int32_t x, int32_t y, uint8_t p1, uint8_t p2) {
-  SpriteRecords[type].w = SpriteDefs[type].w;
-  SpriteRecords[type].h = SpriteDefs[type].h;
-  SpriteRecords[type].leftLimit = -SpriteDefs[type].w;
-  SpriteRecords[type].topLimit = -SpriteDefs[type].h;
+  SizeFromTable(type);
   return CreateObject(x, y, type, p1, p2);
 }
 

@@ -141,17 +141,23 @@ TEST_F(SidekickTest, PursuerChasesCatchesAndIsKnockedBack) {
   EXPECT_EQ(o.x, x - 12) << "facing right, it is pushed left";
 }
 
-// The station sets the HUD counting down 45 seconds; the pursuer, once in
-// view, gives chase and catches a hero standing in its reach for 3 health,
-// once while the hit blinks.
-TEST_F(SidekickTest, TrapCountsDownAndThePursuerCatchesInPlay) {
-  PlayerBlockRecord kept = PlayerBlock;
+// The hero at 25 of 25 health, open to the pursuer's catch.
+void ReadyForTheCatch() {
   PlayerBlock.ActiveCharacter = ActiveCharCopy = CHAR_ZOVAK;
   PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.MaxHealth[CHAR_ZOVAK] = 25;
   PlayerBlock.InvincibleTimer = 0;
   PlayerBlock.ShieldType = SHIELD_NONE;
   PlayerBlock.PlayerState = 0;
+  BlinkCounter = 0;
   TeleportActive = 0;
+}
+
+// The station sets the HUD counting down 45 seconds; the pursuer, once in
+// view, gives chase and catches a hero standing in its reach for 3 health,
+// once while the hit blinks.
+TEST_F(SidekickTest, TrapCountsDownAndThePursuerCatchesInPlay) {
+  PlayerBlockRecord kept = PlayerBlock;
+  ReadyForTheCatch();
   SizeFromTable(140);
   Srand(77);
   StandPlayerAt(1000, 600);
@@ -190,12 +196,7 @@ TEST_F(SidekickTest, PursuerReachInPlay) {
     SCOPED_TRACE(c.dx);
     ClearObjectSlots();
     PlayerBlock = kept;
-    PlayerBlock.ActiveCharacter = ActiveCharCopy = CHAR_ZOVAK;
-    PlayerBlock.Health[CHAR_ZOVAK] = PlayerBlock.MaxHealth[CHAR_ZOVAK] = 25;
-    PlayerBlock.InvincibleTimer = 0;
-    PlayerBlock.ShieldType = SHIELD_NONE;
-    PlayerBlock.PlayerState = 0;
-    BlinkCounter = 0;
+    ReadyForTheCatch();
     Srand(77);
     StandPlayerAt(1000, 600);
     RunFrame();
@@ -268,7 +269,7 @@ class SidekickFigures : public FiguresTest {
     });
     return slot;
   }
-  void StandBy(int32_t slot) { HotSpotAt(ObjectSlots[slot].x + 60, ObjectSlots[slot].y + 90); }
+  void StandBy(int32_t slot) { StandPlayerAt(ObjectSlots[slot].x + 60, ObjectSlots[slot].y + 90); }
 };
 
 TEST_F(SidekickFigures, PursuerCatchesForThreeAndTakesOnlyTheAttackPastItsArmour) {
@@ -331,7 +332,7 @@ TEST_F(SidekickFigures, PursuerStandingIsKnockedBackOnlyFour) {
 // The station starts the HUD's countdown at 45 seconds.
 TEST_F(SidekickFigures, StationCountsDownFortyFiveSeconds) {
   int32_t slot = Place(140, 400, 400, 0, 0);
-  HotSpotAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);
+  StandPlayerAt(ObjectSlots[slot].x - 100, ObjectSlots[slot].y);
   Frame();
   EXPECT_EQ(PlayerBlock.TimerMode, -1);
   EXPECT_EQ(TimerMinutes, 0);

@@ -648,7 +648,7 @@ TEST_F(StoryBossFigures, ContactHitPointsAndArmour) {
   PlayerAttacking = -1;
   PlayerAttackPower = 5;
   FramesUntil(40, [&] {
-    HotSpotAt(o.x + 26, o.y + 40);
+    StandPlayerAt(o.x + 26, o.y + 40);
     return o.hitPoints != 45;
   });
   EXPECT_EQ(o.hitPoints, 42);
@@ -679,7 +679,7 @@ TEST_F(StoryBossFigures, PhantomAimsTwentyFramesAfterItsWindUp) {
   Load({353, 354});
   int32_t slot = PlaceBoss(333);
   const ObjectRecord& o = ObjectSlots[slot];
-  HotSpotAt(o.x - 100, o.y + 150);  // below and beside it, out of its touch
+  StandPlayerAt(o.x - 100, o.y + 150);  // below and beside it, out of its touch
   int frames = FramesUntil(3000, [&] {
     std::vector<int> played = Played();
     Events.clear();
