@@ -127,24 +127,7 @@ void CameraAfterMotion() {
     CameraX = CameraLimits.maxX + reach - 1;
   }
 
-  if (CameraX < CameraLimits.minX) {
-    CameraOverrun.x = static_cast<int16_t>(CameraX);
-    CameraX = CameraLimits.minX;
-  } else if (CameraX >= CameraLimits.maxX) {
-    CameraOverrun.x = static_cast<int16_t>(CameraX);
-    CameraX = CameraLimits.maxX;
-  } else {
-    CameraOverrun.x = 0;
-  }
-  if (CameraY < CameraLimits.minY) {
-    CameraOverrun.y = static_cast<int16_t>(CameraY);
-    CameraY = CameraLimits.minY;
-  } else if (CameraY >= CameraLimits.maxY) {
-    CameraOverrun.y = static_cast<int16_t>(CameraY);
-    CameraY = CameraLimits.maxY;
-  } else {
-    CameraOverrun.y = 0;
-  }
+  NoteCameraOverrun();
 
   PlayerSupported = 0;
 }

@@ -32,7 +32,7 @@
 #include "objects/vehicles.h"
 #include "shell/gameconfig.h"
 
-CameraOverrunRecord CameraOverrun = {0, 0};
+CameraOverrunRecord CameraOverrun = {0, 0, false, false};
 int32_t NewGameReset = 0;
 int32_t PersistentList[kPersistentMax + 1] = {-1};
 std::atomic<int32_t> LoadingSeconds{0};
@@ -67,24 +67,55 @@ void SetNewGameValues() {
 
 }  // namespace
 
-void ClampCamera() {
-  if (CameraOverrun.x != 0) {
-    CameraOverrun.x = static_cast<int16_t>(CameraX);  // 16 bits, as kept
-    CameraX = CameraX < CameraLimits.minX ? CameraLimits.minX : CameraLimits.maxX;
+namespace {
+
+// Remembers the camera's place on one axis and puts it on the lower limit
+// when below it, else on the upper one.
+void HoldAxis(int& camera, int16_t& at, bool& held, int32_t lower, int32_t upper) {
+  at = static_cast<int16_t>(camera);  // 16 bits, as kept
+  held = true;
+  camera = camera < lower ? lower : upper;
+}
+
+void NoteAxis(int& camera, int16_t& at, bool& held, int32_t lower, int32_t upper) {
+  if (camera < lower || camera >= upper) {
+    HoldAxis(camera, at, held, lower, upper);
+  } else {
+    at = 0;
+    held = false;
   }
-  if (CameraOverrun.y != 0) {
-    CameraOverrun.y = static_cast<int16_t>(CameraY);
-    CameraY = CameraY < CameraLimits.minY ? CameraLimits.minY : CameraLimits.maxY;
+}
+
+}  // namespace
+
+void NoteCameraOverrun() {
+  CameraOverrunRecord& o = CameraOverrun;
+  NoteAxis(CameraX, o.x, o.heldX, CameraLimits.minX, CameraLimits.maxX);
+  NoteAxis(CameraY, o.y, o.heldY, CameraLimits.minY, CameraLimits.maxY);
+}
+
+void ClampCamera() {
+  CameraOverrunRecord& o = CameraOverrun;
+  if (o.heldX) {
+    HoldAxis(CameraX, o.x, o.heldX, CameraLimits.minX, CameraLimits.maxX);
+  }
+  if (o.heldY) {
+    HoldAxis(CameraY, o.y, o.heldY, CameraLimits.minY, CameraLimits.maxY);
   }
 }
 
 void UnclampCamera() {
-  if (CameraOverrun.x != 0) {
+  if (CameraOverrun.heldX) {
     CameraX = CameraOverrun.x;
   }
-  if (CameraOverrun.y != 0) {
+  if (CameraOverrun.heldY) {
     CameraY = CameraOverrun.y;
   }
+}
+
+void DropCameraOverrunX() {
+  CameraOverrun.x = 0;
+  CameraOverrun.heldX = false;
 }
 
 void ResetLevelState() {
@@ -92,7 +123,7 @@ void ResetLevelState() {
   // 1. Camera, speeds, the launch flight and the level-wide flags.
   CameraX = CameraY = 0;
   CameraLimits.minX = CameraLimits.minY = 0;
-  CameraOverrun = {0, 0};
+  CameraOverrun = CameraOverrunRecord{};
   PlayerSpeedX = PlayerSpeedY = 0;
   RideVX = RideVY = 0;
   RideAngle = 256;

@@ -6,10 +6,13 @@
 
 #include <atomic>
 
-// The camera beyond the scroll limits, kept while it is clamped for drawing;
-// 0 = none on that axis. Also written by the camera code.
+// The camera beyond the scroll limits, kept while it is clamped for drawing:
+// x and y its real place, heldX and heldY whether the clamp moved it on that
+// axis. The flag, not the place, says there is something to put back: 0 is a
+// place like any other.
 struct CameraOverrunRecord {
   int16_t x, y;
+  bool heldX, heldY;
 };
 extern CameraOverrunRecord CameraOverrun;
 // Set by the screen loop before the title menu and during demo playback: the
@@ -21,11 +24,16 @@ extern int32_t PersistentList[kPersistentMax + 1];
 // Seconds the loading screen has shown (advanced on the timer thread).
 extern std::atomic<int32_t> LoadingSeconds;
 
+// After the motion: on each axis where the camera lies beyond the limits,
+// remember it and put it on the limit it passed; elsewhere note none.
+void NoteCameraOverrun();
 // For each axis with an overrun: remember the camera, then put it on the
 // lower limit when below it, else on the upper one.
 void ClampCamera();
 // For each axis with an overrun: the camera back where it was.
 void UnclampCamera();
+// Forgets the horizontal overrun (the camera was moved somewhere new).
+void DropCameraOverrunX();
 // Clears the level state before every level; sets up a new game when asked.
 void ResetLevelState();
 // Lists a slot; nothing when the list is full.

@@ -275,7 +275,7 @@ void ObjTransferExitRun() {
   if (door == nullptr) {
     return;
   }
-  CameraOverrun.x = 0;
+  DropCameraOverrunX();
   Transfer(o, door->x - 80, door->y - 45 - LookOffset);
 }
 

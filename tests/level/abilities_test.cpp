@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <functional>
+
 #include "level/camera.h"
 #include "level/hud.h"
 #include "level/levelfixture.h"
@@ -12,9 +14,11 @@
 #include "level/loadlevel.h"
 #include "level/player.h"
 #include "level/player_fixture.h"
+#include "level/playerdraw.h"
 #include "level/projectiles.h"
 #include "level/tilemap.h"
 #include "media/sound.h"
+#include "objects/movementaids.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -218,6 +222,101 @@ TEST_F(AbilityTest, DoubleJumpSparksStartAtTheDrawnHero) {
     EXPECT_EQ(CameraX, c.cameraX);
     EXPECT_EQ(CameraY, c.cameraY);
   }
+  CameraLimits = limits;
+  CameraOverrun = CameraOverrunRecord{};
+}
+
+// The view looks back down to the top limit, y 0, in the frame the hero
+// double-jumps, with last frame's overrun above the limit still noted: the
+// sparks' clamp and its undo leave the camera, and so the hero, at y 0.
+TEST_F(AbilityTest, ADoubleJumpAsTheViewReturnsToTheTopLimitLeavesTheHeroThere) {
+  const CameraLimitsRecord limits = CameraLimits;
+  CameraLimits = {0, 0, 2000, 1000};
+  PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+  PlayerBlock.ShieldType = SHIELD_LIGHTNING;
+  TileUnderFeet = 0;
+  CameraX = 1000;
+  CameraY = -1;
+  LookMode = 3;
+  LookOffset = 1;
+  // Last frame: placed, clamped for drawing, unclamped.
+  CameraAfterMotion();
+  UnclampCamera();
+  ASSERT_EQ(CameraY, -1);
+  // This frame: the look returns the view to the limit, then the jump.
+  PlacePlayerOnScreen();
+  ASSERT_EQ(CameraY, 0);
+  ASSERT_EQ(LookOffset, 0);
+  const int screenY = PlayerScreenY;
+  PlayerBlock.DoubleJumpUsed = 0;
+  JumpLatch = 0;
+  Keys({KeyJump});
+  ShieldAirMoves();
+  EXPECT_EQ(PlayerBlock.DoubleJumpUsed, -1);
+  EXPECT_EQ(CameraX, 1000);
+  EXPECT_EQ(CameraY, 0);
+  EXPECT_EQ(PlayerScreenY, screenY);
+  LookMode = 0;
+  CameraLimits = limits;
+  CameraOverrun = CameraOverrunRecord{};
+}
+
+// Every user of the clamp pair, where the coordinate it clamps or puts back
+// is exactly 0 with an overrun noted: each puts back exactly what it moved.
+// The play loop's own undo after the draws ends every row.
+TEST_F(AbilityTest, EachUserOfTheCameraClampPutsBackAPlaceOfZero) {
+  const CameraLimitsRecord limits = CameraLimits;
+  FakeLoadSprite(1);
+  struct Case {
+    const char* user;
+    CameraLimitsRecord limits;
+    int32_t cameraX, cameraY;
+    CameraOverrunRecord overrun;
+    std::function<void()> run;
+    int32_t afterX, afterY;
+  } cases[] = {
+      // Clamped, then put back: the view stands at 0, last frame's overrun noted.
+      {"the double jump's sparks", {0, 0, 2000, 1000}, 1000, 0, {0, -1, false, true},
+       [] { DoubleJumpEffect(); }, 1000, 0},
+      {"the items step", {0, 0, 2000, 1000}, 0, 500, {-5, 0, true, false},
+       [] { AbilityStep(); }, 0, 500},
+      // Clamped by the play loop, then moved: 0 is where the real camera ends.
+      {"the play loop's draw", {100, 0, 2000, 1000}, 0, 500, {}, [] { CameraAfterMotion(); }, 0, 500},
+      {"the ledge climb's first step", {0, 100, 2000, 1000}, 500, 100, {0, 35, false, true},
+       [] {
+         PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+         PlayerBlock.PlayerState = 21;
+         PlayerBlock.LiraePoseCounter = 0;
+         PoseLirae();
+       },
+       500, 0},
+      {"a spring's push to the right", {100, 0, 2000, 1000}, 100, 500, {-16, 0, true, false},
+       [] {
+         ObjectSlots[0] = ObjectRecord{};
+         ObjectSlots[0].type = 17;
+         ObjectSlots[0].state = 2;
+         ObjectSlots[0].param2 = 1;
+         CurrentObject = 0;
+         ObjSpringRun();
+         ObjectSlots[0] = ObjectRecord{};
+       },
+       0, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.user);
+    PlayerBlock.ActiveCharacter = CHAR_ZOVAK;
+    CameraLimits = c.limits;
+    CameraX = c.cameraX;
+    CameraY = c.cameraY;
+    CameraOverrun = c.overrun;
+    c.run();
+    UnclampCamera();
+    EXPECT_EQ(CameraX, c.afterX);
+    EXPECT_EQ(CameraY, c.afterY);
+  }
+  PlayerBlock.PlayerState = 0;
+  PlayerSpeedX = PlayerSpeedY = 0;
+  SpringDirection = 0;
   CameraLimits = limits;
   CameraOverrun = CameraOverrunRecord{};
 }

@@ -28,7 +28,7 @@ class CameraTest : public ::testing::Test {
     LookOffset = SwayOffset = FootOffset = LookSwayBefore = 0;
     LookReset = 0;
     RecenterLatch = 0;
-    CameraOverrun = {0, 0};
+    CameraOverrun = CameraOverrunRecord{};
     PlayerSupported = 0;
     CameraX = 1000;
     CameraY = 500;
@@ -232,15 +232,23 @@ TEST_F(CameraTest, ClampForDrawingAndHorizontalBounds) {
   }
 }
 
-TEST_F(CameraTest, AnOverrunOfZeroIsNotRestored) {
-  // A real camera position of exactly 0 beyond a positive limit reads as
-  // "no overrun": the camera stays on the limit.
+TEST_F(CameraTest, AnOverrunToPlaceZeroIsPutBack) {
+  // A real camera place of exactly 0 beyond a positive limit is a place, not
+  // "no overrun": the undo puts the camera back there.
   CameraLimits.minX = 100;
   CameraX = 0;
   CameraAfterMotion();
   EXPECT_EQ(CameraX, 100);
+  EXPECT_TRUE(CameraOverrun.heldX);
   UnclampCamera();
-  EXPECT_EQ(CameraX, 100);
+  EXPECT_EQ(CameraX, 0);
+  // Back within the limits the next frame, nothing is noted.
+  CameraX = 500;
+  CameraAfterMotion();
+  EXPECT_FALSE(CameraOverrun.heldX);
+  CameraX = 700;
+  UnclampCamera();
+  EXPECT_EQ(CameraX, 700);
 }
 
 TEST_F(CameraTest, SwayAlternatesAndFootOffsetFollows) {

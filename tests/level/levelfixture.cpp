@@ -113,7 +113,7 @@ void ResetLevelFixture(uint16_t w, uint16_t h) {
   Cellset = 0;
   CameraX = CameraY = 0;
   CameraLimits.minX = CameraLimits.minY = 0;
-  CameraOverrun = {0, 0};
+  CameraOverrun = CameraOverrunRecord{};
   ReversedGravityCopy = 0;
   TileCycle30 = TileCycle40 = 0;
   RainPhase = 0;

@@ -47,7 +47,7 @@ class LevelStateTest : public testing::Test {
     SpecialNameMode = 0;
     ContinueFlag = 0;
     ProgressRecord.CurrentLevelIndex = 0;
-    CameraOverrun = {0, 0};
+    CameraOverrun = CameraOverrunRecord{};
     ClearPersistentList();
   }
   void TearDown() override {
@@ -73,10 +73,11 @@ TEST_F(LevelStateTest, ClampAndUnclampTheCamera) {
       {0, 1, 300, 10, 300, 200},     // above min y
       {0, 1, 300, 900, 300, 760},    // below max y
       {1, 1, -70000, -1, 100, 200},  // kept as 16 bits
+      {1, 1, 0, 0, 100, 200},        // a place of 0, put back like any other
   };
   CameraLimits = {100, 200, 640, 760};
   for (const Case& c : cases) {
-    CameraOverrun = {c.overrunX, c.overrunY};
+    CameraOverrun = {c.overrunX, c.overrunY, c.overrunX != 0, c.overrunY != 0};
     CameraX = c.x;
     CameraY = c.y;
     ClampCamera();
@@ -116,7 +117,7 @@ void DirtyTheGame() {
   CameraY = 600;
   CameraLimits.minX = 40;
   CameraLimits.minY = 50;
-  CameraOverrun = {3, 4};
+  CameraOverrun = {3, 4, true, true};
   PlayerSpeedX = 40;
   PlayerSpeedY = -15;
   RideVX = RideVY = 7;
@@ -195,6 +196,8 @@ void ExpectLevelStart() {
   EXPECT_EQ(CameraLimits.minX, 0);
   EXPECT_EQ(CameraLimits.minY, 0);
   EXPECT_EQ(CameraOverrun.x, 0);
+  EXPECT_FALSE(CameraOverrun.heldX);
+  EXPECT_FALSE(CameraOverrun.heldY);
   EXPECT_EQ(PlayerSpeedX, 0);
   EXPECT_EQ(PlayerSpeedY, 0);
   EXPECT_EQ(RideVX, 0);

@@ -63,7 +63,7 @@ class MotionTest : public ::testing::Test {
     LookOffset = SwayOffset = FootOffset = 0;
     LookReset = 0;
     RecenterLatch = 0;
-    CameraOverrun = {0, 0};
+    CameraOverrun = CameraOverrunRecord{};
     DeathFadeActive = DeathFadeStep = 0;
     DeathKeyLatch = DeathKeyHeld = 0;
     PlayerDown = 0;

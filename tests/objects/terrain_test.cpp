@@ -400,7 +400,7 @@ TEST_F(TerrainTest, FloorLimitHoldsTheViewUntilThePlayerRisesAboveIt) {
     EXPECT_EQ(frame(s.cameraY, s.touching), s.drawn);
     EXPECT_EQ(CameraLimits.maxY, s.limit);
   }
-  CameraOverrun = CameraOverrunRecord{0, 0};
+  CameraOverrun = CameraOverrunRecord{};
   CameraLimits = saved;
 }
 
