@@ -178,6 +178,7 @@ class ChainedWalk : public MenuTest {
     StageSelectState = StageSelectStateRecord{0, kStageWindow, 0, 0xFFFF, -1, {0, 0, 0}, 0, 0, 0, 0, 0};
   }
   void TearDown() override {
+    EndStory();
     SceneFrameWatch = nullptr;
     ResetCinematicHooks();
     LastLevelIndex = 0xFFFF;
@@ -208,6 +209,14 @@ class ChainedWalk : public MenuTest {
   // Jump down and up in turn: every message of a scene is dismissed as soon
   // as it waits.
   static std::vector<KeyScriptEvent> JumpTaps() { return Taps(std::vector<int>(3000, KeyJump), 0); }
+  // The story as a player meets it (namespace story below): StartStory sets
+  // its screens up for a new game at the title, PlayStory plays them from
+  // OS_command on until `stop` holds after a screen (or a scene sticks, a
+  // level is not left, the game quits), EndStory (TearDown calls it) puts
+  // the screens back.
+  static void StartStory();
+  static void PlayStory(const std::function<bool(uint8_t screen)>& stop);
+  static void EndStory();
 };
 
 // The world map's node 1 (column 1 of map 1) and its level.
@@ -307,21 +316,34 @@ TEST_F(ChainedWalk, EachWayIntoLevelPlayLoadsItsLevel) {
   });
 }
 
-// The story from a new game to its first save, as a new player meets it:
-// START, a new slot, the intro, every scene (its messages dismissed with the
-// jump key now and then) and every level on the way, played from the key
-// script kept for it in data/story (named as its level file), on a fixed seed.
+// The story as a new player meets it: START, a new slot, the intro, every
+// scene (its messages dismissed with the jump key now and then), every level
+// on the way, played from the key script kept for it in data/story (named as
+// its level file) on a fixed seed, the NEXT STOP menu and the ending pictures.
 namespace story {
 
 constexpr uint32_t kSeed = 7;
 constexpr int kLevelFrameCap = 3000;
 constexpr int kSceneFrameCap = 6000;
 constexpr int kTapEvery = 20;
+constexpr int kScreenCap = 200;
 
-std::vector<uint16_t> Scenes;     // map ids, in the order played
-std::vector<std::string> Levels;  // the levels played, by file name
+// What the story met, in order: scenes by map id, levels by file name,
+// "NEXT STOP" and "ending".
+std::vector<std::string> Met;
+int Lives = -1;  // at the first level's start
+// The rows to choose on the coming visits of NEXT STOP; CONTINUE ON once
+// they run out.
+std::vector<int> NextStopRows;
+// OUTTA HERE, given once the base menu shows (the jump key would confirm
+// its first row).
+std::vector<KeyScriptEvent> BaseMenuKeys;
+bool BaseMenuKeysGiven = false;
 int SceneFrames = 0;
-CinematicServices RealHooks;
+// A scene that holds is left by the debug Z key, and the story stops there.
+bool Stuck = false;
+bool Started = false;
+void (*RealScreens[std::size(ScreenRoutines)])();
 
 std::string LevelName(uint16_t index) {
   const LevelEntry& e = ProgressRecord.LevelTable[index];
@@ -339,7 +361,10 @@ void LevelPlay() {
     return;  // a scene's map: its cinematic follows
   }
   const std::string name = LevelName(ProgressRecord.CurrentLevelIndex);
-  Levels.push_back(name);
+  Met.push_back(name);
+  if (Lives < 0) {
+    Lives = PlayerBlock.Lives;
+  }
   std::vector<uint8_t> text = ReadWholeFile(std::string(MIREL_DATA_SOURCE_DIR) + "/story/" + name + ".keys");
   std::vector<KeyScriptEvent> keys;
   std::string error;
@@ -347,6 +372,7 @@ void LevelPlay() {
   EXPECT_TRUE(ParseKeyScript(std::string(text.begin(), text.end()), &keys, &error)) << name << ": " << error;
   ReleaseScriptedKeys();
   LoadKeyScript(keys);
+  const uint8_t lives = PlayerBlock.Lives;
   for (int frame = 0; !PlayLevelFrame(); frame++) {
     if (frame == kLevelFrameCap) {
       ADD_FAILURE() << name << " not left after " << kLevelFrameCap << " frames";
@@ -354,18 +380,26 @@ void LevelPlay() {
       return;
     }
   }
+  EXPECT_EQ(PlayerBlock.Lives, lives) << "a life was lost in " << name;
 }
 
-// A scene that holds is left by the debug Z key, and the walk stops there.
-bool Stuck = false;
-void CountedPresent() {
+void EndingPictures() {
+  Met.push_back("ending");
+  RealScreens[5]();
+}
+
+void SceneFrame() {
   if (++SceneFrames == kSceneFrameCap) {
     ADD_FAILURE() << "the scene of map " << CurrentMapId() << " still runs after " << kSceneFrameCap << " frames";
     Stuck = true;
     DebugMode = -1;
     SetScriptedKey(SCAN_Z, true);
   }
-  RealHooks.present();
+  if (CurrentMapId() == 2800 && SceneStep == 8 && !BaseMenuKeysGiven) {
+    BaseMenuKeysGiven = true;
+    ReleaseScriptedKeys();
+    LoadKeyScript(BaseMenuKeys);
+  }
 }
 
 std::vector<KeyScriptEvent> TapsEvery(int scancode, int every, int frames) {
@@ -379,22 +413,37 @@ std::vector<KeyScriptEvent> TapsEvery(int scancode, int every, int frames) {
 
 }  // namespace story
 
-TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsFirstSave) {
+void ChainedWalk::StartStory() {
   std::string error;
   // The start-up loads that level play needs (the behaviours among them).
   ASSERT_TRUE(PlayRunInit(&error)) << error;
-  void (*screens[std::size(ScreenRoutines)])();
-  memcpy(screens, ScreenRoutines, sizeof screens);
+  memcpy(story::RealScreens, ScreenRoutines, sizeof story::RealScreens);
   ScreenRoutines[3] = story::LevelPlay;
-  story::RealHooks = CinematicHooks;
-  CinematicHooks.present = story::CountedPresent;
-  story::Scenes.clear();
-  story::Levels.clear();
-
-  OS_command = 0;
-  int lives = -1;
+  ScreenRoutines[5] = story::EndingPictures;
+  SceneFrameWatch = story::SceneFrame;
+  story::Started = true;
+  story::Met.clear();
+  story::Lives = -1;
+  story::NextStopRows.clear();
+  story::BaseMenuKeys = Taps({SCAN_DOWN, SCAN_DOWN, SCAN_ENTER}, 5);
+  story::BaseMenuKeysGiven = false;
   story::Stuck = false;
-  for (int n = 0; n < 100 && !QuitRequested && !story::Stuck; n++) {
+  OS_command = 0;
+}
+
+void ChainedWalk::EndStory() {
+  if (!story::Started) {
+    return;
+  }
+  story::Started = false;
+  memcpy(ScreenRoutines, story::RealScreens, sizeof story::RealScreens);
+  SceneFrameWatch = nullptr;
+  DebugMode = 0;
+  ReleaseScriptedKeys();
+}
+
+void ChainedWalk::PlayStory(const std::function<bool(uint8_t screen)>& stop) {
+  for (int n = 0; n < story::kScreenCap && !QuitRequested && !story::Stuck; n++) {
     const uint8_t screen = OS_command;
     ReleaseScriptedKeys();
     if (screen == 0) {
@@ -402,34 +451,49 @@ TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsFirstSave) {
     } else if (screen == 7) {
       LoadKeyScript(Taps({SCAN_ENTER, SCAN_ENTER}, 5));  // a new slot, its name as offered
     } else if (screen == 4) {
-      story::Scenes.push_back(CurrentMapId());
+      story::Met.push_back(std::to_string(CurrentMapId()));
       story::SceneFrames = 0;
       LoadKeyScript(story::TapsEvery(KeyJump, story::kTapEvery, story::kSceneFrameCap));
     } else if (screen == 11) {
-      LoadKeyScript(Taps({SCAN_ENTER}));  // CONTINUE ON
+      story::Met.push_back("NEXT STOP");
+      int row = 0;
+      if (!story::NextStopRows.empty()) {
+        row = story::NextStopRows.front();
+        story::NextStopRows.erase(story::NextStopRows.begin());
+      }
+      std::vector<int> keys(row, SCAN_DOWN);
+      keys.push_back(SCAN_ENTER);
+      LoadKeyScript(Taps(keys));
+    } else if (screen == 5) {
+      LoadKeyScript(story::TapsEvery(SCAN_ENTER, story::kTapEvery, 400));  // a key per picture
     } else {
       LoadKeyScript({});
     }
     RunScreenState();
-    if (lives < 0 && screen == 3) {
-      lives = PlayerBlock.Lives;
-    }
-    if (screen == 11) {
+    if (stop(screen)) {
       break;
     }
   }
-  memcpy(ScreenRoutines, screens, sizeof screens);
-  CinematicHooks = story::RealHooks;
-  DebugMode = 0;
   ReleaseScriptedKeys();
-
-  const std::vector<uint16_t> scenes = {2700, 2701, 200, 201, 202, 203, 204, 205, 206, 210, 211, 212,
-                                        700,  701,  101, 800, 702, 801, 801, 802};
-  EXPECT_EQ(story::Scenes, scenes);
-  const std::vector<std::string> levels = {"sewer0", "shack1", "clear0", "tutor0"};
-  EXPECT_EQ(story::Levels, levels);
+  EXPECT_FALSE(story::Stuck);
   EXPECT_EQ(QuitRequested, 0);
-  EXPECT_EQ(PlayerBlock.Lives, lives) << "a life was lost on the way";
+}
+
+// From the title to the first save: the prologue's scenes, the first level,
+// the scenes of zones 7, 1 and 8 around the shack, and the training level.
+const std::vector<std::string> kToTheFirstSave = {
+    "2700", "2701",   "200", "201",    "202",    "203",    "204",      "205", "206",
+    "210",  "211",    "212", "sewer0", "700",    "701",    "101",      "800", "702",
+    "801",  "shack1", "801", "802",    "clear0", "tutor0", "NEXT STOP"};
+
+// The story from a new game to its first save, then on through NEXT STOP's
+// CONTINUE ON and the levels of the refuse zone to the closing scenes and
+// the ending pictures, without a life lost.
+TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsEnd) {
+  ASSERT_NO_FATAL_FAILURE(StartStory());
+  PlayStory([](uint8_t screen) { return screen == 11; });
+  EXPECT_EQ(story::Met, kToTheFirstSave);
+  EXPECT_EQ(PlayerBlock.Lives, story::Lives) << "a life was lost on the way";
   // NEXT STOP saved the new game in its slot and goes on to the level the
   // training level's pad chose.
   EXPECT_EQ(OS_command, 3);
@@ -439,6 +503,43 @@ TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsFirstSave) {
   EXPECT_EQ(save[SLOT_IN_USE], 1);
   EXPECT_EQ(std::string(save.begin() + SLOT_NAME, save.begin() + SLOT_NAME + 8), "PLAYER 1");
   EXPECT_EQ(save[SLOT_BASE_RETURN] * 100 + save[SLOT_BASE_RETURN + 1], 1400);
+
+  // The refuse zone's levels one after another, map 1404's scene and the
+  // closing chain to the story's end.
+  story::Met.clear();
+  PlayStory([](uint8_t screen) { return screen == 5; });
+  const std::vector<std::string> toTheEnd = {"refuse0", "refuse1", "refuse2", "refuse3", "1404",
+                                             "2801",    "2803",    "3000",    "2804",    "3001",
+                                             "3002",    "2805",    "ending"};
+  EXPECT_EQ(story::Met, toTheEnd);
+  EXPECT_EQ(PlayerBlock.Lives, story::Lives) << "a life was lost on the way";
+  // After the pictures the title, the game completed.
+  EXPECT_EQ(OS_command, 0);
+  EXPECT_EQ(GameCompleted, -1);
+}
+
+// GO TO BASE at the first stop: the base's introduction and its menu's
+// OUTTA HERE, NEXT STOP again on the level the story stood at, and its
+// CONTINUE ON into that level, played through to the next one.
+TEST_F(ChainedWalk, TheStoryGoesToTheBaseAndBackAtItsFirstStop) {
+  ASSERT_NO_FATAL_FAILURE(StartStory());
+  story::NextStopRows = {1};  // GO TO BASE; CONTINUE ON after it
+  PlayStory(
+      [](uint8_t screen) { return screen == 3 && !story::Met.empty() && story::Met.back() == "refuse0"; });
+  std::vector<std::string> met = kToTheFirstSave;
+  for (const char* s : {"2800", "NEXT STOP", "refuse0"}) {
+    met.push_back(s);
+  }
+  EXPECT_EQ(story::Met, met);
+  EXPECT_TRUE(story::BaseMenuKeysGiven) << "the base menu never showed";
+  EXPECT_EQ(PlayerBlock.Lives, story::Lives) << "a life was lost on the way";
+  EXPECT_NE(ProgressRecord.StoryBytes[0] & 0x80, 0) << "the base's introduction is not marked as played";
+  EXPECT_EQ(BaseReturnLevel, 0);
+  // The level came back as the story left it, played by the hero, and its
+  // exit leads on.
+  EXPECT_EQ(PlayerBlock.ActiveCharacter, CHAR_ZOVAK);
+  EXPECT_EQ(OS_command, 3);
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(1401));
 }
 
 // The title after its demo looks as on its first visit: the first visit of
