@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <iterator>
+
 #include "frontend/menufixture.h"
 #include "frontend/title.h"
 #include "media/music.h"
@@ -97,6 +99,23 @@ TEST_F(OptionsTest, KeyCaptureTakesModifiersFirstAndDropsArrows) {
   ReleaseScriptedKeys();
   Frame({});
   EXPECT_EQ(KeyItemUse, SCAN_Q);
+}
+
+// The keys looked for directly, in their order: with the rest of the list
+// held as well, each one is still the one taken.
+TEST_F(OptionsTest, ModifiersTakenInTheirOrder) {
+  const int order[] = {0x78, 0x1D, 0x38, 0x79, 0x36, 0x2A, 0x5B, 0x5C, 0x5D, 0x3A, 0x45, 0x46};
+  KeyJump = SCAN_Q;  // so that right control is no confirm here
+  for (size_t i = 0; i < std::size(order); i++) {
+    TitleVisit.row = 1;
+    KeyItemUse = SCAN_A;
+    for (size_t k = i; k < std::size(order); k++) {
+      SetScriptedKey(order[k], true);
+    }
+    OptionsFrame();
+    ReleaseScriptedKeys();
+    EXPECT_EQ(KeyItemUse, order[i]) << "from entry " << i;
+  }
 }
 
 TEST_F(OptionsTest, EnterBecomesTheKeyOnceReleased) {

@@ -78,6 +78,26 @@ TEST(MapPathStepTest, CornersTurnOnTheCentreAndJunctionsAndNodesOfferExits) {
   CameraX = CameraY = 0;
 }
 
+// Every plain tile, even at its centre, keeps the marker going and offers
+// nothing.
+TEST(MapPathStepTest, PlainTilesKeepTheDirection) {
+  ResetLevelFixture(40, 40);
+  CameraX = 20;
+  CameraY = 10;
+  for (int tile = 0; tile < 256; tile++) {
+    if (tile >= 5 && tile <= 17) {
+      continue;
+    }
+    for (uint8_t dir : {1, 2, 4, 8}) {
+      MapMarker.direction = dir;
+      GetTileOnScreen(64 + 16 - CameraX, 64 + 16 - CameraY);  // the probe on the centre of cell (2, 2)
+      EXPECT_EQ(MapPathStep(static_cast<uint8_t>(tile)), 0) << tile << " " << int(dir);
+      EXPECT_EQ(MapMarker.direction, dir) << tile;
+    }
+  }
+  CameraX = CameraY = 0;
+}
+
 class WorldMapTest : public testing::Test {
  protected:
   void SetUp() override {

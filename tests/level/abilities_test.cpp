@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <functional>
+#include <string>
 
 #include "level/camera.h"
 #include "level/hud.h"
@@ -368,6 +369,82 @@ TEST_F(AbilityTest, WeaponShotsByPoseFacingAndGravity) {
       EXPECT_EQ(s.frame, c.mode) << at;  // the spawn keeps the mode as the frame
     }
     EXPECT_EQ(PlayerBlock.ItemCooldown, c.weapon == 1 ? 20 : (c.weapon == 2 ? 15 : 3)) << at;
+  }
+}
+
+// The weapon table whole: every weapon, pose, facing and gravity. The player
+// is drawn at (64, 64), the camera at 0.
+TEST_F(AbilityTest, EveryWeaponShotOfTheTable) {
+  struct Weapon {
+    int32_t sprite, cooldown;
+    int32_t sxRight, sxLeft, sy;  // standing
+    int32_t uxRight, uxLeft, uy;  // upward
+    int32_t kxRight, kxLeft, ky;  // crouching
+    int32_t speed, upMode;
+  } weapons[] = {
+      {25, 20, 0, 0, -5, 34, 12, 40, 32, 0, 17, 10, 2},      // ray gun
+      {235, 15, 20, -30, 5, 22, 4, 35, 52, -20, 27, 10, 1},  // laser rifle
+      {434, 3, 20, -30, -5, 22, 4, 25, 52, -20, 17, 5, 1},   // flamethrower
+      {435, 0, 20, -30, 0, 22, 4, 30, 52, -20, 22, 10, 0},   // ion blaster: speed 10 + a draw, a drawn mode
+  };
+  PlayerBlock.ActiveCharacter = CHAR_LIRAE;
+  for (int w = 1; w <= 4; w++) {
+    const Weapon& t = weapons[w - 1];
+    for (const char* pose : {"stand", "up", "crouch", "low"}) {
+      for (uint8_t f : {0, 1}) {
+        for (int32_t reversed : {0, -1}) {
+          const std::string p = pose;
+          SCOPED_TRACE(testing::Message()
+                       << "weapon " << w << " " << p << " facing " << int(f) << " reversed " << reversed);
+          memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+          PlayerBlock.EquippedWeapon = static_cast<uint8_t>(w);
+          PlayerBlock.Ammo[w - 1] = 50;
+          PlayerBlock.ItemCooldown = 0;
+          PlayerBlock.Facing = f;
+          PlayerBlock.ReversedGravity = reversed;
+          PlayerBlock.GroundClass = p == "low" ? 2 : 0;
+          PlayerBlock.PlayerState = 0;
+          PlayerSpeedX = PlayerSpeedY = 0;
+          Keys({KeyItemUse});
+          if (p == "up") {
+            Keys({KeyItemUse, SCAN_UP});
+          } else if (p != "stand") {
+            Keys({KeyItemUse, SCAN_DOWN});
+          }
+          Srand(77);
+          int32_t mode = w == 4 ? Rand() % 2 : (p == "up" ? t.upMode : 0);
+          int32_t speed = t.speed + (w == 4 ? Rand() % 10 : 0);
+          Srand(77);
+          AbilityStep();
+          int32_t x, y, vx = 0, vy = 0;
+          if (p == "stand") {
+            x = 64 + (f ? 39 + t.sxRight : 10 + t.sxLeft);
+            y = 64 + (reversed ? 31 : 56) + t.sy;
+            vx = f ? speed : -speed;
+          } else if (p == "up") {
+            x = 64 + (f ? -5 + t.uxRight : 5 + t.uxLeft);
+            y = 64 + (reversed ? 0 : -10) + t.uy;
+            vy = w == 3 || !reversed ? -speed : speed;
+          } else {
+            x = 64 + (f ? 5 + t.kxRight : -6 + t.kxLeft);
+            y = 64 + (reversed ? 0 : 22) + t.ky + (p == "low" ? 32 : 0);
+            vx = f ? speed : -speed;
+          }
+          const ProjectileSlot& s = ProjectileSlots[0];
+          EXPECT_EQ(s.type, t.sprite);
+          EXPECT_EQ(s.x, x);
+          EXPECT_EQ(s.y, y);
+          EXPECT_EQ(s.vx, vx);
+          EXPECT_EQ(s.vy, vy);
+          if (t.sprite != 235 || mode != 1) {
+            EXPECT_EQ(s.frame, mode);  // the spawn keeps the mode as the frame
+          }
+          if (w != 4) {
+            EXPECT_EQ(PlayerBlock.ItemCooldown, t.cooldown);
+          }
+        }
+      }
+    }
   }
 }
 

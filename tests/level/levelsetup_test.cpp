@@ -6,7 +6,9 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <climits>
 #include <iterator>
+#include <vector>
 
 #include "level/jga.h"
 #include "level/levelfixture.h"
@@ -330,6 +332,245 @@ TEST_F(SetupTest, SuperMaskWithoutBothSubsEndsTheProgram) {
         InitLevelObjects();
       },
       testing::ExitedWithCode(1), "^Bad SUPERMASK detected: Missing sub 1 or 2!\n$");
+}
+
+// Every entry of the set-up table, one object (and the partners it looks
+// for) on a level of its own: every field the set-up may write is compared,
+// so a field an entry must leave alone is checked as well.
+constexpr int32_t X = 320, Y = 320;   // on the 32-pixel grid
+constexpr int32_t kSame = INT32_MIN;  // as the file made it
+
+struct Partner {
+  uint16_t type;
+  uint8_t p1;
+  int32_t x = X + 64, y = Y;
+};
+
+struct SetupRow {
+  uint16_t type;
+  uint8_t p1 = 0, p2 = 0;
+  int32_t inX = X, inY = Y;
+  int32_t character = CHAR_ZOVAK, toggle = 0;
+  std::vector<Partner> partners = {};
+  // After the set-up.
+  int eL = 0, eR = 0, eT = 0, eB = 0;
+  int state = 0, frame = 0, draw = 0, angle = 0, tick = 0;
+  int32_t w0 = 0, w1 = 0, w2 = 0, w3 = 0, w4 = 0, w5 = 0;
+  int ow = 0, oh = 0;
+  int32_t p2Out = kSame, x = kSame, y = kSame;
+};
+
+std::vector<SetupRow> SetupTable() {
+  // clang-format off
+  std::vector<SetupRow> rows = {
+      {.type = 3, .eR = 64, .eB = 64, .draw = 8},
+      {.type = 12, .p2 = 5, .eB = 32, .p2Out = 4},
+      {.type = 12, .p2 = 4, .character = CHAR_LIRAE, .eB = 32, .p2Out = 5},
+      {.type = 12, .p2 = 4, .eB = 32},
+      {.type = 12, .p2 = 5, .character = CHAR_LIRAE, .eB = 32},
+      {.type = 13, .p1 = 7, .partners = {{13, 7}}, .w0 = 1},
+      {.type = 13, .p1 = 7, .partners = {{13, 8}}, .w0 = -1},
+      {.type = 17, .p2 = 0},
+      {.type = 17, .p2 = 1, .eR = 32, .angle = 64},
+      {.type = 17, .p2 = 2, .angle = 128},
+      {.type = 17, .p2 = 3, .eL = 32, .angle = 192},
+      {.type = 18, .p1 = 5, .partners = {{18, 6}, {18, 4}}, .draw = 8, .w0 = 1, .w1 = 2},
+      {.type = 203, .p1 = 0, .partners = {{203, 255}, {203, 1}}, .draw = 8, .w0 = 2, .w1 = 1},
+      {.type = 19, .p1 = 2, .eR = 96, .eT = 32, .w0 = X},
+      {.type = 22, .p2 = 254, .state = 255, .draw = 1},
+      {.type = 22, .p2 = 255, .state = 255},
+      {.type = 22, .p2 = 3},
+      {.type = 26, .p1 = 3, .eR = 96},
+      {.type = 53, .p1 = 3, .eR = 96},
+      {.type = 54, .p1 = 3, .eR = 96},
+      {.type = 31, .eL = 24, .eR = 48, .w0 = Y - 96, .w1 = Y},
+      {.type = 69, .eL = 24, .eR = 48, .w0 = Y - 128, .w1 = Y},
+      {.type = 268, .eL = 24, .eR = 48, .w0 = Y - 96, .w1 = Y},
+      {.type = 374, .eL = 24, .eR = 48, .w0 = Y - 96, .w1 = Y},
+      {.type = 417, .eL = 24, .eR = 48, .w0 = Y - 96, .w1 = Y},
+      {.type = 32, .p1 = 4, .partners = {{33, 4}}, .w0 = Y - 96, .w1 = Y, .w2 = 1},
+      {.type = 32, .p1 = 4, .partners = {{33, 5}}, .w0 = Y - 96, .w1 = Y, .w2 = -1},
+      {.type = 33, .eR = 32, .state = 4, .w0 = Y - 96, .w1 = Y},  // the exit starts closed, its box wider
+      {.type = 35, .p1 = 2, .p2 = 1, .eR = 128, .eB = 96, .w0 = X - 29, .w1 = Y + 9, .w2 = X + 35, .w3 = Y + 41},
+      {.type = 35, .p1 = 2, .p2 = 1, .toggle = -1, .eR = 128, .eB = 96, .state = 255, .w0 = X - 29,
+       .w1 = Y + 9, .w2 = X + 35, .w3 = Y + 41},
+      {.type = 36, .p1 = 2, .eR = 64, .eB = 47},
+      {.type = 36, .p1 = 2, .toggle = -1, .eR = 64, .eB = 47, .state = 255},
+      {.type = 37},
+      {.type = 37, .toggle = -1, .state = 255},
+      {.type = 92, .toggle = -1, .state = 255},
+      {.type = 40, .p1 = 3, .p2 = 2, .w1 = X, .w2 = X + 96},
+      {.type = 395, .p1 = 3, .p2 = 3, .w1 = Y, .w2 = Y + 96},
+      {.type = 40, .p1 = 3, .p2 = 1},
+      {.type = 64, .p2 = 1, .frame = 2, .draw = 1},
+      {.type = 64, .p2 = 2, .frame = 4},
+      {.type = 66, .partners = {{65, 10}}, .w0 = 1},
+      {.type = 66, .partners = {{65, 9}}, .w0 = -1},
+      {.type = 72, .w1 = X - 320, .w2 = X},
+      {.type = 78, .eL = 16, .eR = 16},
+      {.type = 80, .w1 = Y, .w2 = X},
+      {.type = 81, .p2 = 13, .eL = 24, .eR = 24, .state = 3, .w0 = 1, .p2Out = 3},
+      {.type = 81, .p2 = 10, .eL = 24, .eR = 24, .state = 0, .w0 = 1, .p2Out = 0},
+      {.type = 81, .p2 = 9, .eL = 24, .eR = 24, .state = 9},
+      {.type = 351, .p2 = 5, .eL = 24, .eR = 24, .state = 5},
+      {.type = 84, .eB = 64},
+      {.type = 90, .eB = 64},
+      {.type = 269, .eB = 64},
+      {.type = 416, .eB = 64},
+      {.type = 93, .p2 = 12, .eR = 64, .draw = 8, .p2Out = 2},
+      {.type = 93, .p2 = 10, .draw = 8, .p2Out = 0},
+      {.type = 93, .p2 = 9, .draw = 8},
+      {.type = 93, .p2 = 253, .eR = 243 * 32, .draw = 8, .p2Out = 243},
+      {.type = 93, .p2 = 254, .draw = 8},
+      {.type = 111, .p2 = 2, .w0 = 1},
+      {.type = 111, .p2 = 1},
+      {.type = 128, .eL = 24, .eR = 24},
+      {.type = 133, .eL = 24, .eR = 24},
+      {.type = 363, .eL = 24, .eR = 24},
+      {.type = 134, .p1 = 2, .eR = 96, .eT = 32, .draw = 8},
+      {.type = 135, .eB = 64, .draw = 8},
+      {.type = 142, .eR = 255},
+      {.type = 151, .p2 = 3, .eR = 96, .draw = 8},
+      {.type = 173, .p2 = 3, .w2 = 96},
+      {.type = 193, .p2 = 3, .eR = 48, .eB = 16, .draw = 8},
+      {.type = 194, .p2 = 5, .frame = 2, .draw = 1},
+      {.type = 195, .p2 = 4, .frame = 2},
+      {.type = 200, .p2 = 3, .eR = 192, .eB = 16},
+      {.type = 356, .p2 = 3, .eR = 192},
+      {.type = 204, .eL = 32, .eR = 32, .eT = 224, .eB = 64},
+      {.type = 206, .p2 = 3, .eR = 96},
+      {.type = 319, .p2 = 3, .eR = 96},
+      {.type = 207, .p2 = 1, .frame = 5},
+      {.type = 207, .p2 = 2},
+      {.type = 210, .p2 = 3, .eR = 96, .eB = 32},
+      {.type = 214, .p2 = 0, .eL = 8, .eR = 8},
+      {.type = 214, .p2 = 1, .eL = 8, .eR = 8, .draw = 2, .y = Y + 44},
+      {.type = 214, .p2 = 2, .eL = 8, .eR = 8, .draw = 2},
+      {.type = 215, .p2 = 7, .draw = 3},
+      {.type = 215, .p2 = 2, .draw = 2},
+      {.type = 216, .p2 = 1, .eL = 32, .eR = 32},
+      {.type = 216, .p2 = 0},
+      {.type = 229, .eB = 32},
+      {.type = 232, .p2 = 1, .draw = 2},
+      {.type = 232, .p2 = 0},
+      {.type = 234, .eL = 32, .eR = 32},
+      {.type = 242, .p2 = 255, .character = CHAR_LIRAE, .draw = 8},
+      {.type = 249, .p2 = 3, .state = 1, .frame = 1},
+      {.type = 249, .p2 = 2},
+      {.type = 250, .p1 = 3, .partners = {{242, 3}}, .eB = 32, .w2 = 1},
+      {.type = 258, .eL = 197, .eB = 32, .w0 = 1, .w5 = 2},  // the arms' slots, kept
+      {.type = 263, .p1 = 3, .partners = {{242, 3}}, .w1 = 1, .w2 = X, .w3 = Y},
+      {.type = 270, .eB = 1},
+      {.type = 290, .p2 = 3, .eT = 51},
+      {.type = 293, .p2 = 255, .draw = 1},
+      {.type = 293, .p2 = 0},
+      {.type = 294, .p2 = 255, .frame = 1, .draw = 1},
+      {.type = 295, .eL = 32, .eR = 32},
+      {.type = 296, .eL = 32, .eR = 32},
+      {.type = 297, .eL = 32, .eR = 32},
+      {.type = 299, .eL = 32, .eR = 32},
+      {.type = 298, .eL = 32, .eR = 32, .w0 = 1},
+      {.type = 302, .draw = 4},
+      {.type = 305, .p1 = 3, .partners = {{242, 3}}, .w1 = 1},
+      {.type = 307, .p1 = 3, .partners = {{242, 3}}, .w1 = 1, .w2 = X},
+      {.type = 309, .p1 = 3, .p2 = 1, .partners = {{309, 3}}, .frame = 2, .w1 = 1},
+      {.type = 310},
+      {.type = 312, .p2 = 5, .frame = 2, .draw = 1},
+      {.type = 316, .p2 = 5, .frame = 2, .draw = 1},
+      {.type = 317, .p2 = 4, .frame = 2},
+      {.type = 376, .p2 = 5, .frame = 2, .draw = 1},
+      {.type = 314, .eB = 48},
+      {.type = 333, .eB = 101},
+      {.type = 348, .p2 = 3, .w0 = 1},
+      {.type = 348, .p2 = 2},
+      {.type = 350, .w0 = Y},
+      {.type = 366, .w0 = X, .w1 = Y + 46},
+      {.type = 368, .p2 = 0, .w0 = X << 16, .w1 = Y << 16, .w2 = 80},
+      {.type = 368, .p2 = 1, .w0 = X << 16, .w1 = Y << 16, .w2 = 170},
+      {.type = 384, .p2 = 0, .w1 = 4},
+      {.type = 384, .p2 = 64, .angle = 64, .w0 = 4},
+      {.type = 384, .p2 = 128, .angle = 128, .w1 = -4},
+      {.type = 385, .state = 128},
+      {.type = 390, .eL = 14, .eR = 14},
+      {.type = 392, .p1 = 3, .partners = {{242, 3, 500, 600}}, .eB = 64, .w0 = 1, .w1 = 1, .x = 500, .y = 600},
+      {.type = 392, .p1 = 3, .eB = 64, .w0 = -1, .w1 = -1},
+      {.type = 393, .p2 = 6, .eL = 24, .eR = 24, .eB = 63, .tick = 6},
+      {.type = 397, .p2 = 3, .frame = 3},
+      {.type = 398, .p2 = 2, .frame = 2},
+      {.type = 400, .p1 = 3, .partners = {{242, 3}}, .w4 = X, .w5 = 1},
+      {.type = 413, .p1 = 3, .partners = {{242, 3}}, .state = 128, .w1 = 1},
+      {.type = 418, .p1 = 5, .p2 = 1, .inX = X + 10, .inY = Y + 20, .frame = 1, .draw = 32, .w0 = X, .ow = 96,
+       .oh = 96, .x = X, .y = Y},
+      {.type = 420, .p1 = 5, .p2 = 0, .inX = X + 10, .inY = Y + 20, .eR = 32, .draw = 16, .w0 = X, .w1 = 1,
+       .w2 = -1, .ow = 96, .oh = 96, .x = X, .y = Y},
+      {.type = 419, .eB = 56},
+      {.type = 425, .p2 = 7, .tick = 7},
+      {.type = 428, .p2 = 99, .tick = 99},
+      {.type = 428, .p2 = 100, .tick = 0},
+      {.type = 431, .p2 = 5, .frame = 5},
+      {.type = 452, .eL = 159, .eR = 159},
+      // Types without an entry stay as the file made them.
+      {.type = 100, .p1 = 3, .p2 = 4},
+      {.type = 5},
+      {.type = 456, .p2 = 9},
+  };
+  // clang-format on
+  for (uint16_t t : {4, 14, 89, 91, 138, 196, 218, 241, 245, 248, 379, 429, 450}) {
+    rows.push_back({.type = t, .draw = 8});  // they start hidden
+  }
+  return rows;
+}
+
+TEST_F(SetupTest, EveryEntryOfTheSetUpTable) {
+  for (const SetupRow& r : SetupTable()) {
+    SCOPED_TRACE(testing::Message() << "type " << r.type << " p1 " << int(r.p1) << " p2 " << int(r.p2));
+    ResetLevelFixture(30, 30);
+    PlayerBlock.ActiveCharacter = r.character;
+    TriggerToggle = r.toggle;
+    ASSERT_EQ(CreateObject(r.inX, r.inY, r.type, r.p1, r.p2), 0);
+    for (const Partner& p : r.partners) {
+      CreateObject(p.x, p.y, p.type, p.p1, 0);
+    }
+    InitLevelObjects();
+    const ObjectRecord& o = ObjectSlots[0];
+    ASSERT_EQ(o.type, r.type);
+    EXPECT_EQ(o.extLeft, r.eL);
+    EXPECT_EQ(o.extRight, r.eR);
+    EXPECT_EQ(o.extTop, r.eT);
+    EXPECT_EQ(o.extBottom, r.eB);
+    EXPECT_EQ(o.state, r.state);
+    EXPECT_EQ(o.frame, r.frame);
+    EXPECT_EQ(o.drawFlags, r.draw);
+    EXPECT_EQ(o.angle, r.angle);
+    EXPECT_EQ(o.tick, r.tick);
+    EXPECT_EQ(o.work0, r.w0);
+    EXPECT_EQ(o.work1, r.w1);
+    EXPECT_EQ(o.work2, r.w2);
+    EXPECT_EQ(o.work3, r.w3);
+    EXPECT_EQ(o.work4, r.w4);
+    EXPECT_EQ(o.work5, r.w5);
+    EXPECT_EQ(o.overrideWidth, r.ow);
+    EXPECT_EQ(o.overrideHeight, r.oh);
+    EXPECT_EQ(o.param1, r.p1);
+    EXPECT_EQ(o.param2, r.p2Out == kSame ? r.p2 : r.p2Out);
+    EXPECT_EQ(o.x, r.x == kSame ? r.inX : r.x);
+    EXPECT_EQ(o.y, r.y == kSame ? r.inY : r.y);
+  }
+  // A lift or cabin of parameter 128 resizes its type's sprite record.
+  const int keep[2][2] = {{SpriteRecords[32].w, SpriteRecords[32].h},
+                          {SpriteRecords[33].w, SpriteRecords[33].h}};
+  ResetLevelFixture(30, 30);
+  CreateObject(X, Y, 32, 0, 128);
+  CreateObject(X, Y, 33, 1, 128);
+  InitLevelObjects();
+  EXPECT_EQ(SpriteRecords[32].w, 128);
+  EXPECT_EQ(SpriteRecords[32].h, 96);
+  EXPECT_EQ(SpriteRecords[33].w, 16);
+  EXPECT_EQ(SpriteRecords[33].h, 96);
+  for (int t = 0; t < 2; t++) {
+    SpriteRecords[32 + t].w = keep[t][0];
+    SpriteRecords[32 + t].h = keep[t][1];
+  }
 }
 
 TEST(LevelBackgroundTest, EveryLevelOfTheTable) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "level/effects.h"
 #include "level/levelfixture.h"
@@ -571,6 +574,84 @@ TEST_F(ProjectileTest, DamageByType) {
   for (const Case& c : cases) {
     EXPECT_EQ(ProjectileDamage(c.type), c.damage) << c.type;
   }
+}
+
+// The damage of every type; any type not listed does none.
+TEST_F(ProjectileTest, DamageOfEveryType) {
+  std::map<int32_t, int32_t> damage;
+  for (int32_t t : {25, 153, 435}) {
+    damage[t] = 1;
+  }
+  for (int32_t t : {24, 86, 112, 235, 244, 335, 353}) {
+    damage[t] = 2;
+  }
+  for (int32_t t : {144, 171, 246, 434}) {
+    damage[t] = 5;
+  }
+  damage[198] = 10;
+  damage[427] = 20;
+  for (int32_t type = -2; type < kSpriteCount + 4; type++) {
+    auto d = damage.find(type);
+    EXPECT_EQ(ProjectileDamage(type), d == damage.end() ? 0 : d->second) << "type " << type;
+  }
+}
+
+// Off the view: which types go, the debris only while it falls.
+TEST_F(ProjectileTest, ExpiryOfEveryType) {
+  const std::set<int32_t> expire = {-2, -1, 24, 25, 42, 112, 153, 171, 246, 427, 435};
+  const std::set<int32_t> debris = {131, 238, 239, 240};
+  for (int32_t type = -2; type < kSpriteCount; type++) {
+    if (type == 0) {
+      continue;
+    }
+    for (int32_t vy : {-1, 0, 1}) {
+      memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+      ProjectileSlots[0].type = type;
+      ProjectileSlots[0].vy = vy;
+      ExpireProjectile(0);
+      bool gone = expire.count(type) != 0 || (debris.count(type) != 0 && vy >= 0);
+      EXPECT_EQ(ProjectileSlots[0].type, gone ? 0 : type) << "type " << type << " vy " << vy;
+    }
+  }
+}
+
+// The object test passes over its list of types, the crate while its frame
+// is 1 and the glass while its state is 255; every other type is hit.
+TEST_F(ProjectileTest, ShotPassesOverItsListOfTypes) {
+  const std::set<int> passed = {15,  19,  78,  82,  132, 135, 142, 148, 180, 181,
+                                182, 183, 225, 227, 228, 233, 352, 363, 364, 428};
+  struct Case {
+    int type;
+    uint8_t state;
+    int32_t frame;
+    bool hit;
+  };
+  std::vector<Case> cases;
+  for (int type = 1; type < kSpriteCount; type++) {
+    cases.push_back({type, 0, 0, passed.count(type) == 0});
+  }
+  cases.push_back({12, 0, 1, false});
+  cases.push_back({12, 0, 2, true});
+  cases.push_back({133, 255, 0, false});
+  cases.push_back({133, 254, 0, true});
+  for (const Case& c : cases) {
+    memset(ProjectileSlots, 0, sizeof ProjectileSlots);
+    ClearEffects();
+    int32_t slot = CreateObject(200, 100, static_cast<uint16_t>(c.type), 0, 0);
+    ASSERT_GE(slot, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = c.state;
+    o.frame = c.frame;
+    o.hitByShot = 7;
+    VisibleList[0] = slot;
+    VisibleList[1] = -1;
+    ShotAt(25, 200, 100);
+    UpdateProjectiles();
+    EXPECT_EQ(o.hitByShot, c.hit ? 25 : 7)
+        << "type " << c.type << " state " << int(c.state) << " frame " << c.frame;
+    FreeObject(slot);
+  }
+  VisibleList[0] = -1;
 }
 
 TEST_F(ProjectileTest, ParticlesArePixelsAndVanishOffTheView) {

@@ -75,6 +75,65 @@ TEST_F(TileClassTest, SolidTilesByCellset) {
   }
 }
 
+// Every tile value of every cellset, unprotected: the whole solid table.
+TEST_F(TileClassTest, EveryTileOfEveryCellset) {
+  const char* const solid[32] = {
+      "1-9,11,12,17-20,35,64-71,73",      // 0
+      "1,4-10,17-19,30-47,54",            // 1 (14 only under the hazard rule)
+      "1,27-29,52",                       // 2
+      "1",                                // 3
+      "1,11-40,69,70,75,76",              // 4
+      "1-13",                             // 5
+      "1,11-20,26-29",                    // 6
+      "1,9-11",                           // 7 (2 only under the hazard rule)
+      "1",                                // 8
+      "1-12,31-33,37-40,47,49,50",        // 9
+      "1,2,5-8,24,25",                    // 10
+      "1",                                // 11
+      "1,5-7,10,11,40,41",                // 12
+      "1-4",                              // 13
+      "1,17-19,22,25,30,31,36,37,43-46",  // 14
+      "1-9",                              // 15
+      "1,9,10",                           // 16
+      "1,3-33",                           // 17
+      "1-14,21-25,34",                    // 18
+      "1,44-47",                          // 19
+      "1",                                // 20
+      "1,11-40,45-48",                    // 21
+      "1,2,9-12,23",                      // 22
+      "1,17-20,22-41",                    // 23
+      "1-6,8-10,18,26-31",                // 24
+      "1-7,9,10",                         // 25
+      "1-8,14,15",                        // 26
+      "1,2",                              // 27
+      "1-6,16-19,34,35,38,40",            // 28
+      "1-4",                              // 29
+      "1,3-8,11,12,29,31",                // 30
+      "1-8,17-20",                        // 31
+  };
+  for (int cellset = 0; cellset < 40; cellset++) {
+    bool want[256] = {};
+    const char* p = cellset < 32 ? solid[cellset] : "1";
+    int first, last, used;
+    while (*p != '\0') {
+      if (sscanf(p, "%d-%d%n", &first, &last, &used) != 2) {
+        ASSERT_EQ(sscanf(p, "%d%n", &first, &used), 1) << p;
+        last = first;
+      }
+      for (int t = first; t <= last; t++) {
+        want[t] = true;
+      }
+      p += used;
+      p += *p == ',';
+    }
+    Cellset = static_cast<uint8_t>(cellset);
+    for (int tile = 0; tile < 256; tile++) {
+      EXPECT_EQ(IsSolidTile(static_cast<uint8_t>(tile)), want[tile] ? -1 : 0)
+          << "cellset " << cellset << " tile " << tile;
+    }
+  }
+}
+
 TEST_F(TileClassTest, HazardTilesAndWhenTheyCarry) {
   struct Case {
     uint8_t cellset, tile;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <set>
+
 #include "level/levelfixture.h"
 #include "level/levelpalette.h"
 #include "level/player.h"
@@ -305,6 +307,77 @@ TEST_F(TriggerTest, MusicZoneSwapsItsSong) {
   FireTrigger(9);
   EXPECT_EQ(CurrentMusic, 24);
   DropStandInSongs();
+}
+
+// The types of the action table's shared rows that the cases above leave
+// out act as their row says; every type outside the table ignores its tag.
+TEST_F(TriggerTest, EveryTypeOfTheTableActsAndNoOtherDoes) {
+  const std::set<int> table = {
+      1,   140, 4,   438, 13,  15,  412, 31,  32,  33,  64,  65,  66,  167, 188, 220, 430, 436, 69,  81,  82,
+      351, 352, 84,  90,  269, 416, 88,  89,  91,  92,  93,  99,  199, 281, 302, 406, 110, 111, 130, 132, 135,
+      139, 381, 146, 148, 152, 196, 203, 207, 208, 209, 245, 249, 252, 253, 285, 291, 309, 350, 418, 420, 450,
+      254, 256, 262, 263, 293, 333, 401, 402, 403, 405, 305, 310, 314, 379, 380, 410, 413, 422};
+  ASSERT_EQ(table.size(), 81u);
+  struct Row {
+    std::set<int> types;
+    uint8_t state;
+    int32_t frame;
+    uint8_t wantState;
+    int32_t wantFrame;
+    bool freed;
+  };
+  const Row rows[] = {
+      {{140, 65, 66, 167, 188, 220, 430, 436, 208, 293, 333, 401, 402, 403}, 5, 0, 6, 0, false},  // state + 1
+      {{438, 285, 291, 309, 350, 418, 420}, 5, 0, 1, 0, false},  // state := 1
+      {{82, 351}, 5, 0, 255, 0, false},                          // switch doors
+      {{90, 269}, 0, 0, 0, 1, false},                            // switches
+      {{412}, 0, 0, 32, 0, false},                               // elevator
+      {{381}, 0, 2, 0, 3, false},                                // frame + 1
+      {{199, 281, 406}, 0, 0, 0, 0, true},                       // freed
+  };
+  for (const Row& r : rows) {
+    for (int type : r.types) {
+      ASSERT_EQ(table.count(type), 1u) << type;
+      ResetLevelFixture(20, 20);
+      ReuseSlots = -1;
+      int32_t slot = Add(static_cast<uint16_t>(type), 10, 0, r.state);
+      ObjectSlots[slot].frame = r.frame;
+      FireTrigger(10);
+      const ObjectRecord& o = ObjectSlots[slot];
+      if (r.freed) {
+        EXPECT_EQ(o.type, 0) << "type " << type;
+        continue;
+      }
+      EXPECT_EQ(o.type, type);
+      EXPECT_EQ(o.state, r.wantState) << "type " << type;
+      EXPECT_EQ(o.frame, r.wantFrame) << "type " << type;
+    }
+  }
+  // Outside the table nothing changes, whatever the object holds.
+  const struct {
+    uint8_t state, param2;
+    int32_t frame;
+  } probes[] = {{0, 0, 0}, {3, 255, 1}, {1, 1, 4}, {255, 254, 0}};
+  for (int type = 1; type < kObjectTypeCount; type++) {
+    if (table.count(type) != 0) {
+      continue;
+    }
+    for (const auto& p : probes) {
+      ResetLevelFixture(20, 20);
+      ReuseSlots = -1;
+      int32_t slot = Add(static_cast<uint16_t>(type), 10, p.param2, p.state);
+      ObjectSlots[slot].frame = p.frame;
+      unsigned char before[sizeof(ObjectRecord)];
+      memcpy(before, &ObjectSlots[slot], sizeof before);
+      int32_t count = ObjectCount;
+      FireTrigger(10);
+      EXPECT_EQ(memcmp(before, &ObjectSlots[slot], sizeof before), 0)
+          << "type " << type << " state " << int(p.state) << " param2 " << int(p.param2);
+      EXPECT_EQ(ObjectCount, count) << "type " << type;
+      EXPECT_EQ(ProjectileSlots[0].type, 0) << "type " << type;
+      EXPECT_EQ(LoopLayer, 0) << "type " << type;
+    }
+  }
 }
 
 }  // namespace

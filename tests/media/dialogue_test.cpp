@@ -3,8 +3,10 @@
 // page that runs over five lines, and drawing the box.
 #include "media/dialogue.h"
 
+#include <ctype.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -316,6 +318,42 @@ TEST_F(DialogueTest, TextBesideThePortraitAndTheNarratorWithout) {
     const int colour = getpixel(buffer, c.portraitX + 32, y + 2 + 33);
     EXPECT_EQ(colour, c.portrait ? 3 : DialogueBox.colour);
     EXPECT_EQ(DialogueBox.narrator != 0, !c.portrait);
+  }
+}
+
+// Every speaker letter shows its portrait sprite.
+TEST_F(DialogueTest, EverySpeakerLettersPortrait) {
+  const std::map<char, int32_t> portraits = {
+      {'A', 55},  {'S', 56},  {'Y', 57},  {'V', 58},  {'R', 59},  {'M', 60},  {'N', 61},
+      {'B', 62},  {'T', 63},  {'O', 100}, {'K', 101}, {'I', 102}, {'L', 103}, {'G', 104},
+      {'Z', 105}, {'P', 106}, {'U', 107}, {'X', 108}, {'W', 109}, {'E', 338},
+  };
+  for (const auto& [letter, sprite] : portraits) {
+    const std::string text = std::string("~S0LHI~") + letter + "4RHO";
+    DialogueMessages[kSlot] = text.c_str();
+    ResetDialogue();
+    RunToWait();  // the first turn
+    PressForMore();
+    RunToWait();
+    EXPECT_EQ(DialogueBox.portrait, sprite) << letter;
+    EXPECT_EQ(DialogueBox.portraitFrame, 4) << letter;
+    EXPECT_EQ(DialogueBox.narrator, 0) << letter;
+  }
+  DialogueMessages[kSlot] = "";  // the text above goes with this scope
+}
+
+// The message table: 319 texts, three of them empty, upper case with the
+// markup's two lower-case codes.
+TEST(DialogueTable, MessagesAreThereAndUpperCase) {
+  ASSERT_EQ(kMessageCount, 319);
+  for (int n = 0; n < kMessageCount; n++) {
+    ASSERT_NE(DialogueMessages[n], nullptr) << n;
+    bool empty = n == 248 || n == 250 || n == 279;
+    EXPECT_EQ(DialogueMessages[n][0] == '\0', empty) << "message " << n;
+    for (const char* c = DialogueMessages[n]; *c != '\0'; c++) {
+      EXPECT_FALSE(islower(static_cast<unsigned char>(*c)) && *c != 'p' && *c != 'z')
+          << "message " << n << ": " << DialogueMessages[n];
+    }
   }
 }
 

@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+#include <set>
+
 #include "media/midi.h"
 #include "media/sound.h"
 #include "media/sprite_fixture.h"
@@ -202,6 +205,43 @@ TEST_F(MusicTest, SongsLoopPlayOnceAndStop) {
   EXPECT_EQ(CurrentMusic, 0);
   PlayMusic(255);
   EXPECT_EQ(CurrentMusic, 255);
+}
+
+// Every number the game plays: its loop points, once, or a loop from the top.
+TEST_F(MusicTest, EveryNumberLoopsAsItsTableSays) {
+  struct Loop {
+    int start, end;  // end -1: the end of the song
+  };
+  const std::map<int, Loop> loops = {{0, {9, -1}},   {14, {17, -1}}, {20, {3, -1}}, {30, {27, -1}},
+                                     {51, {17, -1}}, {54, {4, -1}},  {57, {4, -1}}, {60, {49, -1}},
+                                     {62, {9, 137}}, {63, {33, -1}}};
+  const std::set<int> once = {11, 17, 18, 26, 33, 40, 68};
+  constexpr uint8_t kUnused = 200;
+  for (int n = 0; n <= 71; n++) {
+    SCOPED_TRACE(testing::Message() << "music " << n);
+    LastLoopingMusic = kUnused;
+    PlayMusic(static_cast<uint8_t>(n));
+    ASSERT_NE(PlayingMidi(), nullptr);
+    auto loop = UntilLoop();
+    if (once.count(n) != 0) {
+      EXPECT_EQ(LastLoopingMusic, kUnused);
+      EXPECT_EQ(PlayingMidi(), nullptr);
+      continue;
+    }
+    EXPECT_EQ(LastLoopingMusic, n);
+    ASSERT_NE(PlayingMidi(), nullptr);
+    auto points = loops.find(n);
+    if (points == loops.end()) {
+      EXPECT_GE(loop.first, 20 + n - 1);
+      EXPECT_LE(loop.second, 1);  // from the top
+    } else if (points->second.end < 0) {
+      EXPECT_GE(loop.first, 20 + n - 1);
+      EXPECT_EQ(loop.second, points->second.start);
+    } else {
+      EXPECT_EQ(loop.first, points->second.end - 1);
+      EXPECT_EQ(loop.second, points->second.start);
+    }
+  }
 }
 
 TEST_F(MusicTest, FailedLoadKeepsTheCurrentNumber) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 
 #include "media/sprite_fixture.h"
 #include "shell/gameconfig.h"
@@ -247,6 +248,19 @@ TEST_F(SoundTest, TestVoicesUnloadExceptTheKeptOnes) {
   EXPECT_EQ(Voices[60].loaded, 0);
   EXPECT_EQ(Voices[200].loaded, 0);
   EXPECT_EQ(TestVoiceLoaded[60], 1);  // the flags stay
+}
+
+// Every voice a test loaded goes, except the nine the game keeps.
+TEST_F(SoundTest, TestVoicesKeptAreExactlyTheNine) {
+  const std::set<int> kept = {49, 50, 51, 52, 53, 77, 83, 91, 92};
+  for (int id = 0; id < 256; id++) {
+    LoadVoice(static_cast<uint8_t>(id));
+    TestVoiceLoaded[id] = 1;
+  }
+  UnloadTestVoices();
+  for (int id = 0; id < 256; id++) {
+    EXPECT_EQ(Voices[id].loaded, kept.count(id) != 0 ? -1 : 0) << "voice " << id;
+  }
 }
 
 TEST_F(SoundTest, CommonVoices) {

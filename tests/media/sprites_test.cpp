@@ -7,8 +7,10 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "media/palette.h"
 #include "media/sprite_fixture.h"
@@ -161,6 +163,92 @@ TEST(SpriteTable, SetTableHoldsFiftySets) {
   }
   for (int id : ids) {
     EXPECT_TRUE(SpriteHasGraphics(id)) << id;
+  }
+}
+
+// Every set's sprites in order, and the voices that go with it.
+TEST(SpriteTable, EverySetHoldsItsSpritesAndVoices) {
+  // clang-format off
+  const std::vector<std::vector<int>> sets = {
+      {22, 26, 40, 15, 41, 42, 54, 53, 51, 52, 72, 87, 81, 82, 84, 86, 85, 111, 139},                // 0
+      {31, 32, 33, 34, 35, 36, 37, 23, 80, 88, 90, 127, 92, 98, 112, 111, 128, 129, 130, 141, 193, 282},  // 1
+      {64, 99, 57, 62, 63, 100},                                                                      // 2
+      {65, 66, 67, 58, 59, 60, 102, 103, 74, 136, 137, 75, 167},                                      // 3
+      {69, 70, 65, 58, 59, 66},                                                                       // 4
+      {110, 101},                                                                                     // 5
+      {113, 166},                                                                                     // 6
+      {171, 172, 170, 173, 174, 319, 385, 386, 384, 413, 425},                                        // 7
+      {},                                                                                             // 8
+      {180, 181, 182, 183, 184, 187, 112, 194, 195, 200, 201, 202, 214, 215, 216, 217, 250, 251, 256, 166},  // 9
+      {103, 188, 189, 190, 140, 74, 60, 58},                                                          // 10
+      {207, 57, 74, 60, 208, 101, 209, 221},                                                          // 11
+      {64, 207, 219, 220, 59, 58, 57, 65, 74, 209, 60},                                               // 12
+      {223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 237, 270, 238, 239, 240, 263, 264, 268,
+       269},                                                                                          // 13
+      {227},                                                                                          // 14
+      {188, 189, 190, 104, 237, 238, 239, 240, 224, 223, 233, 243, 244},                              // 15
+      {249, 252, 253, 254, 101},                                                                      // 16
+      {258, 259, 260, 261, 262},                                                                      // 17
+      {271},                                                                                          // 18
+      {276, 277, 278, 279},                                                                           // 19
+      {280},                                                                                          // 20
+      {140, 103, 32, 36, 37, 88, 90, 141, 193, 282, 303, 304, 302},                                   // 21
+      {307, 109, 74, 60, 223, 225, 228, 285},                                                         // 22
+      {409, 411},                                                                                     // 23
+      {139},                                                                                          // 24
+      {293, 294, 295, 296, 297, 298, 299, 300, 337, 305, 306, 307, 309, 104, 105, 106, 107, 108, 109},  // 25
+      {65, 140, 58, 103, 74, 60, 350},                                                                // 26
+      {312, 314, 233, 313, 315, 316, 317, 318, 330, 331, 332, 334, 244, 335, 336, 348, 349, 351, 352, 333,
+       353, 419},                                                                                     // 27
+      {65},                                                                                           // 28
+      {356, 250, 251},                                                                                // 29
+      {34, 35, 23, 22, 359, 368, 111, 407, 422, 421, 423, 424, 425, 439, 438},                        // 30
+      {364, 363, 369, 390},                                                                           // 31
+      {366, 367, 348, 349},                                                                           // 32
+      {371, 92, 374, 111, 392, 393},                                                                  // 33
+      {111, 80, 69, 70, 410, 412, 416, 23},                                                           // 34
+      {111, 376, 394, 395},                                                                           // 35
+      {74, 380},                                                                                      // 36
+      {141, 74, 140, 103, 60, 381},                                                                   // 37
+      {383},                                                                                          // 38
+      {387, 388},                                                                                     // 39
+      {397, 398, 314},                                                                                // 40
+      {363, 364, 200, 202},                                                                           // 41
+      {400, 111, 420},                                                                                // 42
+      {401, 405, 402, 403, 404, 406},                                                                 // 43
+      {243, 244, 233},                                                                                // 44
+      {111, 417, 418},                                                                                // 45
+      {425, 427, 426, 428, 111},                                                                      // 46
+      {74, 60, 140, 103, 430, 338, 436, 437},                                                         // 47
+      {58, 59, 60, 66, 65, 451},                                                                      // 48
+      {452, 453, 454, 455, 111, 69, 70, 412, 416, 23, 410, 456},                                      // 49
+  };
+  // clang-format on
+  const std::vector<int> set27Voices = {60, 107, 108, 109, 113, 114, 124, 125, 126, 134, 135, 136, 137, 138};
+  std::vector<int> withLead = {114};
+  withLead.insert(withLead.end(), set27Voices.begin(), set27Voices.end());
+  const std::map<int, std::vector<int>> voices = {{15, withLead}, {27, set27Voices},
+                                                  {30, {144}},    {40, {134, 135, 141, 142, 143}},
+                                                  {44, withLead}, {49, {145, 146, 147, 148, 149}}};
+  ASSERT_EQ(sets.size(), static_cast<size_t>(kSpriteSetCount));
+  // The whole list as it stands: set 0's ids, then -k and set k's, then -255.
+  std::vector<int> list;
+  for (size_t k = 0; k < sets.size(); k++) {
+    if (k > 0) {
+      list.push_back(-static_cast<int>(k));
+    }
+    list.insert(list.end(), sets[k].begin(), sets[k].end());
+  }
+  list.push_back(-255);
+  for (size_t i = 0; i < list.size(); i++) {
+    ASSERT_EQ(SpriteSetTable[i], list[i]) << "entry " << i;
+  }
+  for (int set = 0; set < kSpriteSetCount; set++) {
+    int got[32];
+    int n = SpriteSetVoices(set, got, 32);
+    auto want = voices.find(set);
+    EXPECT_EQ(std::vector<int>(got, got + n), want == voices.end() ? std::vector<int>{} : want->second)
+        << "set " << set;
   }
 }
 
@@ -550,6 +638,72 @@ TEST_F(SpriteTest, GraphiclessSizes) {
     }
     EXPECT_GT(SpriteRecords[id].w, 0) << id;
     EXPECT_EQ(SpriteRecords[id].loaded, 0) << id;
+  }
+}
+
+// Every id without graphics: its size, and its visibility limits where the
+// start-up gives them (the others keep those of a cleared record).
+TEST_F(SpriteTest, GraphiclessSizesRowByRow) {
+  const struct {
+    int id, w, h, left, top;
+  } rows[] = {
+      {245, 16, 16, 0, 0},         {3, 64, 64, 0, 0},       {241, 64, 64, 0, 0},
+      {18, 32, 32, 0, 0},          {89, 32, 32, 0, 0},      {91, 32, 32, 0, 0},
+      {93, 32, 32, 0, 0},          {134, 32, 32, 0, 0},     {135, 32, 32, 0, 0},
+      {138, 32, 32, 0, 0},         {151, 32, 32, 0, 0},     {191, 32, 32, 0, 0},
+      {265, 32, 32, 0, 0},         {266, 32, 32, 0, 0},     {267, 32, 32, 0, 0},
+      {203, 256, 186, -256, -186}, {218, 16, 16, -16, -16}, {248, 64, 64, -64, -64},
+      {274, 32, 32, -32, -32},     {281, 23, 23, 0, 0},     {291, 80, 102, -80, -102},
+      {429, 16, 200, -16, -200},
+  };
+  SetGraphiclessSpriteSizes();
+  std::set<int> sized;
+  for (const auto& r : rows) {
+    const SpriteRecord& rec = SpriteRecords[r.id];
+    EXPECT_EQ(rec.w, r.w) << r.id;
+    EXPECT_EQ(rec.h, r.h) << r.id;
+    EXPECT_EQ(rec.leftLimit, r.left) << r.id;
+    EXPECT_EQ(rec.topLimit, r.top) << r.id;
+    sized.insert(r.id);
+  }
+  for (int id = 0; id < kSpriteCount; id++) {
+    if (sized.count(id) == 0) {
+      EXPECT_EQ(SpriteRecords[id].w, 0) << id;
+      EXPECT_EQ(SpriteRecords[id].h, 0) << id;
+    }
+  }
+}
+
+// The always-resident sprites, loaded in their order and nothing else.
+TEST_F(SpriteTest, PrimarySpritesLoadInTheirOrder) {
+  const std::vector<int> order = {
+      8,   9,   10,  11,  39,  0,   50,  48,  1,   49,  47,  414, 415, 7,   6,   30,  5,   12,  125, 14,
+      24,  25,  27,  28,  29,  126, 43,  44,  45,  46,  55,  56,  61,  71,  73,  77,  83,  96,  97,  131,
+      132, 133, 13,  2,   142, 148, 149, 78,  153, 196, 197, 198, 199, 204, 206, 210, 212, 213, 17,  235,
+      236, 246, 255, 101, 257, 94,  272, 273, 292, 308, 354, 355, 360, 432, 433, 431, 434, 435,
+  };
+  UseStandInArchive();
+  LogEnabled = -1;
+  PreloadPrimarySprites();
+  LogEnabled = 0;
+  std::vector<uint8_t> bytes = ReadWholeFile("log.txt");
+  std::string log(bytes.begin(), bytes.end());
+  std::vector<int> loaded;
+  for (size_t at = log.find("gfx\\"); at != std::string::npos; at = log.find("gfx\\", at + 1)) {
+    size_t end = log.find(".gfx", at);
+    ASSERT_NE(end, std::string::npos);
+    std::string name = log.substr(at + 4, end - at - 4);
+    int id = -1;
+    for (int i = 0; i < kSpriteCount && id < 0; i++) {
+      id = name == SpriteNames[i] ? i : -1;
+    }
+    ASSERT_GE(id, 0) << name;
+    loaded.push_back(id);
+  }
+  EXPECT_EQ(loaded, order);
+  std::set<int> resident(order.begin(), order.end());
+  for (int id = 0; id < kSpriteCount; id++) {
+    EXPECT_EQ(SpriteRecords[id].loaded, resident.count(id) != 0 ? -1 : 0) << id;
   }
 }
 

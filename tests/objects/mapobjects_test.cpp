@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "frontend/names.h"
@@ -235,6 +236,39 @@ TEST_F(MapObjectsTest, FinishedNodesShowWhoFinishedThemAndBossNodesOfferNothing)
     EXPECT_STREQ(ProgressRecord.MapCaption, c.caption) << int(c.node);
   }
   EXPECT_STREQ(MapNodeNames[8], LevelTitles[69]);
+}
+
+// Every node number: its caption and the level it opens while unfinished.
+TEST_F(MapObjectsTest, EveryNodeNamesItsCaptionAndLevel) {
+  const struct {
+    uint8_t node;
+    const char* caption;  // null: the second boss level's title
+    int32_t level;        // of map 1300, 1301, 1302, 2800, 1303, 1400, 1401, 1402, 1403
+  } nodes[] = {
+      {1, "TREES OVER A TUNNEL", 62}, {2, "WATERHOLE / LOG 'N ROLL", 63},
+      {3, "BOSS: THE MAULER", 64},    {4, "THE BASE", 32},
+      {5, "TOP O' THE FOREST", 65},   {6, "THE OL' TRASH HEAP", 67},
+      {7, "TIRE FIRE", 68},           {8, nullptr, 69},
+      {9, "BOP 'TILL YOU DROP", 70},
+  };
+  for (const auto& n : nodes) {
+    ResetLevelFixture(30, 30);
+    int32_t slot = CreateObject(96, 96, T_MAP_NODE, 0, n.node);
+    MapObjectsUpdate();
+    ObjectSlots[slot].touching = -1;
+    ObjectSlots[slot].onScreen = -1;
+    CurrentObject = slot;
+    MapNodeRun();
+    CurrentObject = -1;
+    EXPECT_EQ(ProgressRecord.MapNodeLevel, n.level) << int(n.node);
+    std::string caption = ProgressRecord.MapCaption;
+    if (n.caption != nullptr) {
+      EXPECT_EQ(caption, n.caption) << int(n.node);
+    } else {
+      EXPECT_EQ(caption.substr(0, 6), "BOSS: ") << caption;
+      EXPECT_GT(caption.size(), 6u) << caption;
+    }
+  }
 }
 
 TEST_F(MapObjectsTest, ThePassEmptiesStartObjectsAndRunsOnlyMapTypes) {

@@ -591,6 +591,40 @@ TEST_F(MovementAidsTest, ConveyorsCarryThreePixelsAndRunTheirBeltsByDirection) {
   }
 }
 
+// Every column of every quarter: the height the hero stands at and the angle
+// of his sprite, from the loop's two tables.
+TEST_F(MovementAidsTest, EveryLoopColumnsHeightAndAngle) {
+  const int height[80] = {
+      26, 26, 26, 26, 26, 26, 26, 26,  26,  28,  28,  28,  28,  28,  28,  28,  28,  30,  30,  30,
+      30, 32, 32, 32, 34, 34, 34, 36,  36,  36,  38,  38,  38,  40,  42,  42,  42,  44,  46,  48,
+      48, 48, 50, 52, 54, 54, 54, 54,  56,  58,  60,  62,  64,  66,  66,  68,  70,  72,  74,  76,
+      78, 84, 86, 88, 90, 92, 94, 100, 102, 104, 110, 112, 118, 120, 126, 132, 138, 144, 154, 168,
+  };
+  auto angle = [](int c) { return (4 * c + 4) / 5; };  // 4c / 5, rounded upwards
+  for (uint8_t quarter = 0; quarter < 4; quarter++) {
+    LoopLayer = quarter & 1;
+    for (int a = 0; a < 80; a++) {
+      SCOPED_TRACE(testing::Message() << "quarter " << int(quarter) << " column " << a);
+      CameraX = 1000;
+      CameraY = 1000;
+      int32_t q = Place(203, 1000, 1100, 0, quarter);
+      ObjectRecord& o = ObjectSlots[q];
+      o.work0 = o.work1 = -1;
+      o.touching = -1;
+      PlayerHotX = quarter & 1 ? 2 * a : 256 - 2 * a;  // with no speed, the column is a
+      PlayerHotY = 100;
+      PlayerSpeedX = 0;
+      Run(q);
+      const bool lower = quarter < 2;
+      EXPECT_EQ(PlayerHotY + CameraY, 1100 + (lower ? height[a] : 186 - height[a]));
+      const int want[4] = {128 - angle(a), 192 - angle(79 - a), 64 - angle(79 - a), 256 - angle(a)};
+      EXPECT_EQ(SpriteRecords[0].angle, want[quarter]);
+      FreeObject(q);
+    }
+  }
+  LoopLayer = 0;
+}
+
 TEST_F(MovementAidsTest, UpperLoopQuartersStepTheSpeedOnceEveryTenFrames) {
   // Quarter 3 on layer 1 and quarter 2 on layer 0, at screen x 0; the hot
   // spot puts the column at 40 (height 48) before the speed's share.

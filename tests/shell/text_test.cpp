@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "media/sprite_fixture.h"
 #include "media/sprites.h"
@@ -120,6 +123,73 @@ TEST_F(TextTest, CharacterMap) {
   clear_bitmap(buffer);
   DrawSpriteText(0, 0, "xyz", 0);
   EXPECT_TRUE(Empty());
+}
+
+// Every character from "!" to "d" draws its sheet's frame, plain and
+// highlighted; the comparison holds only because every frame of a sheet
+// differs.
+TEST_F(TextTest, EveryCharacterOfTheSmallFont) {
+  struct Glyph {
+    int sprite, frame;
+  };
+  std::map<char, Glyph> map;
+  for (int d = 0; d <= 9; d++) {
+    map['0' + d] = {8, d};
+  }
+  map['*'] = {8, 10};
+  map['c'] = {8, 11};
+  map[':'] = {8, 12};
+  map['.'] = {8, 13};
+  for (int l = 0; l < 26; l++) {
+    map['A' + l] = {8, 14 + l};
+  }
+  const char* second = "!?\"()',%d-/;+@";
+  for (int k = 0; second[k] != '\0'; k++) {
+    map[second[k]] = {9, k};
+  }
+  for (const char* p = "#$&<=>\\]^_`ab"; *p != '\0'; p++) {
+    map[*p] = {8, 0};  // shown as the digit zero
+  }
+  ASSERT_EQ(map.size(), static_cast<size_t>('d' - '!'));  // all but the bracket
+  // Each stand-in sheet holds a different glyph in every frame.
+  for (int sprite : {8, 9}) {
+    std::set<std::vector<int>> frames;
+    for (int f = 0; f < (sprite == 8 ? 40 : 14); f++) {
+      clear_bitmap(buffer);
+      SpriteRecords[sprite].x = 0;
+      SpriteRecords[sprite].y = 0;
+      SpriteRecords[sprite].frame = f;
+      DrawSprite(sprite);
+      std::vector<int> pixels;
+      for (int y = 0; y < 7; y++) {
+        for (int x = 0; x < 8; x++) {
+          pixels.push_back(getpixel(buffer, x, y));
+        }
+      }
+      ASSERT_TRUE(frames.insert(pixels).second) << "sprite " << sprite << " frame " << f;
+    }
+  }
+  for (const auto& [c, g] : map) {
+    for (int highlight : {0, 1}) {
+      clear_bitmap(buffer);
+      clear_bitmap(other);
+      const char text[2] = {c, '\0'};
+      // The other sheet draws nothing meanwhile: "," and "." (";" and ":")
+      // look alike once cut to seven rows.
+      SpriteRecord& rival = SpriteRecords[(g.sprite == 8 ? 9 : 8) + 2 * highlight];
+      rival.loaded = 0;
+      DrawSpriteText(3, 5, text, highlight);
+      rival.loaded = -1;
+      DrawOther([&] {
+        SpriteRecord& r = SpriteRecords[g.sprite + 2 * highlight];
+        r.x = 3;
+        r.y = 5;
+        r.frame = g.frame;
+        DrawSprite(g.sprite + 2 * highlight);
+      });
+      EXPECT_TRUE(SameAsOther()) << "'" << c << "' highlight " << highlight;
+    }
+  }
 }
 
 TEST_F(TextTest, KeyNames) {
