@@ -14,6 +14,7 @@
 #include "media/midi.h"
 #include "media/music.h"
 #include "platform/timer.h"
+#include "shell/frame.h"
 #include "shell/gameconfig.h"
 
 namespace {
@@ -208,6 +209,31 @@ TEST_F(HudTest, CountdownHurriesOnceAndExpires) {
   EXPECT_EQ(MillisecondClock, 1);
 }
 
+// The countdown on the game's own clock, one 15 ms tick per presented
+// frame: a second goes once the clock is past 1000 and the rest carries
+// over, so every fourth second comes a frame sooner. The draw after the one
+// that reached 0:00 marks the countdown expired.
+TEST_F(HudTest, CountdownSecondsOnTheFrameClock) {
+  StartCountdown(0, 4, 0);
+  TickFlag = 0;  // no tick pending: every frame waits for its own
+  std::vector<int> steps;
+  int expiredOn = 0;
+  uint8_t seconds = TimerSeconds;
+  for (int frame = 1; frame <= 300 && expiredOn == 0; frame++) {
+    PresentFrame();
+    DrawHud();
+    if (TimerSeconds != seconds) {
+      steps.push_back(frame);
+    }
+    seconds = TimerSeconds;
+    if (CountdownExpired) {
+      expiredOn = frame;
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<int>{67, 134, 201, 267}));
+  EXPECT_EQ(expiredOn, 268);
+}
+
 TEST_F(HudTest, CountdownIconBlinksTwiceASecond) {
   FakeLoadSprite(6);
   struct Case {
@@ -344,6 +370,49 @@ TEST_F(HudTest, AirRunsOutUnderWater) {
   RefillAir();
   EXPECT_EQ(p.Air, 15);
   EXPECT_NE(CurrentMusic, 18);
+}
+
+// Each breath at its edges: the hurry song starts on the step to 4 alone and
+// is not started again when it plays already; the step to 0 drowns, as does
+// a breath that finds no air left; a downed player breathes no more.
+TEST_F(HudTest, AirTickAtItsEdges) {
+  struct Case {
+    const char* name;
+    uint8_t air;
+    uint16_t health;
+    uint8_t music;  // playing before the breath
+    uint8_t airAfter;
+    uint16_t healthAfter;
+    const char* sounds;
+    uint8_t musicAfter;
+    bool songStarted;
+  } cases[] = {
+      {"six to five", 6, 20, 5, 5, 20, "s61", 5, false},
+      {"five to four", 5, 20, 5, 4, 20, "s61", 18, true},
+      {"five to four, hurrying already", 5, 20, 18, 4, 20, "s61", 18, false},
+      {"four to three", 4, 20, 5, 3, 20, "s61", 5, false},
+      {"one to none", 1, 20, 5, 0, 0, "s61 s7", 5, false},
+      {"none left", 0, 20, 5, 0, 0, "s7", 5, false},
+      {"downed", 3, 0, 5, 3, 0, "", 5, false},
+  };
+  PlayerBlockRecord& p = PlayerBlock;
+  UnderwaterFlag = -1;
+  p.AirMax = 15;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayMusic(c.music);
+    ASSERT_EQ(CurrentMusic, c.music);
+    MidiPos = 9;  // a song under way; a new one starts from 0
+    p.Air = c.air;
+    p.Health[0] = c.health;
+    Events.clear();
+    UnderwaterAirTick();
+    EXPECT_EQ(p.Air, c.airAfter);
+    EXPECT_EQ(p.Health[0], c.healthAfter);
+    EXPECT_EQ(Joined(), c.sounds);
+    EXPECT_EQ(CurrentMusic, c.musicAfter);
+    EXPECT_EQ(MidiPos != 9, c.songStarted);
+  }
 }
 
 // Runs the panel until it closes; returns the frames it took.

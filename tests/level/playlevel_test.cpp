@@ -483,6 +483,49 @@ TEST_F(PlayLevelTest, TheLastLifeEndsAsTheDyingHeroReachesHisFourthFrame) {
   EXPECT_EQ(OS_command, 0);
 }
 
+// Drowning: the breath that takes the last air downs the player at the end
+// of its frame; on the next he is dying, the dying song in place of the
+// hurry song. A key costs the life, and the level starts again with full
+// air on dry land, where the air is left alone.
+TEST_F(PlayLevelTest, TheLastBreathUnderWaterEndsInTheDyingSong) {
+  ASSERT_TRUE(Start(kFixtureLevel));
+  for (int f = 0; f < 30; f++) {
+    ASSERT_FALSE(PlayLevelFrame());
+  }
+  const PlayerBlockRecord& p = PlayerBlock;
+  PlayerBlock.Air = 1;
+  UnderwaterFlag = -1;
+  PlayMusic(18);
+  int frames = 0;
+  while (p.Air != 0 && frames < 250) {
+    ASSERT_EQ(p.Health[0], 25);
+    ASSERT_FALSE(PlayLevelFrame());
+    frames++;
+  }
+  ASSERT_EQ(p.Air, 0);
+  EXPECT_EQ(p.Health[0], 0);
+  EXPECT_EQ(CurrentMusic, 18);
+  ASSERT_FALSE(PlayLevelFrame());
+  EXPECT_EQ(p.PlayerState, 7);
+  EXPECT_EQ(CurrentMusic, 40);
+  EXPECT_EQ(p.Lives, 3);
+  // The key counts once the dying song is past its second beat.
+  SetScriptedKey(KeyJump, true);
+  frames = 0;
+  while (p.Lives == 3 && frames < 500) {
+    ASSERT_FALSE(PlayLevelFrame());
+    frames++;
+  }
+  SetScriptedKey(KeyJump, false);
+  ASSERT_EQ(p.Lives, 2);
+  EXPECT_EQ(UnderwaterFlag, 0);
+  for (int f = 0; f < 250; f++) {
+    ASSERT_FALSE(PlayLevelFrame());
+  }
+  EXPECT_EQ(p.Air, 15);
+  EXPECT_EQ(p.Health[0], 25);
+}
+
 TEST_F(PlayLevelTest, TwoPlayersPresentEverySecondPass) {
   ASSERT_TRUE(Start(kFixtureLevel));
   ASSERT_FALSE(PlayLevelFrame());  // the faded first frame

@@ -10,6 +10,7 @@
 
 #include "level/hud.h"
 #include "level/pickups.h"
+#include "level/player.h"
 #include "media/midi.h"
 #include "media/music.h"
 #include "platform/timer.h"
@@ -293,6 +294,150 @@ TEST_F(FrameTest, F12AndF5WorkUnderTheLocksAndInDemos) {
     SetScriptedKey(SCAN_F5, false);
     EXPECT_EQ(MidiFailSafe, 0) << mode;
   }
+}
+
+// The game tick's clock is 16 bits wide and wraps; it stands while paused.
+TEST_F(FrameTest, TheMillisecondClockWrapsAtSixteenBits) {
+  struct Case {
+    uint16_t before;
+    int paused;
+    uint16_t after;
+  } cases[] = {{0, 0, 15}, {65520, 0, 65535}, {65521, 0, 0}, {65535, 0, 14}, {65535, -1, 65535}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    MillisecondClock = c.before;
+    ClockPaused = c.paused;
+    PresentFrame();
+    EXPECT_EQ(MillisecondClock, c.after);
+  }
+}
+
+// Presents frames until one whose wait held the 1000 ms tick (the tick
+// restarts the frame count, so that frame counts 1); returns how many.
+int FramesUntilASecondTicks() {
+  for (int n = 1; n <= 100; n++) {
+    PresentFrame();
+    if (FrameCount == 1) {
+      return n;
+    }
+  }
+  return -1;
+}
+
+// The air under water goes by the frame end, on whatever screen is up: one
+// breath on the first frame after every third second. On the 15 ms clock
+// that is every 200th frame, and none on the frame before.
+TEST_F(FrameTest, AirGoesOnTheFrameAfterEveryThirdSecond) {
+  ASSERT_GT(FramesUntilASecondTicks(), 0);
+  SecondsCounter = 0;  // three seconds counted from this frame's tick
+  PlayerBlock.Air = PlayerBlock.AirMax = 10;
+  PlayerBlock.Health[0] = 20;
+  UnderwaterFlag = -1;
+  std::vector<int> breaths;
+  for (int frame = 1; frame <= 601; frame++) {
+    const uint8_t air = PlayerBlock.Air;
+    PresentFrame();
+    if (PlayerBlock.Air != air) {
+      breaths.push_back(frame);
+    }
+  }
+  EXPECT_EQ(breaths, (std::vector<int>{201, 401, 601}));
+  EXPECT_EQ(PlayerBlock.Air, 7);
+}
+
+// With the fail-safe off the frame end leaves the check flags alone, so a
+// standing request shows the 250 ms tick as the due flag. Presents frames
+// until one whose wait held that tick; returns how many (16 or 17).
+int FramesUntilAQuarterSecondTicks() {
+  MidiFailSafe = 0;
+  MusicCheckRequest = 1;
+  MusicCheckDue = 0;
+  for (int n = 1; n <= 20; n++) {
+    PresentFrame();
+    if (MusicCheckDue) {
+      MusicCheckDue = 0;
+      MusicCheckRequest = 0;
+      return n;
+    }
+  }
+  return -1;
+}
+
+// A song that never starts is restarted on the frame whose wait holds the
+// first 250 ms tick after the request; a tick before the request, even in
+// the request's own frame, does not count, nor one the song started through.
+TEST_F(FrameTest, FailSafeRestartComesWithTheFirstQuarterSecondAfterTheRequest) {
+  struct Case {
+    const char* name;
+    int requestFrame;  // the song stands at 0 from this frame on
+    int startedFrame;  // it moves on this one frame only (0: never)
+    int restartFrame;
+  } cases[] = {
+      {"request just after a tick", 1, 0, 17},
+      {"request on the frame before the tick", 16, 0, 17},
+      {"request on the tick's own frame", 17, 0, 34},
+      {"the song moved as the tick came", 16, 17, 34},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Ticks come 17, 17 and 16 frames apart (50 frames to 750 ms): after a
+    // gap of 16 the next tick is 17 frames away. The first count starts
+    // between two ticks and is no gap.
+    ASSERT_GT(FramesUntilAQuarterSecondTicks(), 0);
+    int gap = 0;
+    for (int tries = 0; tries < 3 && gap != 16; tries++) {
+      gap = FramesUntilAQuarterSecondTicks();
+    }
+    ASSERT_EQ(gap, 16);
+    CurrentMusic = 7;
+    int restart = 0;
+    for (int frame = 1; frame <= 40 && restart == 0; frame++) {
+      if (frame == c.requestFrame) {
+        MidiFailSafe = 1;
+      }
+      MidiPos = frame == c.startedFrame ? 5 : 0;
+      PresentFrame();
+      if (frame >= c.requestFrame && frame != c.startedFrame && MusicCheckRequest == 0) {
+        restart = frame;
+      }
+    }
+    EXPECT_EQ(restart, c.restartFrame);
+  }
+  MidiPos = -1;
+}
+
+// A fade's last step stops the song, which the scenes wait for, and puts the
+// MIDI volume back for the next song; the frame before, the song still plays.
+TEST_F(FrameTest, AFadeStopsTheSongOnItsLastStep) {
+  struct Case {
+    int volume;
+    int frames;
+    int lastVolume;  // heard on the frame before the end
+  } cases[] = {{255, 255, 1}, {128, 255, 1}, {1, 256, 0}, {0, 1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.volume);
+    MusicVolume = static_cast<uint8_t>(c.volume);
+    StartMusicFade();
+    MidiPos = 5;  // a song plays
+    int digital, midi;
+    for (int frame = 1; frame < c.frames; frame++) {
+      PresentFrame();
+    }
+    get_volume(&digital, &midi);
+    if (c.lastVolume >= 0) {
+      EXPECT_EQ(MusicFadeActive, -1);
+      EXPECT_EQ(MidiPos, 5);
+      EXPECT_EQ(midi, c.lastVolume);
+    }
+    PresentFrame();
+    get_volume(&digital, &midi);
+    EXPECT_EQ(MusicFadeActive, 0);
+    EXPECT_LT(MidiPos, 0);
+    EXPECT_EQ(midi, c.volume);
+  }
+  MusicVolume = 128;
+  set_volume(-1, 128);
+  MidiPos = -1;
 }
 
 int PeriodicCalls = 0;
