@@ -164,7 +164,11 @@ long long WallClockSeconds() {
   return Stepped ? kSteppedMoment : static_cast<long long>(time(nullptr));
 }
 
-void WallClockDate(int* month, int* day, int* year) {
+namespace {
+
+// The calendar of the wall clock: the stepped moment in UTC, so that every
+// machine reads the same hour.
+struct tm WallClockCalendar() {
   time_t now = static_cast<time_t>(WallClockSeconds());
   struct tm local;
   if (Stepped) {
@@ -172,7 +176,20 @@ void WallClockDate(int* month, int* day, int* year) {
   } else {
     localtime_r(&now, &local);
   }
+  return local;
+}
+
+}  // namespace
+
+void WallClockDate(int* month, int* day, int* year) {
+  struct tm local = WallClockCalendar();
   *month = local.tm_mon + 1;
   *day = local.tm_mday;
   *year = local.tm_year + 1900;
+}
+
+void WallClockTime(int* minute, int* hour) {
+  struct tm local = WallClockCalendar();
+  *minute = local.tm_min;
+  *hour = local.tm_hour;
 }

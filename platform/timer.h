@@ -36,3 +36,5 @@ void RestMs(int ms);
 long long WallClockSeconds();
 // Today's date by the wall clock: month 1..12, day 1..31, full year.
 void WallClockDate(int* month, int* day, int* year);
+// The time of day (local; the stepped moment's in stepped runs).
+void WallClockTime(int* minute, int* hour);

@@ -4,7 +4,6 @@
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
-#include <time.h>
 
 #include <vector>
 
@@ -224,11 +223,7 @@ void PresentFrame() {
   }
 
   if (FrameCount == 0) {
-    time_t now = time(nullptr);
-    struct tm local;
-    localtime_r(&now, &local);
-    TimeOfDay[0] = local.tm_min;
-    TimeOfDay[1] = local.tm_hour;
+    WallClockTime(&TimeOfDay[0], &TimeOfDay[1]);
   }
   FrameCount++;
 

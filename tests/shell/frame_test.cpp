@@ -59,6 +59,21 @@ TEST_F(FrameTest, SecondsAndFrameRate) {
   EXPECT_LE(FpsCount.load(), 67);
 }
 
+// The clock hands read the time of day taken on the first frame of each
+// second; stepped runs take the stepped moment (noon) so they repeat on any
+// machine at any hour.
+TEST_F(FrameTest, TheTimeOfDayIsTakenOnTheFirstFrameOfASecond) {
+  FrameCount = 0;
+  TimeOfDay[0] = TimeOfDay[1] = -1;
+  PresentFrame();
+  EXPECT_EQ(TimeOfDay[0], 0);
+  EXPECT_EQ(TimeOfDay[1], 12);
+  TimeOfDay[0] = 33;
+  PresentFrame();
+  EXPECT_EQ(TimeOfDay[0], 33);
+  TimeOfDay[0] = TimeOfDay[1] = 0;
+}
+
 TEST_F(FrameTest, FrameIsShownOnTheScreen) {
   clear_to_color(buffer, 5);
   putpixel(buffer, 319, 199, 9);
