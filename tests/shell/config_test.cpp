@@ -125,4 +125,42 @@ TEST_F(ConfigTest, MidiDeviceByteAtItsBounds) {
   }
 }
 
+// Every checked byte at the ends of its valid range and one past: a value in
+// range is taken, one past falls back (devices and joystick to 0, buttons and
+// keys to the setting already held).
+TEST_F(ConfigTest, CheckedBytesAtTheirEdges) {
+  struct Case {
+    const char* what;
+    int index;
+    uint8_t value;
+    int want;  // the device index or setting read
+  } cases[] = {
+      {"digital 7, the last device", 1, 7, 7},
+      {"digital 8", 1, 8, 0},
+      {"joystick 2, four buttons", 4, 2, 2},
+      {"joystick 3", 4, 3, 0},
+      {"button 0, none", 5, 0, 0},
+      {"button 0x80, the fourth", 6, 0x80, 0x80},
+      {"key 1, the lowest named", 9, 1, 1},
+      {"key 123, the highest named", 10, 123, 123},
+      {"key 124", 11, 124, 0x39},
+      {"key 0", 12, 0, 0x0F},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetShellState();
+    std::vector<uint8_t> bytes = DefaultConfigBytes();
+    bytes[c.index] = c.value;
+    WriteWholeFile("config.cfg", bytes);
+    int midi = -1, digital = -1;
+    ASSERT_EQ(ReadConfig(&midi, &digital), CONFIG_READ);
+    // The settings in file order.
+    const int read[13] = {midi,       digital,       MusicVolume, SoundVolume,    JoystickMode,
+                          ButtonJump, ButtonItemUse, ButtonEquip, ButtonRecenter, KeyJump,
+                          KeyItemUse, KeyEquip,      KeyRecenter};
+    EXPECT_EQ(read[c.index], c.want);
+  }
+  ResetShellState();
+}
+
 }  // namespace
