@@ -283,4 +283,114 @@ TEST_F(ProgressTest, EveryWrittenSlotLoads) {
   }
 }
 
+// A game of its own for each slot: every saved value differs from slot to
+// slot and from the other fields.
+void SetGameForSlot(int k) {
+  PlayerBlockRecord& p = PlayerBlock;
+  ProgressRecord.EventFlags[8 * k + 1] = 1;  // one flag in a byte of its own
+  ProgressRecord.EventFlags[255 - k] = 1;
+  ProgressRecord.NodeStates[4 * k + 3] = static_cast<uint8_t>(1 + k % 3);
+  ProgressRecord.NodeStates[255 - k] = 2;
+  for (int c = 0; c < 2; c++) {
+    p.Score[c] = 0x01020304 * (k + 1) + c;
+    p.NextLifeScore[c] = 50000 * (k + 2) + c;
+    p.MaxHealth[c] = static_cast<uint16_t>(0x0100 * (k + 1) + 25 + c);
+    p.PlayerLevel[c] = static_cast<uint8_t>(10 * k + c + 1);
+  }
+  p.Lives = static_cast<uint8_t>(90 + k);
+  for (int i = 0; i < 8; i++) {
+    p.ItemCounts[i] = static_cast<uint16_t>(0x1100 * (k + 1) + i);
+    p.Ammo[i] = static_cast<uint16_t>(0x2200 * (k + 1) + i);
+    p.StoredItems[i] = static_cast<uint16_t>(0x3300 * (k + 1) + i);
+  }
+  p.AttackPower = static_cast<uint8_t>(0x40 + k);
+  NextLevelScore[0] = 8670 + k;
+  NextLevelScore[1] = 0x0A0B0C00 + p.AttackPower;  // its low byte is the attack power
+  // Levels of unlocked zones, each the only entry of its zone and act.
+  const int bases[5] = {3, 20, 62, 45, 105};
+  BaseReturnLevel = bases[k];
+  MapMarker.character = static_cast<uint8_t>(k % 2);
+  MapMarker.direction = static_cast<uint8_t>(1 << (k % 4));
+  for (int i = 0; i < 10; i++) {
+    ProgressRecord.StoryBytes[i] = static_cast<uint8_t>(0x10 * k + i);
+  }
+  p.Rings = static_cast<uint16_t>(9990 + k);
+  CompanionActive = static_cast<uint8_t>(k % 2);
+  TeleportersLinked = static_cast<uint8_t>(k + 1);
+}
+
+// Each of the five slots, the last too, is written into its own 1024 bytes of
+// the file and comes back whole through the file and the slot reader.
+TEST_F(ProgressTest, EverySlotRoundTripsThroughTheFile) {
+  for (int k = 0; k < 5; k++) {
+    Clear();
+    SetGameForSlot(k);
+    SaveSlotIndex = static_cast<uint8_t>(k);
+    ASSERT_TRUE(WriteSaveSlot()) << "slot " << k;
+  }
+  std::vector<uint8_t> file = ReadWholeFile("mirel.sav");
+  ASSERT_EQ(file.size(), 5120u);
+  for (int k = 0; k < 5; k++) {
+    EXPECT_TRUE(std::equal(SaveSlots[k], SaveSlots[k] + 1024, file.begin() + 1024 * k)) << "slot " << k;
+    EXPECT_EQ(file[1024 * k + SLOT_IN_USE], 1) << "slot " << k;
+  }
+  memset(SaveSlots, 0xEE, sizeof SaveSlots);
+  OpenSaveFile();
+  for (int k = 0; k < 5; k++) {
+    SCOPED_TRACE(testing::Message() << "slot " << k);
+    Clear();
+    SetGameForSlot(k);
+    const PlayerBlockRecord want = PlayerBlock;
+    const int32_t wantNextLevel[2] = {NextLevelScore[0], NextLevelScore[1]};
+    const ProgressRecordFields wantProgress = ProgressRecord;
+    const MapMarkerRecord wantMarker = MapMarker;
+    const uint8_t wantCompanion = CompanionActive, wantTeleporters = TeleportersLinked;
+    const int base = BaseReturnLevel;
+    Clear();
+    SaveSlotIndex = static_cast<uint8_t>(k);
+    ASSERT_TRUE(ReadSaveSlot());
+    const PlayerBlockRecord& p = PlayerBlock;
+    for (int c = 0; c < 2; c++) {
+      EXPECT_EQ(p.Score[c], want.Score[c]);
+      EXPECT_EQ(p.NextLifeScore[c], want.NextLifeScore[c]);
+      EXPECT_EQ(p.MaxHealth[c], want.MaxHealth[c]);
+      EXPECT_EQ(p.PlayerLevel[c], want.PlayerLevel[c]);
+      EXPECT_EQ(NextLevelScore[c], wantNextLevel[c]);
+    }
+    EXPECT_EQ(p.Lives, want.Lives);
+    EXPECT_EQ(memcmp(p.ItemCounts, want.ItemCounts, sizeof p.ItemCounts), 0);
+    EXPECT_EQ(memcmp(p.Ammo, want.Ammo, sizeof p.Ammo), 0);
+    EXPECT_EQ(memcmp(p.StoredItems, want.StoredItems, sizeof p.StoredItems), 0);
+    EXPECT_EQ(p.AttackPower, want.AttackPower);
+    EXPECT_EQ(p.Rings, want.Rings);
+    EXPECT_EQ(memcmp(ProgressRecord.EventFlags, wantProgress.EventFlags, 256), 0);
+    EXPECT_EQ(memcmp(ProgressRecord.NodeStates, wantProgress.NodeStates, 256), 0);
+    EXPECT_EQ(memcmp(ProgressRecord.StoryBytes, wantProgress.StoryBytes, 10), 0);
+    EXPECT_EQ(ProgressRecord.CurrentLevelIndex, base);
+    EXPECT_EQ(MapMarker.character, wantMarker.character);
+    EXPECT_EQ(MapMarker.direction, wantMarker.direction);
+    EXPECT_EQ(ProgressRecord.SavedMarkerDir, wantMarker.direction);
+    EXPECT_EQ(CompanionActive, wantCompanion);
+    EXPECT_EQ(TeleportersLinked, wantTeleporters);
+    EXPECT_EQ(SlotLoaded, -1);
+  }
+}
+
+// No slot chosen is any index past the last: nothing is written or read.
+TEST_F(ProgressTest, IndicesPastTheLastSlotChooseNone) {
+  SetDistinctGame();
+  for (uint8_t index : {5, 6, 255}) {
+    SCOPED_TRACE(testing::Message() << "index " << int{index});
+    SaveSlotIndex = index;
+    EXPECT_TRUE(WriteSaveSlot());
+    EXPECT_TRUE(WriteSaveFile());
+    EXPECT_FALSE(ReadSaveSlot());
+    EXPECT_EQ(SlotLoaded, 0);
+  }
+  for (int k = 0; k < 5; k++) {
+    EXPECT_EQ(SaveSlots[k][SLOT_IN_USE], 0) << "slot " << k;
+  }
+  EXPECT_FALSE(FileExists("mirel.sav"));
+}
+
 }  // namespace
