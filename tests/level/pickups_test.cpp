@@ -184,6 +184,8 @@ TEST_F(PickupsTest, HurtVoicesByKindAndCharacter) {
       {CHAR_ZOVAK, 0, 20, "-v7 -v8 -v9 v" + std::to_string(7 + r % 3), 0, true},
       {CHAR_ZOVAK, 2, 20, "-v49 -v50 -v51 -v52 -v53 v" + std::to_string(49 + r % 5), 0, true},
       {CHAR_ZOVAK, 2, 4, "v0 -v50 -v51 -v52 -v53 v" + std::to_string(49 + r % 5), 0, true},
+      // A quarter exactly is not low.
+      {CHAR_ZOVAK, 2, 5, "-v49 -v50 -v51 -v52 -v53 v" + std::to_string(49 + r % 5), 0, true},
       {CHAR_ZOVAK, -1, 20, "-v0 v0", 0, false},
       {CHAR_ZOVAK, 3, 20, "", 3, false},
       {CHAR_ZOVAK, 4, 20, "v41", 4, false},
@@ -325,6 +327,39 @@ TEST_F(PickupsTest, HealthChanges) {
   ChangeHealth(2);
   EXPECT_EQ(PlayerBlock.Health[1], 5);
   EXPECT_EQ(PlayerBlock.Health[0], 20);
+}
+
+// The item and ring caps reached and one past (lives above); health against
+// the character's maximum (20 here).
+TEST_F(PickupsTest, CapsAtTheirLastValueAndOnePast) {
+  PlayerBlockRecord& p = PlayerBlock;
+  struct Case {
+    const char* what;
+    uint8_t kind, sub;
+    uint16_t* counter;
+    uint16_t start;
+    uint8_t amount;
+    uint16_t want;
+  } cases[] = {
+      {"item 1 reaches 15", 0, 1, &p.ItemCounts[1], 14, 1, 15},
+      {"item 1 past 15", 0, 1, &p.ItemCounts[1], 15, 1, 15},
+      {"rings reach 9999", 4, 4, &p.Rings, 9998, 1, 9999},
+      {"rings past 9999", 4, 4, &p.Rings, 9999, 1, 9999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    *c.counter = c.start;
+    GivePickup(c.kind, c.sub, c.amount);
+    EXPECT_EQ(*c.counter, c.want);
+  }
+  const struct {
+    uint16_t start, delta, want;
+  } health[] = {{19, 1, 20}, {20, 1, 20}, {19, 2, 20}, {0, 19, 19}, {0, 20, 20}};
+  for (const auto& c : health) {
+    p.Health[0] = c.start;
+    ChangeHealth(c.delta);
+    EXPECT_EQ(p.Health[0], c.want) << c.start << " + " << c.delta;
+  }
 }
 
 TEST_F(PickupsTest, CanUseItem) {
