@@ -132,6 +132,27 @@ TEST_F(HudTest, LevelUps) {
   }
 }
 
+TEST_F(HudTest, LevelUpFromTheThresholdOn) {
+  struct Case {
+    int32_t score, points;
+    uint8_t level;
+  } cases[] = {
+      {4990, 9, 1},   // one short
+      {4990, 10, 2},  // exactly on it
+      {4990, 11, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.score << " + " << c.points);
+    SetUp();
+    PlayerBlock.Score[0] = c.score;
+    NextLevelScore[0] = 5000;
+    AddScore(c.points);
+    EXPECT_EQ(PlayerBlock.PlayerLevel[0], c.level);
+    EXPECT_EQ(NextLevelScore[0], c.level == 2 ? c.score + c.points + 1500 * 2 + 7170 : 5000);
+    TearDown();
+  }
+}
+
 TEST_F(HudTest, LevelUpPauseLastsWhileTheMessageShows) {
   NextLevelScore[0] = 10;
   AddScore(10);
@@ -258,6 +279,33 @@ TEST_F(HudTest, CountdownIconBlinksTwiceASecond) {
     // Frame 1 of sprite 6 at (1, 17), under the score icon's 16 rows.
     EXPECT_EQ(getpixel(buffer, 10, 20), c.icon ? 2 : 200);
     EXPECT_EQ(getpixel(buffer, 10, 10), 1);
+  }
+}
+
+// A second passes once the clock is above 1000, not at 1000; a stall is
+// caught up to 2000 and no further.
+TEST_F(HudTest, ClockEdges) {
+  struct Case {
+    int timerMode;
+    uint16_t clock;
+    uint8_t seconds;  // from 30
+    uint16_t clockAfter;
+  } cases[] = {
+      {-1, 1000, 30, 1000}, {-1, 1001, 29, 1}, {-1, 2000, 29, 1000},
+      {2, 1000, 30, 1000},  {2, 1001, 31, 1},  {2, 2000, 31, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.timerMode << " clock " << c.clock);
+    if (c.timerMode == 2) {
+      StartStopwatch();
+    } else {
+      StartCountdown(1, 0, 0);
+    }
+    TimerSeconds = 30;
+    MillisecondClock = c.clock;
+    DrawHud();
+    EXPECT_EQ(TimerSeconds, c.seconds);
+    EXPECT_EQ(MillisecondClock, c.clockAfter);
   }
 }
 
