@@ -65,6 +65,7 @@ void PresetPose(int body, const PoseCase& c, uint8_t* counter, uint8_t* tick) {
 TEST_F(PlayerDrawTest, ZovakFramesByState) {
   const PoseCase cases[] = {
       {0, 5, 0, 0, 0, 20, 0, 0, 0},       // standing
+      {0, 5, 0, 0, 0, 5, 0, 0, 0},        //   a quarter of the maximum is not low
       {1, 7, 0, 3, 0, 20, 0, 20, 1},      // the walk runs 7 into 20
       {1, 23, 0, 3, 0, 20, 0, 1, 1},      // and 23 back to 1
       {1, 4, 0, 1, 0, 20, 0, 4, 1},       // between steps
@@ -134,6 +135,7 @@ TEST_F(PlayerDrawTest, ZovakFramesByState) {
 TEST_F(PlayerDrawTest, LiraeFramesByState) {
   PlayerBlock.ActiveCharacter = CHAR_LIRAE;
   const PoseCase cases[] = {
+      {0, 7, 0, 0, 0, 5, 1, 0, 0},       // a quarter of the maximum is not low
       {1, 11, 0, 3, 0, 20, 1, 1, 1},     // the walk wraps 11 to 1
       {1, 0, 0, 0, 0, 20, 1, 1, 1},      // frame 0 restarts at 1
       {3, 0, 0, 0, 0, 20, 1, 35, 4},     // a jump becomes rising
