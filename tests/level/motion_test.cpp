@@ -735,6 +735,8 @@ TEST_F(MotionTest, FallingOutOfTheLevel) {
     int speedY;
   } cases[] = {{"dies", 0, 0, 0, 5},
                {"bounced back by permanent invincibility", 32700, 0, 25, -15},
+               {"the last timed value dies", 32670, 0, 0, 5},
+               {"the first permanent value bounces", 32671, 0, 25, -15},
                {"reversed gravity does not fall out", 0, -1, 25, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1039,7 +1041,10 @@ TEST_F(MotionTest, InvincibilityBands) {
       {"ends now", -1, 10, 0, 25, 0},
       {"song plays", 100, 10, 100, 25, -1},
       {"song ended", 100, -1, 0, 25, 0},
+      {"the last timed value ends with the song", 32670, -1, 0, 25, 0},
+      {"the first permanent value outlasts it", 32671, -1, 32672, 25, -1},
       {"permanent counts up", 32700, 10, 32701, 25, -1},
+      {"one short of a point", 32765, 10, 32766, 25, -1},
       {"permanent takes a point", 32766, 10, 32671, 24, -1},
   };
   for (const auto& c : cases) {
