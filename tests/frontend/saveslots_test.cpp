@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "frontend/menufixture.h"
+#include "level/player.h"
 #include "level/progress.h"
 #include "media/sprites.h"
 #include "shell/files.h"
@@ -167,6 +169,61 @@ TEST_F(SaveSlotTest, DownStopsAtTheLastRowOfEachColumn) {
     moves += id == 24;
   }
   EXPECT_EQ(moves, 1 + 3);  // to the commands, then three rows down
+}
+
+// The last slot is one like the others: its name and date show, it is
+// continued, and a new game prepared in it stays off disk.
+TEST_F(SaveSlotTest, TheLastSlotIsOneLikeTheOthers) {
+  // The screenshot of the screen's second frame; then the keys are played.
+  auto SecondFrameThen = [](const std::vector<int>& keys) {
+    std::vector<KeyScriptEvent> script = {{2, SCAN_F12, true}, {3, SCAN_F12, false}};
+    for (const KeyScriptEvent& k : Taps(keys, 5)) {
+      script.push_back(k);
+    }
+    ReleaseScriptedKeys();
+    LoadKeyScript(script);
+    SaveSlotScreen();
+    PALETTE pal;
+    BITMAP* shot = load_pcx("screen00.pcx", pal);
+    unlink("screen00.pcx");
+    return shot;
+  };
+  BITMAP* empty = SecondFrameThen({L, D, D, D, E});  // EXIT
+  ASSERT_NE(empty, nullptr);
+  memset(SaveSlots[4], 0, SLOT_SIZE);
+  memcpy(SaveSlots[4], "EDDA", 4);
+  SaveSlots[4][SLOT_LIVES] = 7;
+  SaveSlots[4][SLOT_MAX_HEALTH + 1] = 25;
+  SaveSlots[4][SLOT_MAX_HEALTH + 3] = 45;
+  SaveSlots[4][SLOT_MARKER_DIRECTION] = 2;
+  SaveSlots[4][SLOT_IN_USE] = 1;
+  // Continue the last slot; the second confirm only ends a name entry that a
+  // slot taken for empty would begin.
+  BITMAP* used = SecondFrameThen({D, D, D, D, E, E});
+  ASSERT_NE(used, nullptr);
+  EXPECT_EQ(OS_command, 11);
+  EXPECT_EQ(SaveSlotIndex, 4);
+  EXPECT_EQ(SlotLoaded, -1);
+  EXPECT_EQ(PlayerBlock.Lives, 7);
+  int changed = 0;
+  for (int y = 32 * 4 + 33; y < 32 * 4 + 41; y++) {
+    for (int x = 130; x < 320; x++) {
+      changed += getpixel(empty, x, y) != getpixel(used, x, y);
+    }
+  }
+  EXPECT_GT(changed, 0) << "the last slot's name and date are not drawn";
+  destroy_bitmap(empty);
+  destroy_bitmap(used);
+
+  memset(SaveSlots[4], 0, SLOT_SIZE);
+  WriteSaveImage(SaveSlots);
+  std::vector<uint8_t> onDisk = ReadWholeFile("mirel.sav");
+  Run({D, D, D, D, E, E});  // a new game under the offered name
+  EXPECT_EQ(OS_command, 12);
+  EXPECT_EQ(Name(4), std::string("PLAYER 5\0\0", 10));
+  Run({L, D, D, D, E});  // EXIT writes the file
+  std::vector<uint8_t> fileSlot4 = FileSlot(4);
+  EXPECT_TRUE(std::equal(fileSlot4.begin(), fileSlot4.end(), onDisk.begin() + 4 * SLOT_SIZE));
 }
 
 TEST_F(SaveSlotTest, RenameKeepsTheRestOfTheSlot) {
