@@ -813,6 +813,7 @@ TEST_F(MotionTest, DyingLosesALifeOnAKeyOrTheSongsEnd) {
       {"key pressed on the second beat", 3, 2, true, 0, 0, 2},
       {"key still held from the death", 3, 50, true, 1, -1, 3},
       {"song ended", 3, -1, false, 0, 0, 2},
+      {"song ended, two lives", 2, -1, false, 0, 0, 1},
       {"last life", 1, 50, false, 0, -1, 0},
   };
   // A lost life reloads the level: the stand-in archive and a fixture level.
