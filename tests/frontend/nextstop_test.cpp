@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <vector>
+
 #include "frontend/menufixture.h"
 #include "level/loadlevel.h"
 #include "level/progress.h"
@@ -18,8 +20,8 @@ TEST(NextStopRows, TheBaseZonesSkipGoToBase) {
     int row, delta;
     bool inBase;
     int want;
-  } cases[] = {{0, 1, false, 1}, {1, 1, false, 2}, {2, 1, false, 2}, {2, -1, false, 1}, {0, -1, false, 0},
-               {0, 1, true, 2},  {2, -1, true, 0}, {2, 1, true, 2},  {0, -1, true, 0}};
+  } cases[] = {{0, 1, false, 1},  {1, 1, false, 2}, {2, 1, false, 2}, {2, -1, false, 1}, {1, -1, false, 0},
+               {0, -1, false, 0}, {0, 1, true, 2},  {2, -1, true, 0}, {2, 1, true, 2},   {0, -1, true, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(NextStopRowStep(c.row, c.delta, c.inBase), c.want)
         << c.row << " " << c.delta << " " << c.inBase;
@@ -72,6 +74,55 @@ TEST_F(NextStopTest, TheBaseVisitRemembersTheLevelThroughTheSave) {
   ASSERT_EQ(file.size(), 5120u);
   EXPECT_EQ(memcmp(file.data(), SaveSlots[0], SLOT_SIZE), 0);
   EXPECT_EQ(CurrentMusic, 22);
+}
+
+// The cursor stops at both ends, in and out of the base: each move plays
+// sound 24, a push past an end plays nothing.
+TEST_F(NextStopTest, TheCursorStopsAtBothEnds) {
+  constexpr int U = SCAN_UP, D = SCAN_DOWN;
+  int outside = -1;
+  int base = -1;
+  for (int i = 0; i < kLevelCount; i++) {
+    int zone = ProgressRecord.LevelTable[i].zone;
+    if (zone == 1 && outside < 0) {
+      outside = i;
+    }
+    if (zone == 8 && base < 0) {
+      base = i;
+    }
+  }
+  ASSERT_GE(outside, 0);
+  ASSERT_GE(base, 0);
+  struct Case {
+    bool inBase;
+    std::vector<int> keys;
+    int row;
+    int moves;
+  } cases[] = {
+      {false, {U}, 0, 0},       {false, {D}, 1, 1},       {false, {D, U}, 0, 2}, {false, {D, D}, 2, 2},
+      {false, {D, D, D}, 2, 2}, {false, {D, D, U}, 1, 3}, {true, {U}, 0, 0},     {true, {D}, 2, 1},
+      {true, {D, D}, 2, 1},     {true, {D, U}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.inBase ? "base, " : "zone 1, ") << c.keys.size() << " taps");
+    const int level = c.inBase ? base : outside;
+    ProgressRecord.CurrentLevelIndex = static_cast<uint16_t>(level);
+    SaveSlotIndex = 0;
+    BaseReturnLevel = 0;
+    ClearPlayed();
+    std::vector<int> keys = c.keys;
+    keys.push_back(SCAN_ENTER);
+    Run(keys);
+    // Row 2 goes to the title; row 1 to the base, remembering the level.
+    const int row = OS_command == 0 ? 2 : BaseReturnLevel == level ? 1 : 0;
+    EXPECT_EQ(row, c.row);
+    int moves = 0;
+    for (int id : SoundsPlayed()) {
+      moves += id == 24;
+    }
+    EXPECT_EQ(moves, c.moves);
+    BaseReturnLevel = 0;
+  }
 }
 
 TEST_F(NextStopTest, InTheBaseOneDownReachesSaveAndQuit) {

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <iterator>
+#include <vector>
 
 #include "frontend/menufixture.h"
 #include "frontend/title.h"
@@ -44,14 +45,20 @@ TEST_F(OptionsTest, VolumesAndCountersStepWrapAndClamp) {
     int frames;  // frames with the key held
     int want;
   } cases[] = {
-      {4, SCAN_LEFT, 10, 2, 8},    {4, SCAN_LEFT, 0, 1, 0},    {4, SCAN_RIGHT, 254, 3, 255},
-      {4, SCAN_PGUP, 15, 1, 0},    {4, SCAN_PGUP, 100, 2, 84}, {4, SCAN_PGDN, 239, 1, 255},
-      {4, SCAN_PGDN, 238, 1, 254}, {5, SCAN_LEFT, 1, 3, 0},    {5, SCAN_PGDN, 10, 1, 26},
-      {6, SCAN_LEFT, 0, 1, 138},   {6, SCAN_LEFT, 10, 3, 9},   {6, SCAN_RIGHT, 138, 1, 0},
-      {6, SCAN_PGUP, 10, 1, 138},  {6, SCAN_PGDN, 130, 1, 0},  {6, SCAN_PGDN, 100, 1, 116},
-      {7, SCAN_RIGHT, 70, 1, 0},   {7, SCAN_LEFT, 0, 1, 70},   {7, SCAN_PGDN, 60, 1, 0},
-      {7, SCAN_PGUP, 20, 1, 4},    {8, SCAN_LEFT, 0, 1, 150},  {8, SCAN_RIGHT, 150, 1, 0},
-      {8, SCAN_PGUP, 40, 1, 40},   {8, SCAN_PGDN, 40, 1, 40},
+      {4, SCAN_LEFT, 10, 2, 8},     {4, SCAN_LEFT, 0, 1, 0},     {4, SCAN_RIGHT, 254, 3, 255},
+      {4, SCAN_PGUP, 15, 1, 0},     {4, SCAN_PGUP, 100, 2, 84},  {4, SCAN_PGDN, 239, 1, 255},
+      {4, SCAN_PGDN, 238, 1, 254},  {5, SCAN_LEFT, 1, 3, 0},     {5, SCAN_PGDN, 10, 1, 26},
+      {6, SCAN_LEFT, 0, 1, 138},    {6, SCAN_LEFT, 10, 3, 9},    {6, SCAN_RIGHT, 138, 1, 0},
+      {6, SCAN_PGUP, 10, 1, 138},   {6, SCAN_PGDN, 130, 1, 0},   {6, SCAN_PGDN, 100, 1, 116},
+      {7, SCAN_RIGHT, 70, 1, 0},    {7, SCAN_LEFT, 0, 1, 70},    {7, SCAN_PGDN, 60, 1, 0},
+      {7, SCAN_PGUP, 20, 1, 4},     {8, SCAN_LEFT, 0, 1, 150},   {8, SCAN_RIGHT, 150, 1, 0},
+      {8, SCAN_PGUP, 40, 1, 40},    {8, SCAN_PGDN, 40, 1, 40},   {4, SCAN_PGUP, 16, 1, 0},
+      {5, SCAN_RIGHT, 254, 3, 255}, {5, SCAN_PGUP, 16, 1, 0},    {5, SCAN_PGUP, 15, 1, 0},
+      {5, SCAN_PGDN, 238, 1, 254},  {5, SCAN_PGDN, 239, 1, 255}, {6, SCAN_LEFT, 1, 1, 0},
+      {6, SCAN_RIGHT, 137, 1, 138}, {6, SCAN_PGUP, 16, 1, 0},    {6, SCAN_PGDN, 122, 1, 138},
+      {7, SCAN_LEFT, 1, 1, 0},      {7, SCAN_RIGHT, 69, 1, 70},  {7, SCAN_PGUP, 16, 1, 0},
+      {7, SCAN_PGUP, 15, 1, 70},    {7, SCAN_PGDN, 54, 1, 70},   {8, SCAN_LEFT, 1, 1, 0},
+      {8, SCAN_RIGHT, 149, 1, 150},
   };
   for (const Case& c : cases) {
     TitleVisit.row = c.row;
@@ -76,6 +83,98 @@ TEST_F(OptionsTest, UpFromTheFirstRowWrapsToTheLast) {
   EXPECT_EQ(TitleVisit.row, 12);
   Frame({SCAN_ENTER});
   EXPECT_EQ(TitleVisit.subScreen, 0);
+}
+
+// The row cursor of each sub-screen at both ends, both ways; the joystick
+// set-up with a type (every row) and without (TYPE and EXIT only).
+TEST_F(OptionsTest, RowsAtBothEndsOfEachSubScreen) {
+  struct Case {
+    int subScreen;
+    int joystickMode;
+    int from;
+    int key;
+    int want;
+  } cases[] = {
+      {SUB_OPTIONS, 0, 0, SCAN_UP, 12},  {SUB_OPTIONS, 0, 0, SCAN_DOWN, 1},
+      {SUB_OPTIONS, 0, 1, SCAN_UP, 0},   {SUB_OPTIONS, 0, 12, SCAN_DOWN, 0},
+      {SUB_OPTIONS, 0, 12, SCAN_UP, 11}, {SUB_OPTIONS, 0, 11, SCAN_DOWN, 12},
+      {SUB_JOYSTICK, 1, 0, SCAN_UP, 5},  {SUB_JOYSTICK, 1, 0, SCAN_DOWN, 1},
+      {SUB_JOYSTICK, 1, 1, SCAN_UP, 0},  {SUB_JOYSTICK, 1, 5, SCAN_DOWN, 0},
+      {SUB_JOYSTICK, 1, 5, SCAN_UP, 4},  {SUB_JOYSTICK, 1, 4, SCAN_DOWN, 5},
+      {SUB_JOYSTICK, 0, 0, SCAN_UP, 5},  {SUB_JOYSTICK, 0, 0, SCAN_DOWN, 5},
+      {SUB_JOYSTICK, 0, 5, SCAN_UP, 0},  {SUB_JOYSTICK, 0, 5, SCAN_DOWN, 0},
+      {SUB_CENSOR, 0, 0, SCAN_UP, 3},    {SUB_CENSOR, 0, 0, SCAN_DOWN, 1},
+      {SUB_CENSOR, 0, 1, SCAN_UP, 0},    {SUB_CENSOR, 0, 3, SCAN_DOWN, 0},
+      {SUB_CENSOR, 0, 3, SCAN_UP, 2},    {SUB_CENSOR, 0, 2, SCAN_DOWN, 3},
+  };
+  for (const Case& c : cases) {
+    TitleVisit.subScreen = c.subScreen;
+    TitleVisit.row = c.from;
+    TitleVisit.upLatch = TitleVisit.downLatch = 0;
+    JoystickMode = c.joystickMode;
+    SetScriptedKey(c.key, true);
+    switch (c.subScreen) {
+      case SUB_OPTIONS:
+        OptionsFrame();
+        break;
+      case SUB_JOYSTICK:
+        JoystickFrame();
+        break;
+      default:
+        CensorFrame();
+        break;
+    }
+    ReleaseScriptedKeys();
+    FlushKeyboard();
+    EXPECT_EQ(TitleVisit.row, c.want) << "sub-screen " << c.subScreen << " type " << c.joystickMode << " row "
+                                      << c.from << " key " << c.key;
+    EXPECT_EQ(TitleVisit.subScreen, c.subScreen);
+  }
+  JoystickMode = 0;
+}
+
+// Left and Right on TYPE step through the three types, wrapping at both ends.
+TEST_F(OptionsTest, JoystickTypeWrapsBothWays) {
+  struct Case {
+    int from;
+    int key;
+    int want;
+  } cases[] = {{0, SCAN_LEFT, 2},  {0, SCAN_RIGHT, 1}, {1, SCAN_LEFT, 0},
+               {2, SCAN_RIGHT, 0}, {2, SCAN_LEFT, 1},  {1, SCAN_RIGHT, 2}};
+  TitleVisit.subScreen = SUB_JOYSTICK;
+  for (const Case& c : cases) {
+    TitleVisit.row = 0;
+    TitleVisit.leftLatch = TitleVisit.rightLatch = 0;
+    JoystickMode = c.from;
+    ClearPlayed();
+    SetScriptedKey(c.key, true);
+    JoystickFrame();
+    ReleaseScriptedKeys();
+    FlushKeyboard();
+    EXPECT_EQ(JoystickMode, c.want) << "type " << c.from << " key " << c.key;
+    EXPECT_EQ(SoundsPlayed(), std::vector<int>{24});
+  }
+  JoystickMode = 0;
+}
+
+// Each censor goes on with one confirm and off with the next.
+TEST_F(OptionsTest, CensorsSwitchOnAndOffAgain) {
+  TitleVisit.subScreen = SUB_CENSOR;
+  for (int row : {0, 1}) {
+    int& censor = row == 0 ? LanguageCensor : ContentCensor;
+    const int kept = censor;
+    censor = 0;
+    TitleVisit.row = row;
+    for (int want : {1, 0}) {
+      SetScriptedKey(SCAN_ENTER, true);
+      CensorFrame();
+      ReleaseScriptedKeys();
+      CensorFrame();
+      EXPECT_EQ(censor, want) << "row " << row;
+    }
+    censor = kept;
+  }
+  EXPECT_EQ(TitleVisit.subScreen, SUB_CENSOR);
 }
 
 TEST_F(OptionsTest, KeyCaptureTakesModifiersFirstAndDropsArrows) {

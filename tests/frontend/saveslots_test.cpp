@@ -12,6 +12,7 @@
 #include "frontend/menufixture.h"
 #include "level/player.h"
 #include "level/progress.h"
+#include "media/palette.h"
 #include "media/sprites.h"
 #include "shell/files.h"
 #include "shell/gameconfig.h"
@@ -50,7 +51,7 @@ class SaveSlotTest : public MenuTest {
   uint8_t start[5][1024];
 };
 
-constexpr int L = SCAN_LEFT, U = SCAN_UP, D = SCAN_DOWN, E = SCAN_ENTER, B = SCAN_BACKSPACE;
+constexpr int L = SCAN_LEFT, R = SCAN_RIGHT, U = SCAN_UP, D = SCAN_DOWN, E = SCAN_ENTER, B = SCAN_BACKSPACE;
 
 TEST_F(SaveSlotTest, SlotCommands) {
   struct Case {
@@ -70,6 +71,13 @@ TEST_F(SaveSlotTest, SlotCommands) {
       {"erase the first, Up, Down, YES", {L, D, D, E, E, U, D, D, L, E, D, E}, {0}, {-1, 1, 2, 3, 4}, false},
       {"erase an empty slot", {L, D, D, E, D, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
       {"rename an empty slot", {L, D, E, D, E, D, D, E}, {}, {0, 1, 2, 3, 4}, true},
+      // The answer stops at YES and at NO; the slot choice at the first slot.
+      {"erase, Right past NO", {L, D, D, E, E, R, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
+      {"erase, Left to YES", {L, D, D, E, E, L, E, D, E}, {0}, {-1, 1, 2, 3, 4}, false},
+      {"erase, Left past YES", {L, D, D, E, E, L, L, E, D, E}, {0}, {-1, 1, 2, 3, 4}, false},
+      {"erase, YES and back to NO", {L, D, D, E, E, L, R, E, D, E}, {}, {0, 1, 2, 3, 4}, true},
+      {"erase, Up past the first slot, YES", {L, D, D, E, U, E, L, E, D, E}, {0}, {-1, 1, 2, 3, 4}, false},
+      {"copy 2 up past the first slot", {L, E, D, D, E, U, U, U, E, D, D, D, E}, {0}, {2, 1, 2, 3, 4}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,6 +232,61 @@ TEST_F(SaveSlotTest, TheLastSlotIsOneLikeTheOthers) {
   Run({L, D, D, D, E});  // EXIT writes the file
   std::vector<uint8_t> fileSlot4 = FileSlot(4);
   EXPECT_TRUE(std::equal(fileSlot4.begin(), fileSlot4.end(), onDisk.begin() + 4 * SLOT_SIZE));
+}
+
+// Both columns stop at their ends, and so do the columns themselves: a move
+// lights the row and plays its sound, a push past an end does neither. ESC
+// (debug mode) leaves where the keys stopped.
+TEST_F(SaveSlotTest, EachColumnStopsAtBothEnds) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    int column;  // 0 commands, 1 slots
+    int row;
+    int moves;  // sounds 24
+  } cases[] = {
+      {"slots: up past the first", {U}, 1, 0, 0},
+      {"slots: down from the first", {D}, 1, 1, 1},
+      {"slots: up onto the first", {D, U}, 1, 0, 2},
+      {"slots: down onto the last", {D, D, D, D}, 1, 4, 4},
+      {"slots: down past the last", {D, D, D, D, D}, 1, 4, 4},
+      {"slots: up from the last", {D, D, D, D, U}, 1, 3, 5},
+      {"commands: up past COPY", {L, U}, 0, 0, 1},
+      {"commands: down from COPY", {L, D}, 0, 1, 2},
+      {"commands: up onto COPY", {L, D, U}, 0, 0, 3},
+      {"commands: down onto EXIT", {L, D, D, D}, 0, 3, 4},
+      {"commands: down past EXIT", {L, D, D, D, D}, 0, 3, 4},
+      {"commands: up from EXIT", {L, D, D, D, U}, 0, 2, 5},
+      {"right past the slots", {R}, 1, 0, 0},
+      {"left past the commands", {L, L}, 0, 0, 1},
+      {"right back to the slots", {L, R}, 1, 0, 2},
+      {"right past the slots again", {L, R, R}, 1, 0, 2},
+  };
+  DebugMode = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearPlayed();
+    std::vector<KeyScriptEvent> keys = Taps(c.keys);
+    keys.push_back({20, SCAN_ESC, true});
+    ReleaseScriptedKeys();
+    LoadKeyScript(keys);
+    QuitRequested = 0;
+    SaveSlotScreen();
+    ASSERT_EQ(QuitRequested, -1);
+    // The column's rows are palette entries, the lit one green.
+    const int first = c.column == 0 ? 198 : 203;
+    const int rows = c.column == 0 ? 4 : 5;
+    for (int i = 0; i < rows; i++) {
+      EXPECT_EQ(InstalledPalette[first + i].g, i == c.row ? 63 : 29) << "row " << i;
+    }
+    int moves = 0;
+    for (int id : SoundsPlayed()) {
+      moves += id == 24;
+    }
+    EXPECT_EQ(moves, c.moves);
+  }
+  QuitRequested = 0;
+  DebugMode = 0;
 }
 
 TEST_F(SaveSlotTest, RenameKeepsTheRestOfTheSlot) {

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/menufixture.h"
 #include "frontend/names.h"
@@ -148,6 +149,69 @@ TEST_F(StageListFixture, TheShippedListScrollsWrapsAndPages) {
   EXPECT_EQ(w.selected, 115);
 }
 
+bool BlankRow(int row) {
+  return StageListRows[row][0] == '\0';
+}
+
+// The shipped list at its ends, both ways, the window at its edges, and the
+// page steps at their limits: the last step that moves a whole page and the
+// first that does not.
+TEST_F(StageListFixture, TheShippedListAtItsEnds) {
+  BuildStageList();
+  const int n = StageRowCount;
+  int last = n - 1;
+  while (last > 0 && BlankRow(last)) {
+    last--;
+  }
+  int beforeLast = last - 1;
+  while (BlankRow(beforeLast)) {
+    beforeLast--;
+  }
+  int second = 1;
+  while (BlankRow(second)) {
+    second++;
+  }
+  // The last level inside the first window and the first one below it.
+  int inside = kStageWindow - 1;
+  while (BlankRow(inside)) {
+    inside--;
+  }
+  int below = kStageWindow;
+  while (BlankRow(below)) {
+    below++;
+  }
+  struct Case {
+    const char* name;
+    Window from;
+    void (*move)();
+    Window want;
+  } cases[] = {
+      {"down onto the last level", {n - 21, n, beforeLast}, StageListDown, {n - 21, n, last}},
+      {"down past the last level", {n - 21, n, last}, StageListDown, {0, 21, 0}},
+      {"up past the first row", {0, 21, 0}, StageListUp, {n - 21, n, last}},
+      {"up onto the first row", {0, 21, second}, StageListUp, {0, 21, 0}},
+      {"down inside the window", {0, 21, second}, StageListDown, {0, 21, second + 1}},
+      {"down below the window", {0, 21, inside}, StageListDown, {below - 20, below + 1, below}},
+      {"up above the window", {below, below + 21, below}, StageListUp, {inside, inside + 21, inside}},
+      {"page up a whole page", {21, 42, 25}, StageListPageUp, {0, 21, 4}},
+      {"page up short of a page", {20, 41, 25}, StageListPageUp, {0, 21, 0}},
+      {"page down a whole page", {n - 43, n - 22, n - 30}, StageListPageDown, {n - 22, n - 1, n - 9}},
+      {"page down short of a page", {n - 42, n - 21, n - 30}, StageListPageDown, {n - 21, n, n - 1}},
+  };
+  ASSERT_FALSE(BlankRow(second + 1));  // the first zone has three levels at least
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StageSelectState.StageListTop = c.from.top;
+    StageSelectState.StageListEnd = c.from.end;
+    StageSelectState.StageListSelected = c.from.selected;
+    c.move();
+    Window w = Now();
+    EXPECT_EQ(w.top, c.want.top);
+    EXPECT_EQ(w.end, c.want.end);
+    EXPECT_EQ(w.selected, c.want.selected);
+  }
+}
+
 TEST(StageLocks, LockedZonesUnlessADemoPlays) {
   int locked = -1;
   int open = -1;
@@ -283,6 +347,37 @@ TEST_F(StageSelectTest, TheTestPanelPlaysAndUnloadsWhatItLoaded) {
   StageSelectState.TestCounters[0] = 5;
   Run(K{SCAN_RIGHT, SCAN_ENTER, SCAN_M});
   EXPECT_EQ(CurrentMusic, 4);
+}
+
+// The panel's counters wrap as bytes at both ends, by one and by a page;
+// Space goes round the three kinds, and past VOICE is MUSIC again.
+TEST_F(StageSelectTest, TestCountersWrapAtBothEnds) {
+  struct Case {
+    int spaces;
+    int from;
+    int key;
+    int want;
+  } cases[] = {
+      {0, 0, SCAN_UP, 255},   {0, 1, SCAN_UP, 0},     {0, 255, SCAN_DOWN, 0},  {0, 254, SCAN_DOWN, 255},
+      {1, 5, SCAN_PGUP, 245}, {1, 16, SCAN_PGUP, 0},  {1, 250, SCAN_PGDN, 10}, {1, 239, SCAN_PGDN, 255},
+      {2, 0, SCAN_UP, 255},   {2, 255, SCAN_DOWN, 0}, {3, 0, SCAN_UP, 255},    {3, 255, SCAN_PGDN, 15},
+  };
+  for (const Case& c : cases) {
+    const int kind = c.spaces % 3;
+    SCOPED_TRACE(testing::Message() << "kind " << kind << " from " << c.from << " key " << c.key);
+    for (int k = 0; k < 3; k++) {
+      StageSelectState.TestCounters[k] = static_cast<uint8_t>(k == kind ? c.from : 7);
+    }
+    std::vector<int> keys = {SCAN_RIGHT};
+    keys.insert(keys.end(), c.spaces, SCAN_SPACE);
+    keys.push_back(c.key);
+    keys.push_back(SCAN_Z);
+    Run(keys);
+    ASSERT_EQ(OS_command, 0);
+    for (int k = 0; k < 3; k++) {
+      EXPECT_EQ(StageSelectState.TestCounters[k], k == kind ? c.want : 7) << "counter " << k;
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "frontend/menufixture.h"
 #include "frontend/options.h"
@@ -135,6 +136,35 @@ TEST_F(TitleMenuTest, DownFromTheLastItemWrapsToStart) {
   TitleMenu();
   EXPECT_EQ(OS_command, 7);
   EXPECT_EQ(QuitRequested, 0);
+  DebugMode = 0;
+}
+
+// Both ends of the menu, both ways, with three items and with four: the taps
+// go from START, and ESC (debug mode) leaves on the item reached.
+TEST_F(TitleMenuTest, UpAndDownAtBothEndsOfTheMenu) {
+  constexpr int U = SCAN_UP, D = SCAN_DOWN;
+  struct Case {
+    int items;
+    std::vector<int> keys;
+    int want;
+  } cases[] = {
+      {3, {U}, 2}, {3, {D}, 1}, {3, {D, U}, 0}, {3, {D, D}, 2},    {3, {D, D, D}, 0}, {3, {U, U}, 1},
+      {4, {U}, 3}, {4, {D}, 1}, {4, {D, U}, 0}, {4, {D, D, D}, 3}, {4, {U, D}, 0},    {4, {U, U}, 2},
+  };
+  DebugMode = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.items << " items, " << c.keys.size() << " taps from START");
+    TitleMenuItemCount = static_cast<uint8_t>(c.items);
+    std::vector<KeyScriptEvent> keys = Taps(c.keys);
+    keys.push_back({20, SCAN_ESC, true});
+    ReleaseScriptedKeys();
+    LoadKeyScript(keys);
+    QuitRequested = 0;
+    TitleMenu();
+    EXPECT_EQ(QuitRequested, -1);
+    EXPECT_EQ(TitleVisit.row, c.want);
+  }
+  QuitRequested = 0;
   DebugMode = 0;
 }
 

@@ -162,8 +162,10 @@ TEST_F(StatusTest, CursorMovesAndWraps) {
     int key;
     uint8_t to;
   } cases[] = {
-      {8, SCAN_UP, 0},   {8, SCAN_DOWN, 0},  {3, SCAN_DOWN, 11}, {15, SCAN_RIGHT, 0},
-      {0, SCAN_LEFT, 0}, {7, SCAN_RIGHT, 8}, {8, SCAN_LEFT, 7},
+      {8, SCAN_UP, 0},    {8, SCAN_DOWN, 0},  {3, SCAN_DOWN, 11},   {15, SCAN_RIGHT, 0}, {0, SCAN_LEFT, 0},
+      {7, SCAN_RIGHT, 8}, {8, SCAN_LEFT, 7},  {14, SCAN_RIGHT, 15}, {15, SCAN_LEFT, 14}, {15, SCAN_UP, 7},
+      {15, SCAN_DOWN, 7}, {1, SCAN_LEFT, 0},  {0, SCAN_RIGHT, 1},   {0, SCAN_UP, 8},     {0, SCAN_DOWN, 8},
+      {7, SCAN_UP, 15},   {7, SCAN_DOWN, 15}, {7, SCAN_LEFT, 6},    {8, SCAN_RIGHT, 9},
   };
   for (const Case& c : cases) {
     StatusCursor = c.from;
@@ -537,6 +539,35 @@ TEST_F(StatusTest, QuitBoxAnswers) {
   EXPECT_EQ(Count("s24"), 1);
 }
 
+// The two answers are the box's ends: Up on YES and Down on NO do nothing and
+// sound nothing.
+TEST_F(StatusTest, QuitBoxStopsAtYesAndAtNo) {
+  constexpr int U = SCAN_UP, D = SCAN_DOWN;
+  struct Case {
+    std::vector<int> keys;
+    int answer;
+    int moves;
+  } cases[] = {
+      {{}, 1, 0}, {{U}, 1, 0}, {{D}, 0, 1}, {{D, D}, 0, 1}, {{D, U}, 1, 2}, {{D, U, U}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keys.size() << " taps");
+    std::vector<KeyScriptEvent> events;
+    int frame = 2;
+    for (int k : c.keys) {
+      events.push_back({frame, k, true});
+      events.push_back({frame + 1, k, false});
+      frame += 2;
+    }
+    events.push_back({frame, SCAN_ENTER, true});
+    UseScriptedKeys(true);
+    LoadKeyScript(events);
+    Events.clear();
+    EXPECT_EQ(ConfirmQuit(), c.answer);
+    EXPECT_EQ(Count("s24"), c.moves);
+  }
+}
+
 TEST_F(StatusTest, TalkWaitRunsTheMessageAndUnlocks) {
   DialogueMessages[9] = "~?0RHI";
   TalkMessages[0] = 9;
@@ -566,6 +597,41 @@ TEST_F(StatusTest, AutomapScrollsAndWaitsForAFreshRecentrePress) {
   EXPECT_EQ(AutomapX, 400 + 3);  // 16 pixels a cell, then a pixel a frame
   EXPECT_EQ(AutomapY, 300);
   EXPECT_EQ(Joined().find("s111") != std::string::npos, true);
+}
+
+// The automap's view stops at the world's scroll limits on all four sides:
+// an arrow held three frames from the edge, or one frame from a pixel short
+// of it, ends on the edge.
+TEST_F(StatusTest, AutomapStopsAtEachEdge) {
+  ResetLevelFixture(120, 120);
+  const int32_t maxX = CameraLimits.maxX;
+  const int32_t maxY = CameraLimits.maxY;
+  ASSERT_GT(maxX, 100);
+  ASSERT_GT(maxY, 100);
+  struct Case {
+    int32_t x, y;  // the view on opening
+    int key;
+    int frames;
+    int32_t wantX, wantY;
+  } cases[] = {
+      {0, 50, SCAN_LEFT, 3, 0, 50},        {1, 50, SCAN_LEFT, 1, 0, 50},
+      {maxX, 50, SCAN_RIGHT, 3, maxX, 50}, {maxX - 1, 50, SCAN_RIGHT, 1, maxX, 50},
+      {50, 0, SCAN_UP, 3, 50, 0},          {50, 1, SCAN_UP, 1, 50, 0},
+      {50, maxY, SCAN_DOWN, 3, 50, maxY},  {50, maxY - 1, SCAN_DOWN, 1, 50, maxY},
+      {0, 50, SCAN_RIGHT, 1, 1, 50},       {maxX, 50, SCAN_LEFT, 1, maxX - 1, 50},
+      {50, 0, SCAN_DOWN, 1, 50, 1},        {50, maxY, SCAN_UP, 1, 50, maxY - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.x << "," << c.y << " key " << c.key);
+    CameraX = c.x * 2;
+    CameraY = c.y * 2;
+    UseScriptedKeys(true);
+    LoadKeyScript({{1, c.key, true}, {1 + c.frames, c.key, false}, {4 + c.frames, KeyRecenter, true}});
+    ShowAutomapScreen();
+    EXPECT_EQ(AutomapX, c.wantX);
+    EXPECT_EQ(AutomapY, c.wantY);
+  }
+  CameraX = CameraY = 0;
 }
 
 }  // namespace
