@@ -1,14 +1,37 @@
 // Test entry: the headless library comes up once before any test, and every
 // test starts from the game state of a fresh process, whatever ran before it.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <string.h>
+#include <unistd.h>
 
 #include "support/gamereset.h"
 #include "support/headless.h"
 
 namespace {
 
+// A screen whose keys never reach its way out runs for ever on the stepped
+// clock: a test still running after this long has hung, and fails the run
+// at once instead of at the end of the CI's time.
+constexpr unsigned kHangSeconds = 900;
+char RunningTest[256];
+
+void TestHung(int) {
+  static const char kText[] = "\nThis test still runs after 900 s and is taken as hung: ";
+  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
+  ignored = write(STDERR_FILENO, RunningTest, strlen(RunningTest));
+  ignored = write(STDERR_FILENO, "\n", 1);
+  (void)ignored;
+  _exit(1);
+}
+
 class FreshGameState : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { ResetGameState(); }
+  void OnTestStart(const testing::TestInfo& test) override {
+    snprintf(RunningTest, sizeof RunningTest, "%s.%s", test.test_suite_name(), test.name());
+    alarm(kHangSeconds);
+    ResetGameState();
+  }
+  void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
 };
 
 }  // namespace
@@ -18,6 +41,7 @@ int main(int argc, char** argv) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   HeadlessInit();
   TakeGameStartValues();
+  signal(SIGALRM, TestHung);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshGameState);
   return RUN_ALL_TESTS();
 }
