@@ -534,3 +534,17 @@ void AssignJoystickButton(int action, int button) {
   }
   *vars[action - 1] = mask;
 }
+
+void SubScreenFrame(int subScreen) {
+  switch (subScreen) {
+    case SUB_OPTIONS:
+      OptionsFrame();
+      break;
+    case SUB_JOYSTICK:
+      JoystickFrame();
+      break;
+    default:
+      CensorFrame();
+      break;
+  }
+}

@@ -13,6 +13,8 @@ extern const uint8_t HeroColourCombination[3];
 void OptionsFrame();
 void JoystickFrame();
 void CensorFrame();
+// One frame of the title's sub-screen `subScreen` (options, joystick or censors).
+void SubScreenFrame(int subScreen);
 
 void ResetJoystickButtons();
 int JoyButtonNumber(int mask);

@@ -257,17 +257,7 @@ void TitleMenu() {
     if (!skipRest) {
       if (v.subScreen != SUB_TITLE) {
         CreditsTicker.fadedBack = 0;
-        switch (v.subScreen) {
-          case SUB_OPTIONS:
-            OptionsFrame();
-            break;
-          case SUB_JOYSTICK:
-            JoystickFrame();
-            break;
-          default:
-            CensorFrame();
-            break;
-        }
+        SubScreenFrame(v.subScreen);
       } else {
         leave = TitleFrame();
       }

@@ -113,17 +113,7 @@ TEST_F(OptionsTest, RowsAtBothEndsOfEachSubScreen) {
     TitleVisit.upLatch = TitleVisit.downLatch = 0;
     JoystickMode = c.joystickMode;
     SetScriptedKey(c.key, true);
-    switch (c.subScreen) {
-      case SUB_OPTIONS:
-        OptionsFrame();
-        break;
-      case SUB_JOYSTICK:
-        JoystickFrame();
-        break;
-      default:
-        CensorFrame();
-        break;
-    }
+    SubScreenFrame(c.subScreen);
     ReleaseScriptedKeys();
     FlushKeyboard();
     EXPECT_EQ(TitleVisit.row, c.want) << "sub-screen " << c.subScreen << " type " << c.joystickMode << " row "
