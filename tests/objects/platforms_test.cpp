@@ -131,19 +131,29 @@ TEST_F(ElevatorTest, UpKeyDrivesItWhileTheProbeIsInTheShaft) {
 }
 
 TEST_F(ElevatorTest, CalledElevatorStopsAtTheFirstStepReachingItsGoal) {
-  int32_t e = Place(412, 100, 320, 0, 0);
-  ObjectRecord& o = ObjectSlots[e];
-  o.state = 32;
-  o.work4 = 310;
-  o.work5 = 0;
-  Run(e);
-  EXPECT_EQ(o.state, 33);
-  Run(e);
-  Run(e);
-  EXPECT_EQ(o.state, 33);
-  Run(e);
-  EXPECT_EQ(o.y, 308);
-  EXPECT_EQ(o.state, 0);
+  struct Case {
+    int32_t goal, below;  // where it is called to, and whether below it
+    int32_t stop;
+    int steps;
+  } cases[] = {{310, 0, 308, 3}, {312, 0, 312, 2}, {330, 1, 332, 3}, {328, 1, 328, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.goal);
+    int32_t e = Place(412, 100, 320, 0, 0);
+    ObjectRecord& o = ObjectSlots[e];
+    o.state = 32;
+    o.work4 = c.goal;
+    o.work5 = c.below;
+    Run(e);
+    EXPECT_EQ(o.state, 33);
+    for (int step = 1; step < c.steps; step++) {
+      Run(e);
+      EXPECT_EQ(o.state, 33);
+    }
+    Run(e);
+    EXPECT_EQ(o.y, c.stop);
+    EXPECT_EQ(o.state, 0);
+    FreeObject(e);
+  }
 }
 
 // Driven by the keys or called, the fast elevator's start, run and stop
