@@ -416,24 +416,36 @@ TEST_F(PlatformsTest, ShuttleCarriesABlockAndWaitsWithoutItsMarker) {
 }
 
 TEST_F(PlatformsTest, SeesawThrowsThePlayerAsFastAsItLanded) {
-  int32_t s = Place(195, 100, 300, 0, 0);
-  ObjectRecord& o = ObjectSlots[s];
-  o.touching = -1;
-  HotAt(130, 305);  // 110 from the pivot end
-  PlayerSpeedY = 15;
-  Run(s);
-  EXPECT_EQ(o.state, 1);
-  EXPECT_EQ(o.angle, 244);
-  EXPECT_EQ(TakeSounds(), std::vector<int>{118});
-  o.touching = 0;
-  int frames = 0;
-  while (o.state == 1 && frames < 10) {
+  // The board swings back 5 a frame: a hard landing takes longer to throw.
+  struct Case {
+    uint8_t p2;  // odd: mirrored, the tilt the other way
+    int32_t hotX, speed;
+    int32_t angle;
+    int frames;
+  } cases[] = {{0, 130, 15, 244, 3}, {0, 130, 40, 194, 13}, {1, 210, 15, 12, 3}, {1, 210, 40, 62, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.p2} << " speed " << c.speed);
+    int32_t s = Place(195, 100, 300, 0, c.p2);
+    InitLevelObjects();
+    ObjectRecord& o = ObjectSlots[s];
+    o.touching = -1;
+    HotAt(c.hotX, 305);  // 110 from the pivot end
+    PlayerSpeedY = c.speed;
     Run(s);
-    frames++;
+    EXPECT_EQ(o.state, 1);
+    EXPECT_EQ(o.angle, c.angle);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{118});
+    o.touching = 0;
+    int frames = 0;
+    while (o.state == 1 && frames < 20) {
+      Run(s);
+      frames++;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(PlayerSpeedY, -c.speed);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{65});
+    FreeObject(s);
   }
-  EXPECT_EQ(frames, 3);
-  EXPECT_EQ(PlayerSpeedY, -15);
-  EXPECT_EQ(TakeSounds(), std::vector<int>{65});
 }
 
 TEST_F(PlatformsTest, WallAndLiftPlatformsTurnAtTheirEndsAndCarryTheRider) {
