@@ -627,11 +627,11 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
     int hits;       // hits that take its last point
     int downed;     // health a touch takes once it is down (-1: not tried)
   } rows[] = {
-      {72, 1, 0, 25, 19, 20, 1},    // walker: it hurts while it bursts
-      {80, 1, 0, 25, 59, 60, 1},    // flyer: likewise
-      {243, 3, 3, 25, -1, 0, -1},   // reflector: only its own shots sent back
+      {72, 1, 0, 25, 19, 20, 1},     // walker: it hurts while it bursts
+      {80, 1, 0, 25, 59, 60, 1},     // flyer: likewise
+      {243, 3, 3, 25, -1, 0, -1},    // reflector: only its own shots sent back
       {438, 1, 0, 235, 44, 45, -1},  // turret: armour 1 against a laser of 2 (its bomber beside it)
-      {439, 1, 0, 434, 84, 85, 0},  // bomber: armour 4 against a flame of 5; inert when down
+      {439, 1, 0, 434, 84, 85, 0},   // bomber: armour 4 against a flame of 5; inert when down
   };
   ResetLevelFixture(100, 40);  // room for the flyer's sweep
   Load({25, 235, 434, 24, 29, 85, 86, 244, 354, 12, 87});
@@ -670,6 +670,51 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
 
 // The walker's leap as a player in its span meets it: after it lands it
 // waits 15 frames, then fires three shots 15 frames apart.
+// The walker as a player in its span meets it: it paces 5 a frame either way;
+// each of its two leaps (from the crouch and after its shots) rises 187
+// pixels, slowing by a third of a pixel a frame, and falls faster by a third
+// of a pixel a frame up to 10 a frame: onto the floor after the first, back
+// to the height it walks at after the second.
+TEST_F(BossFigures, WalkerPacesLeapsAndFallsAtItsSpeeds) {
+  Load({85, 86});
+  FloorAt(512);
+  int32_t slot = Place(72, 600, 400, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> rises, falls, paces;
+  int32_t walkY = -1;
+  bool back = false;
+  for (int f = 1; f <= 3000 && !back; f++) {
+    StandPlayerAt(o.x + 110, o.y + 100);  // in its span, below its box
+    uint8_t state = o.state;
+    int32_t x = o.x, y = o.y;
+    Frame();
+    TakeShots(86);
+    Heal();
+    if ((state == 1 || state == 2) && o.x != x) {
+      paces.push_back(std::abs(o.x - x));
+      walkY = o.y;
+    }
+    if ((state == 3 || state == 7) && (o.state == 4 || o.state == 8)) {
+      rises.push_back(0);
+      falls.push_back(0);
+    }
+    if (state == 4 || state == 8) {
+      rises.back() += y - o.y;
+    }
+    if (state == 5 || state == 9) {
+      falls.back() = std::max(falls.back(), o.y - y);
+    }
+    back = state == 9 && o.state == 1;
+  }
+  ASSERT_TRUE(back);
+  EXPECT_EQ(o.y, walkY);
+  ASSERT_FALSE(paces.empty());
+  EXPECT_EQ(*std::min_element(paces.begin(), paces.end()), 5);
+  EXPECT_EQ(*std::max_element(paces.begin(), paces.end()), 5);
+  EXPECT_EQ(rises, (std::vector<int32_t>{187, 187}));
+  EXPECT_EQ(falls, (std::vector<int32_t>{10, 10}));
+}
+
 TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
   Load({85, 86});
   FloorAt(512);
