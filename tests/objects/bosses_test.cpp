@@ -715,6 +715,80 @@ TEST_F(BossFigures, WalkerPacesLeapsAndFallsAtItsSpeeds) {
   EXPECT_EQ(falls, (std::vector<int32_t>{10, 10}));
 }
 
+// The flyer's sweep across the level, 5 up or down a frame towards 66 above
+// the player's top: from above it holds there (or jitters about it when its
+// steps miss it); from below it holds once it comes within 5 of his top (the
+// height it makes for lies beyond that).
+TEST_F(BossFigures, FlyerSweepsAtItsHeightOverThePlayer) {
+  ResetLevelFixture(100, 40);  // room for the sweep
+  Load({24});
+  struct Row {
+    int32_t from;       // its y from the player's top
+    int32_t low, high;  // where it holds (or jitters between, its steps not meeting the height)
+  } rows[] = {{-151, -66, -66}, {-152, -67, -62}, {-6, -66, -66}, {101, 1, 1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.from);
+    StandPlayerAt(700, 600);
+    const int32_t top = PlayerScreenY + CameraY;
+    int32_t slot = Place(80, 560, top + r.from, 0, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    std::vector<int32_t> heights;
+    for (int f = 0; f < 100; f++) {
+      StandPlayerAt(700, 600);  // a hurt knocks him about
+      Frame();
+      Heal();
+      TakeShots(24);
+      if (o.state == 1) {
+        heights.push_back(o.y - top);
+      }
+    }
+    ASSERT_GT(heights.size(), 60u);
+    for (size_t i = heights.size() - 20; i < heights.size(); i++) {
+      ASSERT_TRUE(heights[i] == r.low || heights[i] == r.high) << heights[i] << " on frame " << i;
+      ASSERT_EQ(heights[i] == heights[i - 1], r.low == r.high) << "frame " << i;
+    }
+  }
+}
+
+// Where the flyer holds beside the player: the player within 128..280 of its
+// x. Hovering it comes 5 a frame from either side, to the first step inside;
+// its approach before the aimed volley and its close volley stop likewise
+// at the first step within 280 of him.
+TEST_F(BossFigures, FlyerHoldsWithinReachOfThePlayerFromEitherSide) {
+  ResetLevelFixture(100, 40);
+  Load({24, 87});
+  struct Row {
+    uint8_t state;  // 7 hovering, 9 approaching, 5 the close volley
+    int32_t from;   // its x from the player's
+    int32_t hold;
+  } rows[] = {{7, -331, -276}, {7, -77, -132}, {9, -331, -276}, {5, -331, -276}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << int{r.state} << " from " << r.from);
+    StandPlayerAt(1200, 600);
+    const int32_t px = PlayerScreenX + CameraX;
+    int32_t slot = Place(80, 1000, 500, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    Frame();  // it starts
+    o.state = r.state;
+    o.x = px + r.from;
+    o.tick = 0;
+    o.work4 = 0;
+    std::vector<int32_t> xs;
+    auto going = [&] { return o.state == r.state || (r.state == 7 && o.state == 8); };
+    for (int f = 0; f < 30 && going(); f++) {
+      StandPlayerAt(1200, 600);
+      Frame();
+      Heal();
+      TakeShots(24);
+      xs.push_back(o.x - px);
+    }
+    ASSERT_GE(xs.size(), 12u);
+    EXPECT_EQ(xs[9], r.hold + (r.from < r.hold ? -5 : 5));
+    EXPECT_EQ(xs[10], r.hold);
+    EXPECT_EQ(xs[11], r.hold);
+  }
+}
+
 TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
   Load({85, 86});
   FloorAt(512);
