@@ -527,6 +527,19 @@ TEST_F(BossTest, ReflectorFallsOnlyWithItsLastHitPoint) {
   EXPECT_EQ(BossBarMode, 0);
   EXPECT_EQ(CameraLimits.maxY, maxY + 64);
   EXPECT_EQ(PaletteFxLock, -1);
+  // It hops 10 up and falls, a pixel a frame faster every second frame, until
+  // it is gone below the view.
+  std::vector<int32_t> steps;
+  for (int f = 0; f < 100 && o.type == 243; f++) {
+    int32_t y = o.y;
+    Run(slot);
+    steps.push_back(o.y - y);
+  }
+  ASSERT_EQ(o.type, 0);
+  EXPECT_EQ(steps.size(), 52u);  // 90 up, 270 down to 200
+  EXPECT_EQ(steps[0], -9);
+  EXPECT_EQ(steps[1], -9);
+  EXPECT_EQ(steps[2], -8);
 }
 
 TEST_F(BossTest, ReflectorFreesItsOwnCrateWhenGone) {
@@ -597,6 +610,22 @@ TEST_F(BossTest, BomberWakesItsTurretsAndFollowsThePlayer) {
     Run(near);
   }
   EXPECT_EQ(Shots(354), 1);
+  // With the player on its right it comes a pixel a frame the other way and
+  // holds over his x.
+  CameraX = 404 - PlayerScreenX;
+  Run(bomber);
+  Run(bomber);
+  EXPECT_EQ(ObjectSlots[bomber].x, 401);
+  for (int f = 0; f < 8; f++) {
+    Run(bomber);
+  }
+  EXPECT_EQ(ObjectSlots[bomber].x, 404);
+  // And from his right it holds over his x too.
+  CameraX = 400 - PlayerScreenX;
+  for (int f = 0; f < 8; f++) {
+    Run(bomber);
+  }
+  EXPECT_EQ(ObjectSlots[bomber].x, 400);
 }
 
 // What each boss deals and takes, met as in play: the draw pass finds the
