@@ -1094,4 +1094,24 @@ TEST_F(HazardsTest, GunshipFollowsThePlayerFromEitherSideAndHoldsOverHim) {
   }
 }
 
+// A bouncing bomb dropped with nothing below: it falls faster a pixel every
+// fourth frame (its speed grows by 1 and drops by 1 every second frame) up to
+// 20 a frame, half of its speed of 40, and holds there.
+TEST_F(HazardFigures, BouncingBombFallsAtMostTwentyAFrame) {
+  int32_t slot = Place(386, 400, 0, 0, 128);  // no drift
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> falls;
+  for (int f = 0; f < 100; f++) {
+    int32_t y = o.y;
+    Frame();
+    falls.push_back(o.y - y);
+  }
+  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
+  size_t top = std::find(falls.begin(), falls.end(), 20) - falls.begin();
+  EXPECT_EQ(top, 78u);
+  for (size_t i = top; i < falls.size(); i++) {
+    ASSERT_EQ(falls[i], 20) << "frame " << i;
+  }
+}
+
 }  // namespace

@@ -363,6 +363,29 @@ TEST_F(SidekickFigures, PursuerIsKnockedAwayFromThePlayerOnEitherSide) {
   PlayerAttacking = 0;
 }
 
+// A pursuer leaping at a player above it with nothing below: its fall grows
+// to 20 a frame (half of its speed of 40) and holds there.
+TEST_F(SidekickFigures, PursuerFallsAtMostTwentyAFrame) {
+  Srand(77);
+  int32_t slot = Place(140, 400, 400, 0, 64);
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> falls;
+  for (int f = 0; f < 120; f++) {
+    StandPlayerAt(o.x + 100, 380);  // it in view, his feet above it
+    int32_t y = o.y;
+    Frame();
+    Heal();
+    if (o.y > y) {
+      falls.push_back(o.y - y);
+    }
+  }
+  ASSERT_GT(falls.size(), 60u);
+  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
+  for (size_t i = falls.size() - 20; i < falls.size(); i++) {
+    ASSERT_EQ(falls[i], 20) << "falling frame " << i;
+  }
+}
+
 // The station starts the HUD's countdown at 45 seconds.
 TEST_F(SidekickFigures, StationCountsDownFortyFiveSeconds) {
   int32_t slot = Place(140, 400, 400, 0, 0);
