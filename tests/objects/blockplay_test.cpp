@@ -224,6 +224,23 @@ TEST_F(BlockPlayTest, LooseCrateAndSinkingBlockFallSpeeds) {
     fastest = std::max(fastest, ObjectSlots[block].y - y);
   }
   EXPECT_EQ(fastest, 20);
+
+  // The push crate and a push block dropped with nothing below: faster by a
+  // pixel every second frame up to 20 a frame, and held there.
+  for (uint16_t type : {128, 231}) {
+    SCOPED_TRACE(type);
+    int32_t s = Place(type, 900, -600, 0, 0);  // far above the ground at 640
+    std::vector<int32_t> falls;
+    for (int f = 0; f < 60; f++) {
+      int32_t y = ObjectSlots[s].y;
+      Run(s);
+      falls.push_back(ObjectSlots[s].y - y);
+    }
+    EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
+    for (size_t i = 45; i < falls.size(); i++) {
+      ASSERT_EQ(falls[i], 20) << "frame " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -527,6 +527,19 @@ TEST_F(BossTest, ReflectorFallsOnlyWithItsLastHitPoint) {
   EXPECT_EQ(BossBarMode, 0);
   EXPECT_EQ(CameraLimits.maxY, maxY + 64);
   EXPECT_EQ(PaletteFxLock, -1);
+  // It hops 10 up and falls, a pixel a frame faster every second frame, until
+  // it is gone below the view.
+  std::vector<int32_t> steps;
+  for (int f = 0; f < 100 && o.type == 243; f++) {
+    int32_t y = o.y;
+    Run(slot);
+    steps.push_back(o.y - y);
+  }
+  ASSERT_EQ(o.type, 0);
+  EXPECT_EQ(steps.size(), 52u);  // 90 up, 270 down to 200
+  EXPECT_EQ(steps[0], -9);
+  EXPECT_EQ(steps[1], -9);
+  EXPECT_EQ(steps[2], -8);
 }
 
 TEST_F(BossTest, ReflectorFreesItsOwnCrateWhenGone) {
@@ -597,6 +610,22 @@ TEST_F(BossTest, BomberWakesItsTurretsAndFollowsThePlayer) {
     Run(near);
   }
   EXPECT_EQ(Shots(354), 1);
+  // With the player on its right it comes a pixel a frame the other way and
+  // holds over his x.
+  CameraX = 404 - PlayerScreenX;
+  Run(bomber);
+  Run(bomber);
+  EXPECT_EQ(ObjectSlots[bomber].x, 401);
+  for (int f = 0; f < 8; f++) {
+    Run(bomber);
+  }
+  EXPECT_EQ(ObjectSlots[bomber].x, 404);
+  // And from his right it holds over his x too.
+  CameraX = 400 - PlayerScreenX;
+  for (int f = 0; f < 8; f++) {
+    Run(bomber);
+  }
+  EXPECT_EQ(ObjectSlots[bomber].x, 400);
 }
 
 // What each boss deals and takes, met as in play: the draw pass finds the
@@ -627,11 +656,11 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
     int hits;       // hits that take its last point
     int downed;     // health a touch takes once it is down (-1: not tried)
   } rows[] = {
-      {72, 1, 0, 25, 19, 20, 1},    // walker: it hurts while it bursts
-      {80, 1, 0, 25, 59, 60, 1},    // flyer: likewise
-      {243, 3, 3, 25, -1, 0, -1},   // reflector: only its own shots sent back
+      {72, 1, 0, 25, 19, 20, 1},     // walker: it hurts while it bursts
+      {80, 1, 0, 25, 59, 60, 1},     // flyer: likewise
+      {243, 3, 3, 25, -1, 0, -1},    // reflector: only its own shots sent back
       {438, 1, 0, 235, 44, 45, -1},  // turret: armour 1 against a laser of 2 (its bomber beside it)
-      {439, 1, 0, 434, 84, 85, 0},  // bomber: armour 4 against a flame of 5; inert when down
+      {439, 1, 0, 434, 84, 85, 0},   // bomber: armour 4 against a flame of 5; inert when down
   };
   ResetLevelFixture(100, 40);  // room for the flyer's sweep
   Load({25, 235, 434, 24, 29, 85, 86, 244, 354, 12, 87});
@@ -670,6 +699,125 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
 
 // The walker's leap as a player in its span meets it: after it lands it
 // waits 15 frames, then fires three shots 15 frames apart.
+// The walker as a player in its span meets it: it paces 5 a frame either way;
+// each of its two leaps (from the crouch and after its shots) rises 187
+// pixels, slowing by a third of a pixel a frame, and falls faster by a third
+// of a pixel a frame up to 10 a frame: onto the floor after the first, back
+// to the height it walks at after the second.
+TEST_F(BossFigures, WalkerPacesLeapsAndFallsAtItsSpeeds) {
+  Load({85, 86});
+  FloorAt(512);
+  int32_t slot = Place(72, 600, 400, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> rises, falls, paces;
+  int32_t walkY = -1;
+  bool back = false;
+  for (int f = 1; f <= 3000 && !back; f++) {
+    StandPlayerAt(o.x + 110, o.y + 100);  // in its span, below its box
+    uint8_t state = o.state;
+    int32_t x = o.x, y = o.y;
+    Frame();
+    TakeShots(86);
+    Heal();
+    if ((state == 1 || state == 2) && o.x != x) {
+      paces.push_back(std::abs(o.x - x));
+      walkY = o.y;
+    }
+    if ((state == 3 || state == 7) && (o.state == 4 || o.state == 8)) {
+      rises.push_back(0);
+      falls.push_back(0);
+    }
+    if (state == 4 || state == 8) {
+      rises.back() += y - o.y;
+    }
+    if (state == 5 || state == 9) {
+      falls.back() = std::max(falls.back(), o.y - y);
+    }
+    back = state == 9 && o.state == 1;
+  }
+  ASSERT_TRUE(back);
+  EXPECT_EQ(o.y, walkY);
+  ASSERT_FALSE(paces.empty());
+  EXPECT_EQ(*std::min_element(paces.begin(), paces.end()), 5);
+  EXPECT_EQ(*std::max_element(paces.begin(), paces.end()), 5);
+  EXPECT_EQ(rises, (std::vector<int32_t>{187, 187}));
+  EXPECT_EQ(falls, (std::vector<int32_t>{10, 10}));
+}
+
+// The flyer's sweep across the level, 5 up or down a frame towards 66 above
+// the player's top: from above it holds there (or jitters about it when its
+// steps miss it); from below it holds once it comes within 5 of his top (the
+// height it makes for lies beyond that).
+TEST_F(BossFigures, FlyerSweepsAtItsHeightOverThePlayer) {
+  ResetLevelFixture(100, 40);  // room for the sweep
+  Load({24});
+  struct Row {
+    int32_t from;       // its y from the player's top
+    int32_t low, high;  // where it holds (or jitters between, its steps not meeting the height)
+  } rows[] = {{-151, -66, -66}, {-152, -67, -62}, {-6, -66, -66}, {101, 1, 1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.from);
+    StandPlayerAt(700, 600);
+    const int32_t top = PlayerScreenY + CameraY;
+    int32_t slot = Place(80, 560, top + r.from, 0, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    std::vector<int32_t> heights;
+    for (int f = 0; f < 100; f++) {
+      StandPlayerAt(700, 600);  // a hurt knocks him about
+      Frame();
+      Heal();
+      TakeShots(24);
+      if (o.state == 1) {
+        heights.push_back(o.y - top);
+      }
+    }
+    ASSERT_GT(heights.size(), 60u);
+    for (size_t i = heights.size() - 20; i < heights.size(); i++) {
+      ASSERT_TRUE(heights[i] == r.low || heights[i] == r.high) << heights[i] << " on frame " << i;
+      ASSERT_EQ(heights[i] == heights[i - 1], r.low == r.high) << "frame " << i;
+    }
+  }
+}
+
+// Where the flyer holds beside the player: the player within 128..280 of its
+// x. Hovering it comes 5 a frame from either side, to the first step inside;
+// its approach before the aimed volley and its close volley stop likewise
+// at the first step within 280 of him.
+TEST_F(BossFigures, FlyerHoldsWithinReachOfThePlayerFromEitherSide) {
+  ResetLevelFixture(100, 40);
+  Load({24, 87});
+  struct Row {
+    uint8_t state;  // 7 hovering, 9 approaching, 5 the close volley
+    int32_t from;   // its x from the player's
+    int32_t hold;
+  } rows[] = {{7, -331, -276}, {7, -77, -132}, {9, -331, -276}, {5, -331, -276}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << int{r.state} << " from " << r.from);
+    StandPlayerAt(1200, 600);
+    const int32_t px = PlayerScreenX + CameraX;
+    int32_t slot = Place(80, 1000, 500, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    Frame();  // it starts
+    o.state = r.state;
+    o.x = px + r.from;
+    o.tick = 0;
+    o.work4 = 0;
+    std::vector<int32_t> xs;
+    auto going = [&] { return o.state == r.state || (r.state == 7 && o.state == 8); };
+    for (int f = 0; f < 30 && going(); f++) {
+      StandPlayerAt(1200, 600);
+      Frame();
+      Heal();
+      TakeShots(24);
+      xs.push_back(o.x - px);
+    }
+    ASSERT_GE(xs.size(), 12u);
+    EXPECT_EQ(xs[9], r.hold + (r.from < r.hold ? -5 : 5));
+    EXPECT_EQ(xs[10], r.hold);
+    EXPECT_EQ(xs[11], r.hold);
+  }
+}
+
 TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
   Load({85, 86});
   FloorAt(512);

@@ -463,6 +463,7 @@ TEST_F(EnemiesTest, RunnerChasesOrFleesByThePlayersMotion) {
       {"walking towards it", 0, -10, 0, -7},
       {"jumping", 0, 0, -8, -7},
       {"jumping away", 0, 10, -8, -7},
+      {"jumping, to its left", 200, 0, -8, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1151,6 +1152,11 @@ TEST_F(EnemyFigures, JumpsAndTheDashersStun) {
   int stunned = FramesUntil(100, [&] { return o.state != 3; });
   EXPECT_EQ(stunned, 7);
   EXPECT_EQ(o.x, x);
+  // Its bounce back starts at 7 up, slowed by 1 before its first frame.
+  int32_t y = o.y;
+  Frame();
+  EXPECT_EQ(o.state, 4);
+  EXPECT_EQ(y - o.y, 6);
 }
 
 // The runner running at a player who stands still (out of its reach) stops
@@ -1173,6 +1179,123 @@ TEST_F(EnemyFigures, RunnerStopsOneFrameInAHundredAndShootsTenLater) {
     std::vector<int> fired = ShotFrames(112, stop + 20, [] {});
     EXPECT_EQ(fired, std::vector<int>{stop + 10});
     EXPECT_EQ(ObjectSlots[slot].state, 1);
+  }
+}
+
+// Each walking enemy on a long floor, facing each way: over twenty frames of
+// its walk (after a first frame that wakes it) it keeps its own pace, the
+// same or not in both directions. The player stands where he changes
+// nothing: far below the trooper, so that it only patrols.
+TEST_F(EnemyFigures, WalksItsPaceEachWay) {
+  constexpr int32_t kFloor = 640;
+  struct Row {
+    uint16_t type;
+    uint8_t param2;
+    int32_t facing;  // work0: 0 left, 1 right
+    int32_t feet;
+    int32_t hotDx, hotDy;  // the player's hot spot from its x and y
+    int32_t pace;          // pixels a frame, signed
+  } rows[] = {
+      {22, 0, 0, 50, 35, 200, -1},   {22, 0, 1, 50, 35, 200, 1},    // walker
+      {23, 0, 0, 83, 72, 200, -5},   {23, 0, 1, 83, 72, 200, 5},    // jumper
+      {98, 0, 0, 109, 57, 200, -3},  {98, 0, 1, 109, 57, 200, 3},   // walking gunner
+      {111, 1, 0, 160, 61, 400, -3}, {111, 3, 1, 160, 61, 400, 3},  // trooper on patrol
+  };
+  FloorAt(kFloor);
+  WallAt(32);
+  WallAt(1216);
+  Load({112});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.type << (r.facing ? " right" : " left"));
+    int32_t slot = Place(r.type, 560, kFloor - r.feet, 0, r.param2);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.work0 = r.facing;
+    auto frame = [&] {
+      StandPlayerAt(o.x + r.hotDx, o.y + r.hotDy);
+      Frame();
+      Heal();
+    };
+    frame();
+    int32_t x = o.x;
+    for (int f = 0; f < 20; f++) {
+      frame();
+    }
+    EXPECT_EQ(o.work0, r.facing);
+    EXPECT_EQ(o.x - x, 20 * r.pace);
+  }
+}
+
+// The dasher's three legs, each way: the somersault of its leap 4 pixels a
+// frame, the bounce back from a wall 5 and the dash 8, for ten frames of each.
+TEST_F(EnemyFigures, DasherLeapsBouncesAndDashesEachWay) {
+  constexpr int32_t kFloor = 640;
+  struct Row {
+    uint8_t state;  // 2 leap, 4 bounce, 5 dash
+    int32_t rise;   // its vertical speed as the leg starts
+    int32_t facing;
+    int32_t pace;
+  } rows[] = {
+      {2, -10, 0, -4}, {2, -10, 1, 4}, {4, -7, 0, -5}, {4, -7, 1, 5}, {5, 0, 0, -8}, {5, 0, 1, 8},
+  };
+  FloorAt(kFloor);
+  WallAt(32);
+  WallAt(1216);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << int{r.state} << (r.facing ? " right" : " left"));
+    int32_t slot = Place(419, 560, kFloor - 78, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = r.state;
+    o.work0 = r.facing;
+    o.work1 = r.rise;
+    StandPlayerAt(200, kFloor + 300);
+    for (int f = 0; f < 10; f++) {
+      Frame();
+    }
+    EXPECT_EQ(o.state, r.state);
+    EXPECT_EQ(o.x - 560, 10 * r.pace);
+  }
+}
+
+// Each enemy that falls, dropped in open sky: the pixels it falls each frame
+// grow to its top speed and then hold there, frame after frame, never one
+// more. The hopper falls after its jump and the dasher after its leap; the
+// gunner's speed grows by its walk and its fall together; the trooper's fall
+// has no top speed and is still growing when the watch ends.
+TEST_F(EnemyFigures, FallsGrowToTheirTopSpeedAndHoldIt) {
+  struct Row {
+    uint16_t type;
+    int32_t x;
+    int frames;     // frames watched
+    int32_t top;    // pixels a frame at the end
+    int reachedAt;  // the falling frame (from 0) that first reaches it
+  } rows[] = {
+      {23, 100, 50, 20, 19},   // jumper: 1 more every frame
+      {348, 100, 50, 20, 19},  // brute: the same
+      {98, 100, 50, 20, 12},   // walking gunner: 3 more every 2 frames
+      {187, 100, 60, 20, 38},  // runner: half of a speed growing to 40
+      {270, 128, 40, 5, 4},    // hopper
+      {419, 200, 80, 20, 38},  // dasher: 1 more every second frame
+      {111, 100, 60, 30, 58},  // trooper: the same, without a top
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.type);
+    int32_t slot = Place(r.type, r.x, 0, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    std::vector<int32_t> falls;  // from the first frame it moves down
+    for (int f = 0; f < r.frames; f++) {
+      int32_t y = o.y;
+      Frame();
+      Heal();
+      if (o.y > y || !falls.empty()) {
+        falls.push_back(o.y - y);
+      }
+    }
+    ASSERT_GT(static_cast<int>(falls.size()), r.reachedAt + 1);
+    EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), r.top);
+    EXPECT_EQ(std::find(falls.begin(), falls.end(), r.top) - falls.begin(), r.reachedAt);
+    for (size_t i = r.reachedAt; i < falls.size(); i++) {
+      ASSERT_EQ(falls[i], r.top) << "falling frame " << i;
+    }
   }
 }
 

@@ -168,6 +168,61 @@ TEST_F(FlyersTest, FlyerArcContinuesAndClimbsAfterPlayersDeath) {
   }
   EXPECT_EQ(o.state, 0);  // no new arc while the player is down
   EXPECT_LE(o.y, -80);
+  // Between arcs it climbs 5 a frame and stops at the first step at least 80
+  // above the view: from 1, at -84.
+  slot = Make(184, 2000, 1, 0, 0);
+  ObjectRecord& between = ObjectSlots[slot];
+  std::vector<int32_t> ys;
+  for (int f = 0; f < 20; f++) {
+    Run(slot);
+    ys.push_back(between.y);
+  }
+  EXPECT_EQ(ys.front(), -4);
+  EXPECT_EQ(ys[16], -84);
+  EXPECT_EQ(ys.back(), -84);
+}
+
+// The gunship steers its middle (x + 52) and its y + 76 at the player's hot
+// spot: from rest a pixel short of it on both axes it sets off towards it (a
+// first step too small to show), level with it it sets off back.
+TEST_F(FlyersTest, GunshipSteersItsMiddleAndItsY76AtTheHotSpot) {
+  struct Case {
+    int32_t dx, dy;  // its middle and y + 76 from the hot spot (160, 141)
+    int32_t moveX, moveY;
+    bool right;
+  } cases[] = {{-1, -1, 0, 0, true}, {0, 0, -1, -1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dx);
+    int32_t x = 160 - 52 + c.dx, y = 141 - 76 + c.dy;
+    int32_t slot = Make(330, x, y, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = 1;
+    Run(slot);
+    EXPECT_EQ(o.x - x, c.moveX);
+    EXPECT_EQ(o.y - y, c.moveY);
+    EXPECT_EQ(o.work0 != 0, c.right);
+    FreeObject(slot);
+  }
+}
+
+// Left of world x -87 the flyer is gone at its next run (which it still
+// completes): one that reached -87 flies on, one at -88 goes.
+TEST_F(FlyersTest, FlyerGoesOnlyPast87LeftOfTheMap) {
+  struct Case {
+    int32_t x;  // before two runs 7 to the left
+    bool gone;
+  } cases[] = {{-80, false}, {-81, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    int32_t slot = Make(184, c.x, 100, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = 1;
+    o.work2 = 5;
+    Run(slot);
+    Run(slot);
+    EXPECT_EQ(o.type == 0, c.gone);
+    FreeObject(slot);
+  }
 }
 
 TEST_F(FlyersTest, SwooperCannotBeHurtWhileWaiting) {
@@ -366,7 +421,9 @@ TEST_F(FlyerFigures, ShotTimings) {
       {94, 24, {50, 100, 150, 200, 250}},                      // standing shooter
       {250, 246, {120, 240}},                                  // chaser
       {330, 244, {16, 46, 76, 106, 136, 166, 196, 226, 256}},  // gunship: wakes on frame 1
-      {334, 335, {14, 28, 42, 56, 70, 84, 98, 112, 126, 140, 154, 168, 182, 196, 210, 224, 238, 252}},  // sniper
+      {334,
+       335,
+       {14, 28, 42, 56, 70, 84, 98, 112, 126, 140, 154, 168, 182, 196, 210, 224, 238, 252}},  // sniper
   };
   Load({24, 244, 246, 335});
   for (const Row& r : rows) {
@@ -376,6 +433,189 @@ TEST_F(FlyerFigures, ShotTimings) {
     StandPlayerAt(400, 500);
     EXPECT_EQ(ShotFrames(r.shot, 260, [] {}), r.frames);
   }
+}
+
+// The flyer's arcs, with the player standing still: each arc dives 120
+// pixels and climbs back to the height it started from, 7 pixels a frame
+// sideways towards the side the player was on as it started, so that it
+// swings to and fro over him with the same turning points.
+TEST_F(FlyerFigures, FlyerSwingsToAndFroOverThePlayerInArcsOf120) {
+  int32_t slot = Place(184, 445, 300, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  StandPlayerAt(600, 440);  // the view is x 440..759, y 299..498
+  std::vector<int32_t> turns;
+  int32_t lowest = o.y, highest = o.y;
+  int32_t dx = 0;
+  for (int f = 0; f < 130; f++) {
+    int32_t x = o.x;
+    int32_t y = o.y;
+    Frame();
+    Heal();
+    lowest = std::max(lowest, o.y);
+    highest = std::min(highest, o.y);
+    if (o.x != x) {
+      ASSERT_EQ(std::abs(o.x - x), 7) << "frame " << f;
+      if (dx != 0 && (o.x - x > 0) != (dx > 0)) {
+        turns.push_back(x);
+        EXPECT_EQ(y, 300) << "a turn at the height it started from";
+      }
+      dx = o.x - x;
+    }
+  }
+  EXPECT_EQ(turns, (std::vector<int32_t>{669, 445, 669, 445}));
+  EXPECT_EQ(highest, 300);
+  EXPECT_EQ(lowest, 420);
+}
+
+// The chaser flies at 2 pixels a frame on each axis until it holds beside
+// the player: from his left it stops at his x, from his right at most 72
+// beyond it (a pixel short when its steps do not meet the spot), 30 below
+// his top; there it stays.
+TEST_F(FlyerFigures, ChaserHoldsBesideThePlayerFromEitherSide) {
+  struct Row {
+    int32_t dx, dy;  // where it starts from the player's left x and top + 30
+    int32_t holdX;   // where it holds, from his left x
+  } rows[] = {{-100, -62, 0}, {-101, 62, 1}, {172, -62, 72}, {173, 62, 71}};
+  Load({246});
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.dx);
+    StandPlayerAt(600, 500);
+    int32_t left = PlayerScreenX + CameraX;
+    int32_t height = PlayerScreenY + CameraY + 30;
+    int32_t slot = Place(250, left + r.dx, height + r.dy, 0, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    for (int f = 0; f < 120; f++) {
+      int32_t x = o.x, y = o.y;
+      Frame();
+      Heal();
+      TakeShots(246);
+      if (f < 30) {
+        ASSERT_EQ(std::abs(o.x - x), 2) << "frame " << f;
+        ASSERT_EQ(std::abs(o.y - y), 2) << "frame " << f;
+      }
+    }
+    for (int f = 0; f < 20; f++) {
+      Frame();
+      TakeShots(246);
+      ASSERT_EQ(o.x - left, r.holdX) << "frame " << f;
+      ASSERT_EQ(o.y, height) << "frame " << f;
+    }
+  }
+}
+
+// Once woken the swooper patrols the top of the view 3 pixels a frame, turning
+// at the first step that reaches the view's left edge or its right edge (320
+// on); where the view moves down it comes down 3 a frame to its top.
+TEST_F(FlyerFigures, SwooperPatrolsTheViewTurningAtItsEdges) {
+  StandPlayerAt(600, 500);
+  const int32_t left = CameraX;
+  // Woken over the player, 121 into the view: its steps reach 2 past the left
+  // edge and 322 on.
+  int32_t slot = Place(314, left + 121, CameraY, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> turns;
+  int32_t dx = 0;
+  for (int f = 0; f < 500 && turns.size() < 4; f++) {
+    int32_t x = o.x;
+    Frame();
+    Heal();
+    if (o.x == x) {
+      continue;
+    }
+    ASSERT_EQ(std::abs(o.x - x), 3) << "frame " << f;
+    if (dx != 0 && (o.x - x > 0) != (dx > 0)) {
+      turns.push_back(x - left);
+    }
+    dx = o.x - x;
+  }
+  EXPECT_EQ(turns, (std::vector<int32_t>{-2, 322, -2, 322}));
+  // Far from the player now, back at the top of the view after its last dive:
+  // the view moves 30 down under it.
+  FramesUntil(20, [&] { return o.y == CameraY; });
+  ASSERT_EQ(o.y, CameraY);
+  StandPlayerAt(600, 530);
+  std::vector<int32_t> gaps;
+  for (int f = 0; f < 12; f++) {
+    Frame();
+    gaps.push_back(o.y - CameraY);
+  }
+  EXPECT_EQ(gaps, (std::vector<int32_t>{-27, -24, -21, -18, -15, -12, -9, -6, -3, 0, 0, 0}));
+}
+
+// A standing shooter shot down: its body hops up 5 and falls, faster by a
+// pixel every second frame up to 20 a frame, and holds that speed down to
+// the ground, where it bursts.
+TEST_F(FlyerFigures, ShooterBodyFallsAtMostTwentyAFrameToTheGround) {
+  constexpr int32_t kFloor = 1184;
+  FloorAt(kFloor);
+  Load({25, 29});
+  int32_t slot = Place(94, 500, 100, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  StandPlayerAt(560, 200);
+  Shoot(slot, 25);
+  FramesUntil(3, [&] { return o.state != 0; });
+  ASSERT_EQ(o.state, 1);
+  StandPlayerAt(600, 1000);
+  std::vector<int32_t> falls;
+  for (int f = 0; f < 200 && o.type == 94; f++) {
+    int32_t y = o.y;
+    Frame();
+    if (o.type == 94) {
+      falls.push_back(o.y - y);
+    }
+  }
+  ASSERT_GT(falls.size(), 80u);
+  EXPECT_EQ(falls[0], -5);
+  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
+  size_t top = std::find(falls.begin(), falls.end(), 20) - falls.begin();
+  EXPECT_EQ(top, 50u);
+  for (size_t i = top; i < falls.size(); i++) {
+    ASSERT_EQ(falls[i], 20) << "falling frame " << i;
+  }
+  EXPECT_EQ(o.type, 0);
+}
+
+// The gunship steers at the player standing still with inertia: its speeds
+// grow a step a frame, to at most 7 pixels a frame down and 3 either way
+// across, so that it swings past him and back, its middle about his hot spot
+// and its y + 76 about his feet: the first turning points of its swing.
+TEST_F(FlyerFigures, GunshipSwingsAboutThePlayerWithItsInertia) {
+  Load({244});
+  StandPlayerAt(600, 500);
+  int32_t slot = Place(330, 600 - 52 - 150, 500 - 76 - 150, 0, 0);
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> turnsX, turnsY;
+  int32_t dx = 0, dy = 0;
+  int32_t down = 0, up = 0, across = 0;
+  for (int f = 0; f < 300; f++) {
+    int32_t x = o.x, y = o.y;
+    StandPlayerAt(600, 500);
+    Frame();
+    Heal();
+    TakeShots(244);
+    down = std::max(down, o.y - y);
+    up = std::max(up, y - o.y);
+    across = std::max(across, std::abs(o.x - x));
+    if (o.x != x) {
+      if (dx != 0 && (o.x > x) != (dx > 0)) {
+        turnsX.push_back(x + 52 - 600);
+      }
+      dx = o.x - x;
+    }
+    if (o.y != y) {
+      if (dy != 0 && (o.y > y) != (dy > 0)) {
+        turnsY.push_back(y + 76 - 500);
+      }
+      dy = o.y - y;
+    }
+  }
+  EXPECT_EQ(down, 7);
+  EXPECT_EQ(up, 7);
+  EXPECT_EQ(across, 3);
+  turnsX.resize(3);
+  turnsY.resize(3);
+  EXPECT_EQ(turnsX, (std::vector<int32_t>{21, -18, 15}));
+  EXPECT_EQ(turnsY, (std::vector<int32_t>{53, -52, 53}));
 }
 
 }  // namespace

@@ -927,9 +927,9 @@ TEST_F(HazardFigures, TouchesThatHoldPushOrCarry) {
     const char* name;
     uint16_t type;
     uint8_t param2;
-    int32_t dx, dy;  // the hot spot from the hazard's x, y
-    bool stands;     // the player ends with his feet on its top
-    int32_t speedY;  // the player's vertical speed after the touch
+    int32_t dx, dy;   // the hot spot from the hazard's x, y
+    bool stands;      // the player ends with his feet on its top
+    int32_t speedY;   // the player's vertical speed after the touch
     int32_t carried;  // camera pixels a frame
   } rows[] = {
       {"piston top", 229, 0, 48, 8, true, 0, 0},
@@ -1036,6 +1036,81 @@ TEST_F(HazardFigures, ClawHomesFiftyFramesAndBitesForThree) {
     EXPECT_EQ(ObjectSlots[pedestal].state, 1);
     EXPECT_EQ(Lost(), r.lost);
     EXPECT_EQ(BlinkCounter != 0, r.lost != 0);
+  }
+}
+
+// The crane runs along its rail 2 pixels a frame while it is not beaming
+// (50 frames each): at once left of its start it turns right, and right at
+// the first step past its marker's x - 96 (461 here: it turns at 462) it
+// turns left, the same turning points each way round.
+TEST_F(HazardFigures, CraneRunsItsRailBothWaysBetweenItsTurns) {
+  Load({2});
+  int32_t marker = Make(242, 557, 300, 4, 0);
+  int32_t slot = Make(400, 400, 300, 4, 0);
+  SetUpAll();
+  Load({400});
+  ASSERT_EQ(ObjectSlots[slot].work5, marker);
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> turns;
+  int32_t dx = 0;
+  for (int f = 0; f < 400; f++) {
+    StandPlayerAt(560, 400);  // right of its beam, with it in view
+    int32_t x = o.x;
+    Frame();
+    Heal();
+    if (o.x == x) {
+      continue;
+    }
+    ASSERT_EQ(std::abs(o.x - x), 2) << "frame " << f;
+    if (dx == 0 || (o.x > x) != (dx > 0)) {
+      turns.push_back(x);
+    }
+    dx = o.x - x;
+  }
+  EXPECT_EQ(turns, (std::vector<int32_t>{400, 398, 462, 398, 462, 398, 462, 398}));
+}
+
+// The gunship over the player follows his x a pixel a frame from either
+// side and holds there.
+TEST_F(HazardsTest, GunshipFollowsThePlayerFromEitherSideAndHoldsOverHim) {
+  struct Case {
+    int32_t x;
+    int32_t after2;
+  } cases[] = {{496, 498}, {504, 502}};  // the player's world x is 500
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    int32_t ship = Make(74, c.x, -40, 0, 0);
+    ObjectRecord& o = ObjectSlots[ship];
+    o.state = 2;
+    CameraX = 380;
+    Run(ship);
+    Run(ship);
+    EXPECT_EQ(o.x, c.after2);
+    for (int f = 0; f < 6; f++) {
+      Run(ship);
+    }
+    EXPECT_EQ(o.x, 500);
+    FreeObject(ship);
+  }
+}
+
+// A bouncing bomb dropped with nothing below: it falls faster a pixel every
+// fourth frame (its speed grows by 1 and drops by 1 every second frame) up to
+// 20 a frame, half of its speed of 40, and holds there.
+TEST_F(HazardFigures, BouncingBombFallsAtMostTwentyAFrame) {
+  int32_t slot = Place(386, 400, 0, 0, 128);  // no drift
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> falls;
+  for (int f = 0; f < 100; f++) {
+    int32_t y = o.y;
+    Frame();
+    falls.push_back(o.y - y);
+  }
+  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
+  size_t top = std::find(falls.begin(), falls.end(), 20) - falls.begin();
+  EXPECT_EQ(top, 78u);
+  for (size_t i = top; i < falls.size(); i++) {
+    ASSERT_EQ(falls[i], 20) << "frame " << i;
   }
 }
 

@@ -471,6 +471,59 @@ TEST_F(MovementAidsTest, BumpersKickThePlayerAwayBySide) {
   }
 }
 
+// Pushed either way at a player's speed of 10, the ball rolls 3 a frame and
+// turns at a wall on the first step from which the tile ahead of it (its x
+// rolling left, its x + 96 rolling right) is solid: it may end that step
+// inside the wall's first pixels.
+TEST_F(MovementAidsTest, HeavyBallRollsBackOffAWallEitherWay) {
+  for (int c = 0; c < 40; c++) {
+    SetTileAtCell(12, c, 1);  // floor at y 384
+  }
+  for (int r = 0; r < 12; r++) {
+    SetTileAtCell(r, 5, 1);   // wall x 160..191
+    SetTileAtCell(r, 20, 1);  // wall x 640..671
+  }
+  struct Case {
+    int32_t x, speed;  // where it is pushed, and the player's speed
+    int32_t step, turn;
+  } cases[] = {{195, -10, -3, 189}, {540, 10, 3, 546}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    int32_t b = Place(264, c.x, 288, 0, 0);
+    ObjectRecord& o = ObjectSlots[b];
+    o.onScreen = -1;
+    CameraX = c.x + (c.speed < 0 ? 50 : -50) - PlayerScreenX;
+    CameraY = 288 + 60 - PlayerHotY;
+    PlayerHotX = 160;
+    PlayerSpeedX = c.speed;
+    Run(b);
+    EXPECT_EQ(o.x - c.x, c.step);
+    o.onScreen = 0;
+    int32_t turn = o.x;
+    for (int i = 0; i < 10; i++) {
+      Run(b);
+      turn = c.speed < 0 ? std::min(turn, o.x) : std::max(turn, o.x);
+    }
+    EXPECT_EQ(turn, c.turn);
+    EXPECT_EQ(o.work1, -c.step);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{11});
+    FreeObject(b);
+  }
+  // Rolling left it slows a pixel a frame every 15 frames, as rolling right.
+  int32_t b = Place(264, 400, 288, 0, 0);
+  ObjectRecord& o = ObjectSlots[b];
+  o.onScreen = -1;
+  CameraX = 450 - PlayerScreenX;
+  PlayerSpeedX = -10;
+  Run(b);
+  o.onScreen = 0;
+  for (int i = 0; i < 100; i++) {
+    Run(b);
+  }
+  EXPECT_EQ(o.x, 400 - 15 * (3 + 2 + 1));
+  PlayerSpeedX = 0;
+}
+
 TEST_F(MovementAidsTest, HeavyBallRollsOffAPushAndBouncesThePlayerFromAbove) {
   for (int c = 0; c < 40; c++) {
     SetTileAtCell(12, c, 1);  // floor at y 384

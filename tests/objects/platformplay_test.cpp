@@ -250,6 +250,31 @@ TEST_F(PlatformPlayTest, CraneClawGoesRoundItsPathAtFiveAFrame) {
   EXPECT_EQ(steps, (std::vector<std::pair<int32_t, int32_t>>{{5, 0}, {0, 5}, {0, -5}, {-5, 0}, {5, 0}}));
 }
 
+// Where the claw turns, twice round its path: its right end (x + 2 tiles - 29)
+// and its bottom (y + 3 tiles + 9) lie a whole number of steps away and it
+// turns exactly there; its top (y + 9) and its left end (x - 29) it passes by
+// the rest of a step.
+TEST_F(PlatformPlayTest, CraneClawTurnsAtTheEndsOfItsPath) {
+  int32_t c = Place(35, 200, 300, 2, 3);
+  InitLevelObjects();
+  const ObjectRecord& o = ObjectSlots[c];
+  std::vector<std::pair<int32_t, int32_t>> turns;
+  std::pair<int32_t, int32_t> last{0, 0};
+  for (int f = 0; f < 140; f++) {
+    int32_t x = o.x, y = o.y;
+    Run(c);
+    std::pair<int32_t, int32_t> step{o.x - x, o.y - y};
+    if (last != std::pair<int32_t, int32_t>{0, 0} && step != last) {
+      turns.emplace_back(x, y);
+    }
+    last = step;
+  }
+  EXPECT_EQ(
+      turns,
+      (std::vector<std::pair<int32_t, int32_t>>{
+          {235, 300}, {235, 405}, {235, 305}, {170, 305}, {235, 305}, {235, 405}, {235, 305}, {170, 305}}));
+}
+
 // Started by its group, the shuttle runs its route at 4 pixels a frame with
 // the player standing on it: left to its marker (carrying him), down to the
 // marker's height, 10 frames' wait, up, right home (carrying him), 10

@@ -131,19 +131,29 @@ TEST_F(ElevatorTest, UpKeyDrivesItWhileTheProbeIsInTheShaft) {
 }
 
 TEST_F(ElevatorTest, CalledElevatorStopsAtTheFirstStepReachingItsGoal) {
-  int32_t e = Place(412, 100, 320, 0, 0);
-  ObjectRecord& o = ObjectSlots[e];
-  o.state = 32;
-  o.work4 = 310;
-  o.work5 = 0;
-  Run(e);
-  EXPECT_EQ(o.state, 33);
-  Run(e);
-  Run(e);
-  EXPECT_EQ(o.state, 33);
-  Run(e);
-  EXPECT_EQ(o.y, 308);
-  EXPECT_EQ(o.state, 0);
+  struct Case {
+    int32_t goal, below;  // where it is called to, and whether below it
+    int32_t stop;
+    int steps;
+  } cases[] = {{310, 0, 308, 3}, {312, 0, 312, 2}, {330, 1, 332, 3}, {328, 1, 328, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.goal);
+    int32_t e = Place(412, 100, 320, 0, 0);
+    ObjectRecord& o = ObjectSlots[e];
+    o.state = 32;
+    o.work4 = c.goal;
+    o.work5 = c.below;
+    Run(e);
+    EXPECT_EQ(o.state, 33);
+    for (int step = 1; step < c.steps; step++) {
+      Run(e);
+      EXPECT_EQ(o.state, 33);
+    }
+    Run(e);
+    EXPECT_EQ(o.y, c.stop);
+    EXPECT_EQ(o.state, 0);
+    FreeObject(e);
+  }
 }
 
 // Driven by the keys or called, the fast elevator's start, run and stop
@@ -406,24 +416,36 @@ TEST_F(PlatformsTest, ShuttleCarriesABlockAndWaitsWithoutItsMarker) {
 }
 
 TEST_F(PlatformsTest, SeesawThrowsThePlayerAsFastAsItLanded) {
-  int32_t s = Place(195, 100, 300, 0, 0);
-  ObjectRecord& o = ObjectSlots[s];
-  o.touching = -1;
-  HotAt(130, 305);  // 110 from the pivot end
-  PlayerSpeedY = 15;
-  Run(s);
-  EXPECT_EQ(o.state, 1);
-  EXPECT_EQ(o.angle, 244);
-  EXPECT_EQ(TakeSounds(), std::vector<int>{118});
-  o.touching = 0;
-  int frames = 0;
-  while (o.state == 1 && frames < 10) {
+  // The board swings back 5 a frame: a hard landing takes longer to throw.
+  struct Case {
+    uint8_t p2;  // odd: mirrored, the tilt the other way
+    int32_t hotX, speed;
+    int32_t angle;
+    int frames;
+  } cases[] = {{0, 130, 15, 244, 3}, {0, 130, 40, 194, 13}, {1, 210, 15, 12, 3}, {1, 210, 40, 62, 13}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.p2} << " speed " << c.speed);
+    int32_t s = Place(195, 100, 300, 0, c.p2);
+    InitLevelObjects();
+    ObjectRecord& o = ObjectSlots[s];
+    o.touching = -1;
+    HotAt(c.hotX, 305);  // 110 from the pivot end
+    PlayerSpeedY = c.speed;
     Run(s);
-    frames++;
+    EXPECT_EQ(o.state, 1);
+    EXPECT_EQ(o.angle, c.angle);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{118});
+    o.touching = 0;
+    int frames = 0;
+    while (o.state == 1 && frames < 20) {
+      Run(s);
+      frames++;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(PlayerSpeedY, -c.speed);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{65});
+    FreeObject(s);
   }
-  EXPECT_EQ(frames, 3);
-  EXPECT_EQ(PlayerSpeedY, -15);
-  EXPECT_EQ(TakeSounds(), std::vector<int>{65});
 }
 
 TEST_F(PlatformsTest, WallAndLiftPlatformsTurnAtTheirEndsAndCarryTheRider) {

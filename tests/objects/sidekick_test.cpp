@@ -250,6 +250,9 @@ TEST_F(SidekickTest, PursuerRunsAndJumpsInPlay) {
   StandPlayerAt(o.x + 600, 620);  // level with it, far off
   RunFrame();
   EXPECT_EQ(chase(60, &highest), (std::vector<int32_t>{0, 5, 12}));
+  StandPlayerAt(o.x - 600, 620);  // runs the other way at 5 too
+  RunFrame();
+  EXPECT_EQ(chase(120, &highest), (std::vector<int32_t>{-5, 0}));
   InputLockAll = 0;
 }
 
@@ -327,6 +330,60 @@ TEST_F(SidekickFigures, PursuerStandingIsKnockedBackOnlyFour) {
   });
   EXPECT_EQ(o.work3, 4);
   EXPECT_EQ(Lost(), 3);
+}
+
+// An attack knocks the pursuer away from the player, 12 on its first frame,
+// whichever side of it he stands on.
+TEST_F(SidekickFigures, PursuerIsKnockedAwayFromThePlayerOnEitherSide) {
+  for (int32_t dx : {60, 20}) {  // right of its middle (x + 51), left of it
+    SCOPED_TRACE(dx);
+    Heal();
+    PlayerAttacking = 0;
+    Srand(77);
+    int32_t slot = Place(140, 400, 400, 0, 64);
+    const ObjectRecord& o = ObjectSlots[slot];
+    auto stand = [&] { StandPlayerAt(o.x + dx, o.y + 90); };
+    FramesUntil(40, [&] {
+      stand();
+      return Lost() != 0;
+    });
+    ASSERT_NE(Lost(), 0);
+    PlayerAttacking = -1;
+    PlayerAttackPower = 5;
+    FramesUntil(10, [&] {
+      stand();
+      return o.state == 3;
+    });
+    ASSERT_EQ(o.state, 3);
+    ASSERT_EQ(o.work3, 12);
+    int32_t x = o.x;
+    Frame();
+    EXPECT_EQ(o.x - x, dx > 51 ? -12 : 12);
+  }
+  PlayerAttacking = 0;
+}
+
+// A pursuer leaping at a player above it with nothing below: its fall grows
+// to 20 a frame (half of its speed of 40) and holds there.
+TEST_F(SidekickFigures, PursuerFallsAtMostTwentyAFrame) {
+  Srand(77);
+  int32_t slot = Place(140, 400, 400, 0, 64);
+  const ObjectRecord& o = ObjectSlots[slot];
+  std::vector<int32_t> falls;
+  for (int f = 0; f < 120; f++) {
+    StandPlayerAt(o.x + 100, 380);  // it in view, his feet above it
+    int32_t y = o.y;
+    Frame();
+    Heal();
+    if (o.y > y) {
+      falls.push_back(o.y - y);
+    }
+  }
+  ASSERT_GT(falls.size(), 60u);
+  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
+  for (size_t i = falls.size() - 20; i < falls.size(); i++) {
+    ASSERT_EQ(falls[i], 20) << "falling frame " << i;
+  }
 }
 
 // The station starts the HUD's countdown at 45 seconds.

@@ -191,6 +191,60 @@ TEST_F(StoryBossTest, TriadJawColourComesFromTheDrawPass) {
   EXPECT_EQ(Health(), 17);
 }
 
+// The triad's sweep: a pixel a frame left for 384 frames, to 384 left of
+// where it started, then a pixel a frame back, stopping at its start; its
+// arms go along with it.
+TEST_F(StoryBossTest, TriadSweeps384LeftAndBackHomeWithItsArms) {
+  int32_t boss = Make(258, 1000, 500, 9, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[boss];
+  o.onScreen = -1;
+  Run(boss);  // start
+  const int32_t armA = ObjectSlots[o.work0].x - o.x, armB = ObjectSlots[o.work5].x - o.x;
+  int left = 0, right = 0;
+  int32_t leftmost = o.x;
+  for (int f = 0; f < 1000 && o.state != 4; f++) {
+    int32_t x = o.x;
+    Run(boss);
+    left += o.x < x ? 1 : 0;
+    right += o.x > x ? 1 : 0;
+    leftmost = std::min(leftmost, o.x);
+    ASSERT_EQ(ObjectSlots[o.work0].x - o.x, armA) << "frame " << f;
+    ASSERT_EQ(ObjectSlots[o.work5].x - o.x, armB) << "frame " << f;
+  }
+  EXPECT_EQ(o.state, 4);
+  EXPECT_EQ(left, 384);
+  EXPECT_EQ(right, 384);
+  EXPECT_EQ(leftmost, 1000 - 384);
+  EXPECT_EQ(o.x, 1000);
+}
+
+// The triad's jaws open and close 4 a frame: alternating, each jaw travels
+// the whole 128 between shut and open in 32 frames and the pair turns on
+// the next (the first turn sooner, from the half-open 32 they start at).
+TEST_F(StoryBossTest, TriadJawsAlternateEvery32FramesOf4) {
+  int32_t boss = Make(258, 1000, 500, 9, 0);
+  SetUpAll();
+  ObjectRecord& o = ObjectSlots[boss];
+  o.onScreen = -1;
+  Run(boss);  // start: alternating, both jaws at 32
+  ASSERT_EQ(TriadJawMode, 3);
+  std::vector<int> turns;
+  uint8_t phase = TriadJawPhase;
+  for (int f = 1; f <= 120; f++) {
+    Run(boss);
+    if (TriadJawPhase != phase) {
+      turns.push_back(f);
+      phase = TriadJawPhase;
+    }
+    if (f == 4) {  // five frames on (the start's own), one shutting, one opening
+      EXPECT_EQ(o.work1, 32 - 20);
+      EXPECT_EQ(o.work2, 32 + 20);
+    }
+  }
+  EXPECT_EQ(turns, (std::vector<int>{24, 57, 90}));  // 32 frames of travel, one to see it there
+}
+
 TEST_F(StoryBossTest, TriadDrivesOnlyTheArmsItCreatedWhereverTheyAre) {
   // Not the file's last object: the slots after it hold other objects.
   int32_t boss = Make(258, 1000, 500, 9, 0);
@@ -326,14 +380,67 @@ TEST_F(StoryBossTest, PhantomDrawsOnlyWhileEachChoiceFails) {
   EXPECT_GT(draws[1], 0);
   EXPECT_GT(draws[2], 0);
   EXPECT_GT(draws[3], 0);
-  // Facing left beyond the right part of the view: it only walks in.
-  int32_t slot = Make(333, 300, 120, 0, 0);
+  // Facing left beyond the right part of the view: it only walks in, 5 a
+  // frame, to the first step at most 267 into the view; then it chooses.
+  int32_t slot = Make(333, 318, 120, 0, 0);
   ObjectSlots[slot].state = 6;
   PlayerHotX = 100;
   uint64_t before = RandState;
   Run(slot);
   EXPECT_EQ(RandState, before);
-  EXPECT_EQ(ObjectSlots[slot].x, 295);
+  EXPECT_EQ(ObjectSlots[slot].x, 313);
+  for (int i = 0; i < 10; i++) {
+    Run(slot);
+  }
+  EXPECT_EQ(RandState, before);
+  EXPECT_EQ(ObjectSlots[slot].x, 263);
+  Run(slot);
+  EXPECT_NE(RandState, before);
+  FreeObject(slot);
+  // Facing right left of the view it walks in too, choosing as it comes,
+  // to the first step inside the view: from -11, at 4.
+  uint32_t seed = 1;
+  for (;; seed++) {  // one whose choices fail three times
+    Srand(seed);
+    bool fail = true;
+    for (int i = 0; i < 9; i++) {
+      int32_t r = Rand();
+      fail = fail && r % (i % 3 == 0 ? 15 : i % 3 == 1 ? 50 : 25) != 0;
+    }
+    if (fail) {
+      break;
+    }
+  }
+  slot = Make(333, -11, 120, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  o.state = 6;
+  o.onScreen = -1;
+  Srand(seed);
+  for (int i = 0; i < 3; i++) {
+    Run(slot);
+  }
+  EXPECT_EQ(o.state, 6);
+  EXPECT_EQ(o.x, 4);
+}
+
+// The phantom's hover: a pixel lower every 7 frames down to 8 below its base
+// height, there for twice as long, and back up to it, 119 frames a sway.
+TEST_F(StoryBossTest, PhantomSwaysEightBelowItsBaseEvery119Frames) {
+  int32_t slot = Make(333, 100, 120, 0, 0);
+  ObjectRecord& o = ObjectSlots[slot];
+  o.state = 4;  // waiting for the scene: it only hovers
+  PhantomBaseY = 120;
+  std::vector<int32_t> sway;
+  for (int f = 0; f < 2 * 119; f++) {
+    Run(slot);
+    sway.push_back(o.y - 120);
+  }
+  EXPECT_EQ(*std::max_element(sway.begin(), sway.end()), 8);
+  EXPECT_EQ(*std::min_element(sway.begin(), sway.end()), 0);
+  EXPECT_EQ(std::count(sway.begin(), sway.begin() + 119, 8), 14);
+  for (int f = 0; f < 119; f++) {
+    ASSERT_EQ(sway[f], sway[f + 119]) << "frame " << f;
+  }
 }
 
 TEST_F(StoryBossTest, PhantomIsHurtOnlyByAnAttackFromAbove) {
@@ -451,6 +558,40 @@ TEST_F(StoryBossTest, BossesStopAndSpeakOnceWhenThePlayerIsDown) {
 
 // ---- 452 ----
 
+// The arena boss paces its arena 10 pixels every fifth frame, turning right
+// at the first step left of its left limit (640) and left at the first step
+// whose right edge (x + 165) passes the right one (1280 + 320): the same
+// turning points each way round.
+TEST_F(StoryBossTest, ArenaPacesBetweenItsLimitsBothWays) {
+  struct Case {
+    int32_t x;
+    std::vector<int32_t> turns;
+  } cases[] = {{899, {639, 1439, 639}}, {905, {635, 1445, 635}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    ResetLevelFixture(100, 40);
+    CameraLimits = {0, 0, 5000, 1000};
+    Make(242, 1600, 300, 5, 1);
+    Make(242, 640, 300, 5, 0);
+    int32_t boss = Started(452, c.x, 300, 5);
+    ObjectRecord& o = ObjectSlots[boss];
+    std::vector<int32_t> turns;
+    int32_t dx = -1;
+    for (int f = 0; f < 1000 && turns.size() < c.turns.size(); f++) {
+      int32_t x = o.x;
+      Run(boss);
+      if (o.x != x) {
+        ASSERT_EQ(std::abs(o.x - x), 10) << "frame " << f;
+        if ((o.x > x) != (dx > 0)) {
+          turns.push_back(x);
+        }
+        dx = o.x - x;
+      }
+    }
+    EXPECT_EQ(turns, c.turns);
+  }
+}
+
 TEST_F(StoryBossTest, ArenaTakesItsLimitsFromItsMarkers) {
   struct Case {
     bool left, right;
@@ -509,21 +650,27 @@ TEST_F(StoryBossTest, ArenaArmHitAndGuard) {
   Run(boss);
   EXPECT_EQ(o.work3, 0);
   EXPECT_EQ(Health(), 17);
-  // A player above it raises the guard to 64, and it drops when he is gone.
+  // A player above it raises the guard to 64, 2 a frame, and it drops as
+  // fast when he is gone.
   CameraY = 300 - 59 - 10;  // the player's top 10 px above the boss
-  int guard = 0;
-  for (int f = 0; f < 40; f++) {
+  int raising = 0;
+  for (; raising < 40 && o.work5 < 64; raising++) {
     Run(boss);
-    guard = o.work5;
+  }
+  EXPECT_EQ(raising, 32);
+  for (int f = 0; f < 8; f++) {
+    Run(boss);
   }
   EXPECT_EQ(o.state, 2);
-  EXPECT_EQ(guard, 64);
+  EXPECT_EQ(o.work5, 64);
   CameraY = 300;
   Run(boss);
   EXPECT_EQ(o.state, 3);
-  for (int f = 0; f < 40; f++) {
+  int lowering = 0;
+  for (; lowering < 40 && o.state == 3; lowering++) {
     Run(boss);
   }
+  EXPECT_EQ(lowering, 32);
   EXPECT_EQ(o.state, 1);
   EXPECT_EQ(o.work5, 0);
 }
@@ -615,9 +762,9 @@ TEST_F(StoryBossFigures, ContactHitPointsAndArmour) {
     int hits;       // hits that take its last point
     int spacing;    // frames from one hit to the next that counts
   } rows[] = {
-      {258, 1, true, 0, 25, 74, 75, 51},    // triad: its own contact box
-      {333, 1, false, 0, 25, -1, 0, 0},     // phantom: only a touching attack from above
-      {452, 2, true, 2, 434, 43, 23, 51},   // arena walker: its jaws; armour 3 against a flame of 5
+      {258, 1, true, 0, 25, 74, 75, 51},   // triad: its own contact box
+      {333, 1, false, 0, 25, -1, 0, 0},    // phantom: only a touching attack from above
+      {452, 2, true, 2, 434, 43, 23, 51},  // arena walker: its jaws; armour 3 against a flame of 5
   };
   ResetLevelFixture(100, 40);
   Load({25, 434, 29, 198, 262, 353, 354, 453, 454, 455});

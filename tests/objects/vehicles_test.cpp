@@ -44,7 +44,7 @@ class VehiclesTest : public MoverFixture {
 TEST_F(VehiclesTest, CartSpeedBySlopeTable) {
   struct Case {
     uint8_t p2, tile;
-    int32_t after10, after100;
+    int32_t after10, after200;  // held at 10 either way once reached
   } cases[] = {
       {0, 83, 2, 10}, {0, 86, 2, 10}, {0, 84, -1, -10}, {0, 88, -1, -10}, {1, 0, 2, 10}, {2, 83, 1, 1},
   };
@@ -55,7 +55,7 @@ TEST_F(VehiclesTest, CartSpeedBySlopeTable) {
       SetTileAtCell(4, col, c.tile);
     }
     int32_t cart = RiddenCart(c.p2);
-    for (int i = 0; i < 100; i++) {
+    for (int i = 0; i < 200; i++) {
       Run(cart);
       if (i == 8) {
         EXPECT_EQ(ObjectSlots[cart].work1, 1) << int(c.p2) << " " << int(c.tile);
@@ -64,7 +64,7 @@ TEST_F(VehiclesTest, CartSpeedBySlopeTable) {
         EXPECT_EQ(ObjectSlots[cart].work1, c.after10) << int(c.p2) << " " << int(c.tile);
       }
     }
-    EXPECT_EQ(ObjectSlots[cart].work1, c.after100) << int(c.p2) << " " << int(c.tile);
+    EXPECT_EQ(ObjectSlots[cart].work1, c.after200) << int(c.p2) << " " << int(c.tile);
   }
 }
 
@@ -85,6 +85,33 @@ TEST_F(VehiclesTest, CartBouncesOffWallsAndTakesTheSpringsSpeed) {
   Run(cart);
   EXPECT_EQ(ObjectSlots[cart].work1, -10);
   EXPECT_EQ(SpringDirection, 0);
+}
+
+// A ridden cart bounces off a wall the moment its leading edge (x rolling
+// left, x + 40 rolling right) meets the wall's first pixel, either way.
+TEST_F(VehiclesTest, CartBouncesWhereItsLeadingEdgeMeetsAWall) {
+  struct Case {
+    int32_t x, speed, column;  // the wall's column: x 320..351 or 640..671
+    int32_t bounceX;
+  } cases[] = {{355, -1, 10, 351}, {597, 1, 20, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    ResetLevelFixture(40, 40);
+    SetTileAtCell(3, c.column, 1);
+    int32_t cart = RiddenCart(0);
+    ObjectRecord& o = ObjectSlots[cart];
+    o.x = c.x;
+    o.work1 = c.speed;
+    int runs = 0;
+    while (o.work1 == c.speed && runs < 10) {
+      Run(cart);
+      runs++;
+    }
+    EXPECT_EQ(o.work1, -c.speed);
+    EXPECT_EQ(o.x, c.bounceX);
+    EXPECT_EQ(TakeSounds(), std::vector<int>{26});
+    FreeObject(cart);
+  }
 }
 
 TEST_F(VehiclesTest, BoardingOneCartFreesTheOthersOfItsTag) {
