@@ -116,3 +116,13 @@ bool MenuTest::Played(int sound) {
 void MenuTest::ClearPlayed() {
   Samples.clear();
 }
+
+void FillUsedSlot(int slot, const char* name, uint8_t lives) {
+  memset(SaveSlots[slot], 0, SLOT_SIZE);
+  memcpy(SaveSlots[slot], name, strlen(name));
+  SaveSlots[slot][SLOT_LIVES] = lives;
+  SaveSlots[slot][SLOT_MAX_HEALTH + 1] = 25;
+  SaveSlots[slot][SLOT_MAX_HEALTH + 3] = 45;
+  SaveSlots[slot][SLOT_MARKER_DIRECTION] = 2;
+  SaveSlots[slot][SLOT_IN_USE] = 1;
+}

@@ -2,6 +2,7 @@
 // stand-in archive, the primary sprites, and a record of what was played.
 #pragma once
 #include <gtest/gtest.h>
+#include <stdint.h>
 
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ class MenuTest : public testing::Test {
   ScratchDir* scratch = nullptr;
   SampleOutput saved;
 };
+
+// A used save slot that can start a game: its name, the lives given, both
+// characters' health and a map marker facing down; the rest zero.
+void FillUsedSlot(int slot, const char* name, uint8_t lives);
 
 // Called for every sample started (after it is recorded), or null.
 extern void (*OnSamplePlayed)(SAMPLE* sample);

@@ -137,13 +137,7 @@ TEST_F(SaveSlotTest, TheQuestionsBoxesAreClearOfTheBanner) {
 // saved game whose hero has no health) is refused as the screen refuses a
 // choice: sound 50, nothing loaded, and the screen stays for the next one.
 TEST_F(SaveSlotTest, ASlotThatCannotStartAGameIsRefused) {
-  memset(SaveSlots[1], 0, SLOT_SIZE);
-  memcpy(SaveSlots[1], "CARA", 4);
-  SaveSlots[1][SLOT_LIVES] = 3;
-  SaveSlots[1][SLOT_MAX_HEALTH + 1] = 25;
-  SaveSlots[1][SLOT_MAX_HEALTH + 3] = 45;
-  SaveSlots[1][SLOT_MARKER_DIRECTION] = 2;
-  SaveSlots[1][SLOT_IN_USE] = 1;
+  FillUsedSlot(1, "CARA", 3);
   ASSERT_EQ(SaveSlotFault(SaveSlots[1]), nullptr);
   SaveSlots[1][SLOT_MAX_HEALTH + 1] = 0;
   for (int slot : {0, 1}) {
@@ -198,13 +192,7 @@ TEST_F(SaveSlotTest, TheLastSlotIsOneLikeTheOthers) {
   };
   BITMAP* empty = SecondFrameThen({L, D, D, D, E});  // EXIT
   ASSERT_NE(empty, nullptr);
-  memset(SaveSlots[4], 0, SLOT_SIZE);
-  memcpy(SaveSlots[4], "EDDA", 4);
-  SaveSlots[4][SLOT_LIVES] = 7;
-  SaveSlots[4][SLOT_MAX_HEALTH + 1] = 25;
-  SaveSlots[4][SLOT_MAX_HEALTH + 3] = 45;
-  SaveSlots[4][SLOT_MARKER_DIRECTION] = 2;
-  SaveSlots[4][SLOT_IN_USE] = 1;
+  FillUsedSlot(4, "EDDA", 7);
   // Continue the last slot; the second confirm only ends a name entry that a
   // slot taken for empty would begin.
   BITMAP* used = SecondFrameThen({D, D, D, D, E, E});

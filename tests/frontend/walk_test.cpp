@@ -30,16 +30,6 @@
 
 namespace {
 
-void UsedSlot(int slot, const char* name) {
-  memset(SaveSlots[slot], 0, SLOT_SIZE);
-  memcpy(SaveSlots[slot], name, strlen(name));
-  SaveSlots[slot][SLOT_LIVES] = 3;
-  SaveSlots[slot][SLOT_MAX_HEALTH + 1] = 25;
-  SaveSlots[slot][SLOT_MAX_HEALTH + 3] = 45;
-  SaveSlots[slot][SLOT_MARKER_DIRECTION] = 2;
-  SaveSlots[slot][SLOT_IN_USE] = 1;
-}
-
 struct WalkCase {
   const char* name;
   uint8_t from;
@@ -69,7 +59,7 @@ TEST_F(ScreenWalk, EachScreenLeavesForTheNextState) {
        }},
       {"save slots, new game", 7, none, Taps(K{SCAN_ENTER, SCAN_ENTER}), 12,
        [] { EXPECT_EQ(SaveSlotIndex, 0); }},
-      {"save slots, used slot", 7, [] { UsedSlot(2, "ALDA"); }, Taps(K{SCAN_DOWN, SCAN_DOWN, SCAN_ENTER}), 11,
+      {"save slots, used slot", 7, [] { FillUsedSlot(2, "ALDA", 3); }, Taps(K{SCAN_DOWN, SCAN_DOWN, SCAN_ENTER}), 11,
        [] {
          EXPECT_EQ(SaveSlotIndex, 2);
          EXPECT_EQ(SlotLoaded, -1);
