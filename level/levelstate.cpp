@@ -65,10 +65,6 @@ void SetNewGameValues() {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Remembers the camera's place on one axis and puts it on the lower limit
 // when below it, else on the upper one.
 void HoldAxis(int& camera, int16_t& at, bool& held, int32_t lower, int32_t upper) {
