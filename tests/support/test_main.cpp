@@ -2,6 +2,7 @@
 // test starts from the game state of a fresh process, whatever ran before it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdio.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -14,20 +15,19 @@ namespace {
 // clock: a test still running after this long has hung, and fails the run
 // at once instead of at the end of the CI's time.
 constexpr unsigned kHangSeconds = 900;
-char RunningTest[256];
+// Written out whole by the signal handler, which may not format.
+char HungMessage[320];
 
 void TestHung(int) {
-  static const char kText[] = "\nThis test still runs after 900 s and is taken as hung: ";
-  ssize_t ignored = write(STDERR_FILENO, kText, sizeof kText - 1);
-  ignored = write(STDERR_FILENO, RunningTest, strlen(RunningTest));
-  ignored = write(STDERR_FILENO, "\n", 1);
+  ssize_t ignored = write(STDERR_FILENO, HungMessage, strlen(HungMessage));
   (void)ignored;
   _exit(1);
 }
 
 class FreshGameState : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& test) override {
-    snprintf(RunningTest, sizeof RunningTest, "%s.%s", test.test_suite_name(), test.name());
+    snprintf(HungMessage, sizeof HungMessage, "\nThis test still runs after %u s and is taken as hung: %s.%s\n",
+             kHangSeconds, test.test_suite_name(), test.name());
     alarm(kHangSeconds);
     ResetGameState();
   }
