@@ -36,6 +36,28 @@ namespace {
 constexpr uint16_t kMarkerType = 242;
 constexpr uint8_t kStopped = 255;
 
+// The crusher lift's touch locks every key while it holds the player; the
+// lock is lifted as soon as it lets him go (a dying player's lock is the
+// dying state's own).
+void ReleaseCrusherLiftHold(ObjectRecord& o) {
+  if (o.work2 == 0) {
+    return;
+  }
+  o.work2 = 0;
+  if (PlayerBlock.Health[ActiveCharacterIndex()] > 0) {
+    InputLockAll = 0;
+  }
+}
+
+// Whether the player's sprite box reaches into the map cell of world point (x, y).
+bool PlayerInCell(int32_t x, int32_t y) {
+  int32_t left = ShiftDown(x, 5) * TileSize;
+  int32_t top = ShiftDown(y, 5) * TileSize;
+  int32_t px = PlayerWorldLeft();
+  int32_t py = PlayerWorldTop();
+  return px < left + TileSize && px + PlayerWidth > left && py < top + TileSize && py + PlayerHeight > top;
+}
+
 bool Solid(int32_t x, int32_t y) {
   return IsSolidTile(GetTile(x, y)) != 0;
 }
@@ -387,12 +409,19 @@ void ObjCrusherLiftRun() {
     PlayerSpeedY = -2;
     PlayerSpeedX = 0;
     InputLockAll = -1;
+    o.work2 = 1;  // holding him
     HurtPlayer(20);
+  } else {
+    ReleaseCrusherLiftHold(o);
   }
+  // Its wall goes up behind it, but never over the player: a cell he is in
+  // stays open, or he would be walled in for good.
   int32_t edge = (o.drawFlags & 1) ? o.x + 64 : o.x;
-  SetTile(edge, o.y + 16, 2);
-  SetTile(edge, o.y + 48, 2);
-  SetTile(edge, o.y + 80, 2);
+  for (int32_t dy : {16, 48, 80}) {
+    if (!PlayerInCell(edge, o.y + dy)) {
+      SetTile(edge, o.y + dy, 2);
+    }
+  }
   const ObjectRecord* m = StoredObject(o.work1, kMarkerType);
   bool arrived = m != nullptr && (o.work0 == 1 ? o.x >= m->x : m->x >= o.x);
   if (o.state == 0 || arrived || m == nullptr) {
@@ -405,6 +434,7 @@ void ObjCrusherLiftRun() {
     o.work4 = Saturate32(int64_t{o.y} * 65536);
     m = StoredObject(o.work1, kMarkerType);
     if (m == nullptr) {
+      ReleaseCrusherLiftHold(o);
       FreeObject(slot);
       return;
     }

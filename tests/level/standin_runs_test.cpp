@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "level/player.h"
 #include "level/playrun.h"
 #include "objects/objs.h"
+#include "shell/gameconfig.h"
 #include "support/headless.h"
 
 namespace {
@@ -105,6 +107,43 @@ TEST(StandInLevelRuns, ScriptedWalksReplayAlikeAndReachTheObjects) {
       }
     }
   }
+}
+
+// A newcomer in SEWER0 walks right without jumping, into the crusher lift as
+// it sets off: it hurts and holds him and walls off the way on either side,
+// and once it has let him go his keys work again: he jumps out, and Escape's
+// quit box ends the game.
+TEST(StandInLevelRuns, WalkingIntoTheCrusherLiftLeavesThePlayerFreeToActAndQuit) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  PlayRunOptions options;
+  options.level = 3;
+  options.frames = 1200;
+  options.seed = 7;
+  auto run = [&options](const char* script) {
+    std::vector<KeyScriptEvent> keys;
+    std::string error;
+    EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+    return PlayRun(options, keys);
+  };
+
+  PlayRunResult walk = run("right 1-60\n");
+  ASSERT_EQ(walk.hashes.size(), 1200u);
+  const uint16_t health = PlayerBlock.Health[ActiveCharacterIndex()];
+  EXPECT_GT(health, 0);
+  EXPECT_LT(health, PlayerBlock.MaxHealth[ActiveCharacterIndex()]) << "the lift never touched him";
+  EXPECT_EQ(walk.livesLost, 0);
+  EXPECT_EQ(InputLockAll, 0);
+
+  PlayRunResult jump = run("right 1-60\njump 800-830\n");
+  ASSERT_EQ(jump.hashes.size(), 1200u);
+  EXPECT_EQ(jump.hashes[799], walk.hashes[799]);
+  EXPECT_NE(jump.hashes[810], walk.hashes[810]) << "the keys do nothing";
+
+  PlayRunResult quit = run("right 1-60\nesc 900-901\nenter 900-901\n");
+  EXPECT_TRUE(quit.levelEnded) << "Escape does nothing";
+  EXPECT_EQ(quit.nextCommand, 0);
 }
 
 }  // namespace

@@ -323,6 +323,85 @@ TEST_F(PlatformsTest, CrusherLiftWallsItsTrailAndGoesAtItsLastMarker) {
   EXPECT_EQ(o.type, 0);
 }
 
+// The lift's touch locks every key while it holds the player, and only so
+// long: walking into it from behind must not leave a living player with
+// nothing he can do, not even quit. Another's lock is not its to lift, and a
+// dying player's stays the dying state's.
+TEST_F(PlatformsTest, CrusherLiftLocksTheKeysOnlyWhileItHoldsThePlayer) {
+  struct Case {
+    const char* what;
+    bool touched;       // it holds him first
+    uint16_t health;    // before its hurt
+    bool lastMarker;    // it ends its route while it holds him
+    int lockAfter;      // InputLockAll once he is out of it
+  };
+  const Case kCases[] = {
+      {"let go", true, 60, false, 0},
+      {"gone at its last marker", true, 60, true, 0},
+      {"let go of a dying player", true, 20, false, -1},
+      {"another's lock", false, 60, false, -1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    KeepPlayer keep;
+    ReadyHero();
+    PlayerBlock.Health[0] = c.health;
+    int32_t lift = Place(413, 64, 320, 4, 0);
+    int32_t m = Place(242, 400, 320, 4, 0);
+    ObjectRecord& o = ObjectSlots[lift];
+    o.work1 = m;
+    o.state = 0;
+    Run(lift);
+    InputLockAll = -1;  // another's, where the lift never held him
+    if (c.touched) {
+      InputLockAll = 0;
+      o.touching = -1;
+      Run(lift);
+      EXPECT_EQ(InputLockAll, -1);
+      EXPECT_EQ(PlayerBlock.Health[0], c.health - 20);
+      Run(lift);  // still held, and blinking: it lifts him, the lock stays
+      EXPECT_EQ(InputLockAll, -1);
+      EXPECT_EQ(PlayerSpeedX, 0);
+      EXPECT_EQ(PlayerSpeedY, -2);
+    }
+    if (c.lastMarker) {
+      o.x = 400;  // still holding him as it goes
+    } else {
+      o.touching = 0;
+    }
+    Run(lift);
+    EXPECT_EQ(InputLockAll, c.lockAfter);
+    EXPECT_EQ(o.type == 0, c.lastMarker);
+    Run(lift);
+    EXPECT_EQ(InputLockAll, c.lockAfter);
+    InputLockAll = 0;
+    FreeObject(lift);
+    FreeObject(m);
+  }
+}
+
+// The wall it lays behind it leaves open the cells the player is in: walked
+// into from behind, it would otherwise wall him in where he stands.
+TEST_F(PlatformsTest, CrusherLiftLaysNoWallOverThePlayer) {
+  // The player's sprite covers columns 3..6 and rows 1..4; the trail lays rows 2..4.
+  int32_t lift = Place(413, 64, 64, 4, 0);
+  int32_t m = Place(242, 400, 64, 4, 0);
+  ObjectRecord& o = ObjectSlots[lift];
+  o.work1 = m;
+  o.state = 0;
+  for (int i = 0; i < 200 && o.type != 0; i++) {
+    Run(lift);
+  }
+  ASSERT_EQ(o.type, 0);
+  for (int row = 2; row <= 4; row++) {
+    for (int column = 2; column <= 12; column++) {
+      bool player = column >= 3 && column <= 6;
+      EXPECT_EQ(GetTile(column * 32 + 8, row * 32 + 8), player ? 0 : 2) << row << ", " << column;
+    }
+  }
+  FreeObject(m);
+}
+
 // The marker it travels to is freed, or its slot given to another object, in
 // mid-leg: that ends the route as the last marker does.
 TEST_F(PlatformsTest, CrusherLiftWhoseMarkerIsGoneEndsItsRoute) {
