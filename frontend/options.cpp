@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "frontend/saveslots.h"
 #include "frontend/title.h"
 #include "media/midi.h"
 #include "media/music.h"
@@ -166,6 +167,25 @@ bool HiddenCombinations() {
     return true;
   }
   return false;
+}
+
+// The player leaves believing the settings kept: a failure is said over this
+// screen until a key, then the title follows as after a save.
+void TellIfNotSaved(ConfigSaveResult result) {
+  switch (result) {
+    case CONFIG_SAVED:
+      break;
+    case CONFIG_NOT_FOUND:
+      ReportNotSaved("SETTINGS NOT SAVED!", "CONFIG.CFG WAS NOT FOUND", "PLEASE RUN SETUP!");
+      break;
+    case CONFIG_NOT_READ_BACK:
+      ReportNotSaved("SETTINGS NOT SAVED!", "CONFIG.CFG COULD NOT BE READ", "PLEASE RUN SETUP!");
+      break;
+    case CONFIG_NOT_WRITTEN:
+      ReportNotSaved("SETTINGS NOT SAVED!", "CONFIG.CFG COULD NOT BE WRITTEN",
+                     "DISK WRITE-PROTECTED OR FULL?");
+      break;
+  }
 }
 
 void DrawRows(const RowText* rows, int count, int row) {
@@ -334,7 +354,7 @@ void OptionsFrame() {
         case ROW_EXIT_SAVE:
         case ROW_EXIT_NO_SAVE:
           if (v.row == ROW_EXIT_SAVE) {
-            SaveConfig();
+            TellIfNotSaved(SaveConfig());
           }
           if (!HiddenCombinations()) {
             PlaySound(89);

@@ -306,6 +306,10 @@ bool WriteSaveSlotsFile() {
 }
 
 void ReportSaveFailure() {
+  ReportNotSaved("GAME NOT SAVED!", "MIREL.SAV COULD NOT BE WRITTEN", "DISK WRITE-PROTECTED OR FULL?");
+}
+
+void ReportNotSaved(const char* headline, const char* what, const char* hint) {
   // The screen's own frame stays under the message.
   BITMAP* frame = create_bitmap(320, 200);
   if (frame != nullptr) {
@@ -318,9 +322,9 @@ void ReportSaveFailure() {
     }
     rectfill(buffer, 24, 72, 295, 127, 0);
     rect(buffer, 24, 72, 295, 127, 67);
-    DrawSpriteTextCentred(80, "GAME NOT SAVED!", 1);
-    DrawSpriteTextCentred(92, "MIREL.SAV COULD NOT BE WRITTEN", 0);
-    DrawSpriteTextCentred(100, "DISK WRITE-PROTECTED OR FULL?", 0);
+    DrawSpriteTextCentred(80, headline, 1);
+    DrawSpriteTextCentred(92, what, 0);
+    DrawSpriteTextCentred(100, hint, 0);
     DrawSpriteTextCentred(112, "PRESS ANY KEY", 1);
     PresentFrame();
     bool held = IsKeyDown(SCAN_ENTER) || IsKeyDown(KeyJump) || IsKeyDown(SCAN_ESC);

@@ -22,3 +22,6 @@ bool WriteSaveSlotsFile();
 // Tells the player over the current frame that the game was not saved, until
 // a key is pressed (the key that asked for the save must be let go first).
 void ReportSaveFailure();
+// The same box for anything not saved: a highlighted headline, then what
+// failed and what may help (each at most 34 characters).
+void ReportNotSaved(const char* headline, const char* what, const char* hint);

@@ -1,8 +1,10 @@
 // Reading and writing config.cfg (14 bytes, no header).
 #include "shell/config.h"
 
+#include <errno.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "media/music.h"
 #include "media/sound.h"
@@ -31,6 +33,14 @@ void TakeKey(int* setting, uint8_t value) {
   if (ValidKey(value)) {
     *setting = value;
   }
+}
+
+ConfigSaveResult NotReadBack(const char* why) {
+  fprintf(stderr,
+          "config.cfg could not be read (%s): the settings were not saved; the file is left as it is.\n",
+          why);
+  LogLinef("SaveConfig: config.cfg could not be read (%s); it is left as it is\n", why);
+  return CONFIG_NOT_READ_BACK;
 }
 
 }  // namespace
@@ -65,16 +75,28 @@ int ReadConfig(int* midiIndex, int* digitalIndex) {
   return CONFIG_READ;
 }
 
-void SaveConfig() {
+ConfigSaveResult SaveConfig() {
+  // The player is told of every failure: the settings of this run would
+  // otherwise be lost at the next start without a word. The log may not be
+  // writable either, so the terminal hears of it too.
   FILE* f = OpenDataFile(kConfigName, "rb");
   if (f == nullptr) {
-    return;
+    if (errno == ENOENT) {
+      fprintf(stderr, "config.cfg was not found: the settings were not saved.\n");
+      LogLine("SaveConfig: config.cfg was not found; nothing was written\n");
+      return CONFIG_NOT_FOUND;
+    }
+    return NotReadBack(strerror(errno));
   }
   uint8_t devices[2] = {0, 0};
   size_t got = fread(devices, 1, 2, f);
+  int readError = ferror(f) ? errno : 0;
   fclose(f);
+  // Only the two device bytes are not the game's own: a file that still
+  // holds them is rewritten whole, however short; one that does not is left
+  // for the setup program.
   if (got != 2) {
-    return;
+    return NotReadBack(readError != 0 ? strerror(readError) : got == 0 ? "empty" : "too short, 1 byte");
   }
   uint8_t b[kConfigSize] = {
       devices[0],
@@ -93,6 +115,12 @@ void SaveConfig() {
       UnusedByte13,
   };
   if (!WriteFileAtomic(kConfigName, b, sizeof b)) {
-    LogLine("SaveConfig: config.cfg could not be written; the old file is kept\n");
+    const char* why = strerror(errno);
+    fprintf(stderr,
+            "config.cfg could not be written (%s): the settings were not saved; the old file is kept.\n",
+            why);
+    LogLinef("SaveConfig: config.cfg could not be written (%s); the old file is kept\n", why);
+    return CONFIG_NOT_WRITTEN;
   }
+  return CONFIG_SAVED;
 }

@@ -324,12 +324,15 @@ TEST_F(OptionsTest, ExitAndSaveWritesTheKeysToConfig) {
   EXPECT_EQ(KeyRecenter, SCAN_LSHIFT);
   EXPECT_EQ(ButtonEquip, 0x40);
 
-  // Without a file nothing is written, and the screen still returns.
+  // Without a file nothing is written, and the screen still returns once
+  // its message has had a key.
   remove("config.cfg");
   TitleVisit.subScreen = SUB_OPTIONS;
   TitleVisit.row = 11;
   TitleEnterLatch = 0;
-  Frame({SCAN_ENTER});
+  LoadKeyScript({{0, SCAN_ENTER, true}, {1, SCAN_ENTER, false}, {3, SCAN_ESC, true}, {4, SCAN_ESC, false}});
+  OptionsFrame();
+  EXPECT_EQ(KeyScriptFrame(), 3);
   EXPECT_FALSE(FileExists("config.cfg"));
   EXPECT_EQ(TitleVisit.subScreen, SUB_TITLE);
 }

@@ -99,14 +99,14 @@ TEST_F(ConfigTest, SaveKeepsDeviceBytesAndByte13) {
   SoundVolume = 22;
   KeyJump = 0x1C;
   ButtonEquip = 0;
-  SaveConfig();
+  EXPECT_EQ(SaveConfig(), CONFIG_SAVED);
   EXPECT_EQ(ReadWholeFile("config.cfg"),
             (std::vector<uint8_t>{9, 7, 11, 22, 0, 0x40, 0x10, 0, 0x80, 0x1C, 0x36, 0x39, 0x0F, 0xAB}));
   EXPECT_FALSE(FileExists("config.cfg.tmp"));
 }
 
 TEST_F(ConfigTest, SaveNeverCreatesTheFile) {
-  SaveConfig();
+  EXPECT_EQ(SaveConfig(), CONFIG_NOT_FOUND);
   EXPECT_FALSE(FileExists("config.cfg"));
 }
 
