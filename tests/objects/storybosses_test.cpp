@@ -25,6 +25,7 @@
 #include "level/triggers.h"
 #include "objects/familyfixture.h"
 #include "objects/figuresfixture.h"
+#include "objects/motionchecks.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -563,20 +564,16 @@ TEST_F(StoryBossTest, ArenaPacesBetweenItsLimitsBothWays) {
     Make(242, 640, 300, 5, 0);
     int32_t boss = Started(452, c.x, 300, 5);
     ObjectRecord& o = ObjectSlots[boss];
-    std::vector<int32_t> turns;
-    int32_t dx = -1;
-    for (int f = 0; f < 1000 && turns.size() < c.turns.size(); f++) {
+    TurnLog turns(-1);  // a first step right is a turn
+    for (int f = 0; f < 1000 && turns.Turns().size() < c.turns.size(); f++) {
       int32_t x = o.x;
       Run(boss);
       if (o.x != x) {
         ASSERT_EQ(std::abs(o.x - x), 10) << "frame " << f;
-        if ((o.x > x) != (dx > 0)) {
-          turns.push_back(x);
-        }
-        dx = o.x - x;
       }
+      turns.Step(x, o.x);
     }
-    EXPECT_EQ(turns, c.turns);
+    EXPECT_EQ(turns.Turns(), c.turns);
   }
 }
 
