@@ -560,12 +560,7 @@ TEST_F(FlyerFigures, ShooterBodyFallsAtMostTwentyAFrameToTheGround) {
   }
   ASSERT_GT(falls.size(), 80u);
   EXPECT_EQ(falls[0], -5);
-  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
-  size_t top = std::find(falls.begin(), falls.end(), 20) - falls.begin();
-  EXPECT_EQ(top, 50u);
-  for (size_t i = top; i < falls.size(); i++) {
-    ASSERT_EQ(falls[i], 20) << "falling frame " << i;
-  }
+  EXPECT_EQ(ExpectTopHeldFrom(falls, 20, 50), 50u);
   EXPECT_EQ(o.type, 0);
 }
 

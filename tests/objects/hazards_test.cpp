@@ -1103,12 +1103,7 @@ TEST_F(HazardFigures, BouncingBombFallsAtMostTwentyAFrame) {
     Frame();
     falls.push_back(o.y - y);
   }
-  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
-  size_t top = std::find(falls.begin(), falls.end(), 20) - falls.begin();
-  EXPECT_EQ(top, 78u);
-  for (size_t i = top; i < falls.size(); i++) {
-    ASSERT_EQ(falls[i], 20) << "frame " << i;
-  }
+  EXPECT_EQ(ExpectTopHeldFrom(falls, 20, 78), 78u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Checks on how objects move, frame by frame: where a to-and-fro motion
-// turns round.
+// turns round, and a speed that grows to its top and holds it.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 #include <vector>
@@ -25,3 +26,8 @@ class TurnLog {
   bool startCounts_ = false;
   std::vector<int32_t> turns_;
 };
+
+// Steps (pixels a frame) of a speed that grows to `top` and holds it: none
+// is beyond `top`, and every one from `holdFrom` on is `top`. Returns where
+// `top` is first reached (the size when it never is).
+size_t ExpectTopHeldFrom(const std::vector<int32_t>& steps, int32_t top, size_t holdFrom);
