@@ -373,62 +373,73 @@ TEST_F(AbilityTest, WeaponShotsByPoseFacingAndGravity) {
 }
 
 // The weapon table whole: every weapon, pose, facing and gravity. The player
-// is drawn at (64, 64), the camera at 0.
+// is drawn at (64, 64), the camera at 0, so a shot starts at (64, 64) plus
+// the muzzle place of the pose (standing 39 right, 10 left, 56 down, 31
+// reversed; upward -5, 5, -10, 0; crouching 5, -6, 22, 0; 32 lower under a
+// low ceiling) plus the weapon's own offset.
 TEST_F(AbilityTest, EveryWeaponShotOfTheTable) {
-  struct Weapon {
-    int32_t sprite, cooldown;
-    int32_t sxRight, sxLeft, sy;  // standing
-    int32_t uxRight, uxLeft, uy;  // upward
-    int32_t kxRight, kxLeft, ky;  // crouching
-    int32_t speed, upMode;
-  } weapons[] = {
-      {25, 20, 0, 0, -5, 34, 12, 40, 32, 0, 17, 10, 2},      // ray gun
-      {235, 15, 20, -30, 5, 22, 4, 35, 52, -20, 27, 10, 1},  // laser rifle
-      {434, 3, 20, -30, -5, 22, 4, 25, 52, -20, 17, 5, 1},   // flamethrower
-      {435, 0, 20, -30, 0, 22, 4, 30, 52, -20, 22, 10, 0},   // ion blaster: speed 10 + a draw, a drawn mode
+  struct Row {
+    uint8_t weapon;
+    uint32_t seed;  // the ion's two draws from it: its mode, then its spread
+    int32_t sprite;
+    int32_t cooldown;        // left after the shot's frame
+    int32_t sx[2], sy;       // standing: x facing right, left
+    int32_t ux[2], uy;       // upward
+    int32_t kx[2], ky;       // crouching
+    int32_t vx;              // standing and crouching facing right; left the opposite
+    int32_t upVy[2];         // upward: normal gravity, reversed
+    int32_t frame, upFrame;  // the mode each shot keeps as its frame
+  } rows[] = {
+      {1, 0, 25, 20, {0, 0}, -5, {34, 12}, 40, {32, 0}, 17, 10, {-10, 10}, 0, 2},  // ray gun
+      // Laser rifle: its upward mode 1 turns the shot, which then shows frame 0.
+      {2, 0, 235, 15, {20, -30}, 5, {22, 4}, 35, {52, -20}, 27, 10, {-10, 10}, 0, 0},
+      {3, 0, 434, 3, {20, -30}, -5, {22, 4}, 25, {52, -20}, 17, 5, {-5, -5}, 0, 1},  // flamethrower
+      // Ion blaster: its cooldown of 20 is set and counted down in the same
+      // frame; seed 77 draws mode 1 and a spread of 8, seed 1 mode 0 and 9.
+      {4, 77, 435, 19, {20, -30}, 0, {22, 4}, 30, {52, -20}, 22, 18, {-18, 18}, 1, 1},
+      {4, 1, 435, 19, {20, -30}, 0, {22, 4}, 30, {52, -20}, 22, 19, {-19, 19}, 0, 0},
   };
   PlayerBlock.ActiveCharacter = CHAR_LIRAE;
-  for (int w = 1; w <= 4; w++) {
-    const Weapon& t = weapons[w - 1];
+  for (const Row& t : rows) {
     for (const char* pose : {"stand", "up", "crouch", "low"}) {
       for (uint8_t f : {0, 1}) {
         for (int32_t reversed : {0, -1}) {
           const std::string p = pose;
-          SCOPED_TRACE(testing::Message()
-                       << "weapon " << w << " " << p << " facing " << int(f) << " reversed " << reversed);
+          SCOPED_TRACE(testing::Message() << "weapon " << int(t.weapon) << " seed " << t.seed << " " << p
+                                          << " facing " << int(f) << " reversed " << reversed);
           memset(ProjectileSlots, 0, sizeof ProjectileSlots);
-          PlayerBlock.EquippedWeapon = static_cast<uint8_t>(w);
-          PlayerBlock.Ammo[w - 1] = 50;
+          PlayerBlock.EquippedWeapon = t.weapon;
+          PlayerBlock.Ammo[t.weapon - 1] = 50;
           PlayerBlock.ItemCooldown = 0;
           PlayerBlock.Facing = f;
           PlayerBlock.ReversedGravity = reversed;
           PlayerBlock.GroundClass = p == "low" ? 2 : 0;
           PlayerBlock.PlayerState = 0;
           PlayerSpeedX = PlayerSpeedY = 0;
-          Keys({KeyItemUse});
-          if (p == "up") {
+          if (p == "stand") {
+            Keys({KeyItemUse});
+          } else if (p == "up") {
             Keys({KeyItemUse, SCAN_UP});
-          } else if (p != "stand") {
+          } else {
             Keys({KeyItemUse, SCAN_DOWN});
           }
-          Srand(77);
-          int32_t mode = w == 4 ? Rand() % 2 : (p == "up" ? t.upMode : 0);
-          int32_t speed = t.speed + (w == 4 ? Rand() % 10 : 0);
-          Srand(77);
+          Srand(t.seed);
           AbilityStep();
-          int32_t x, y, vx = 0, vy = 0;
+          const int side = f ? 0 : 1;
+          int32_t x, y, vx = 0, vy = 0, frame = t.frame;
           if (p == "stand") {
-            x = 64 + (f ? 39 + t.sxRight : 10 + t.sxLeft);
+            x = 64 + (f ? 39 : 10) + t.sx[side];
             y = 64 + (reversed ? 31 : 56) + t.sy;
-            vx = f ? speed : -speed;
+            vx = f ? t.vx : -t.vx;
           } else if (p == "up") {
-            x = 64 + (f ? -5 + t.uxRight : 5 + t.uxLeft);
+            x = 64 + (f ? -5 : 5) + t.ux[side];
             y = 64 + (reversed ? 0 : -10) + t.uy;
-            vy = w == 3 || !reversed ? -speed : speed;
+            vy = t.upVy[reversed ? 1 : 0];
+            frame = t.upFrame;
           } else {
-            x = 64 + (f ? 5 + t.kxRight : -6 + t.kxLeft);
+            x = 64 + (f ? 5 : -6) + t.kx[side];
             y = 64 + (reversed ? 0 : 22) + t.ky + (p == "low" ? 32 : 0);
-            vx = f ? speed : -speed;
+            vx = f ? t.vx : -t.vx;
           }
           const ProjectileSlot& s = ProjectileSlots[0];
           EXPECT_EQ(s.type, t.sprite);
@@ -436,12 +447,8 @@ TEST_F(AbilityTest, EveryWeaponShotOfTheTable) {
           EXPECT_EQ(s.y, y);
           EXPECT_EQ(s.vx, vx);
           EXPECT_EQ(s.vy, vy);
-          if (t.sprite != 235 || mode != 1) {
-            EXPECT_EQ(s.frame, mode);  // the spawn keeps the mode as the frame
-          }
-          if (w != 4) {
-            EXPECT_EQ(PlayerBlock.ItemCooldown, t.cooldown);
-          }
+          EXPECT_EQ(s.frame, frame);
+          EXPECT_EQ(PlayerBlock.ItemCooldown, t.cooldown);
         }
       }
     }

@@ -15,6 +15,7 @@
 #include "level/tilemap.h"
 #include "level/triggers.h"
 #include "objects/blocks.h"
+#include "objects/motionchecks.h"
 #include "objects/moverfixture.h"
 #include "objects/playerspot.h"
 
@@ -236,10 +237,7 @@ TEST_F(BlockPlayTest, LooseCrateAndSinkingBlockFallSpeeds) {
       Run(s);
       falls.push_back(ObjectSlots[s].y - y);
     }
-    EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
-    for (size_t i = 45; i < falls.size(); i++) {
-      ASSERT_EQ(falls[i], 20) << "frame " << i;
-    }
+    ExpectTopHeldFrom(falls, 20, 45);
   }
 }
 

@@ -697,8 +697,6 @@ TEST_F(BossFigures, ContactHitPointsAndArmour) {
   }
 }
 
-// The walker's leap as a player in its span meets it: after it lands it
-// waits 15 frames, then fires three shots 15 frames apart.
 // The walker as a player in its span meets it: it paces 5 a frame either way;
 // each of its two leaps (from the crouch and after its shots) rises 187
 // pixels, slowing by a third of a pixel a frame, and falls faster by a third
@@ -818,6 +816,8 @@ TEST_F(BossFigures, FlyerHoldsWithinReachOfThePlayerFromEitherSide) {
   }
 }
 
+// The walker's leap as a player in its span meets it: after it lands it
+// waits 15 frames, then fires three shots 15 frames apart.
 TEST_F(BossFigures, WalkerShootsThriceAfterItsLanding) {
   Load({85, 86});
   FloorAt(512);

@@ -23,6 +23,7 @@
 #include "media/sprites.h"
 #include "objects/familyfixture.h"
 #include "objects/figuresfixture.h"
+#include "objects/motionchecks.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -1291,11 +1292,7 @@ TEST_F(EnemyFigures, FallsGrowToTheirTopSpeedAndHoldIt) {
       }
     }
     ASSERT_GT(static_cast<int>(falls.size()), r.reachedAt + 1);
-    EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), r.top);
-    EXPECT_EQ(std::find(falls.begin(), falls.end(), r.top) - falls.begin(), r.reachedAt);
-    for (size_t i = r.reachedAt; i < falls.size(); i++) {
-      ASSERT_EQ(falls[i], r.top) << "falling frame " << i;
-    }
+    EXPECT_EQ(ExpectTopHeldFrom(falls, r.top, r.reachedAt), static_cast<size_t>(r.reachedAt));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "level/tilemap.h"
 #include "objects/familyfixture.h"
 #include "objects/figuresfixture.h"
+#include "objects/motionchecks.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -443,9 +444,8 @@ TEST_F(FlyerFigures, FlyerSwingsToAndFroOverThePlayerInArcsOf120) {
   int32_t slot = Place(184, 445, 300, 0, 0);
   const ObjectRecord& o = ObjectSlots[slot];
   StandPlayerAt(600, 440);  // the view is x 440..759, y 299..498
-  std::vector<int32_t> turns;
+  TurnLog turns;
   int32_t lowest = o.y, highest = o.y;
-  int32_t dx = 0;
   for (int f = 0; f < 130; f++) {
     int32_t x = o.x;
     int32_t y = o.y;
@@ -455,14 +455,12 @@ TEST_F(FlyerFigures, FlyerSwingsToAndFroOverThePlayerInArcsOf120) {
     highest = std::min(highest, o.y);
     if (o.x != x) {
       ASSERT_EQ(std::abs(o.x - x), 7) << "frame " << f;
-      if (dx != 0 && (o.x - x > 0) != (dx > 0)) {
-        turns.push_back(x);
-        EXPECT_EQ(y, 300) << "a turn at the height it started from";
-      }
-      dx = o.x - x;
+    }
+    if (turns.Step(x, o.x)) {
+      EXPECT_EQ(y, 300) << "a turn at the height it started from";
     }
   }
-  EXPECT_EQ(turns, (std::vector<int32_t>{669, 445, 669, 445}));
+  EXPECT_EQ(turns.Turns(), (std::vector<int32_t>{669, 445, 669, 445}));
   EXPECT_EQ(highest, 300);
   EXPECT_EQ(lowest, 420);
 }
@@ -513,9 +511,8 @@ TEST_F(FlyerFigures, SwooperPatrolsTheViewTurningAtItsEdges) {
   // edge and 322 on.
   int32_t slot = Place(314, left + 121, CameraY, 0, 0);
   const ObjectRecord& o = ObjectSlots[slot];
-  std::vector<int32_t> turns;
-  int32_t dx = 0;
-  for (int f = 0; f < 500 && turns.size() < 4; f++) {
+  TurnLog turns;
+  for (int f = 0; f < 500 && turns.Turns().size() < 4; f++) {
     int32_t x = o.x;
     Frame();
     Heal();
@@ -523,12 +520,9 @@ TEST_F(FlyerFigures, SwooperPatrolsTheViewTurningAtItsEdges) {
       continue;
     }
     ASSERT_EQ(std::abs(o.x - x), 3) << "frame " << f;
-    if (dx != 0 && (o.x - x > 0) != (dx > 0)) {
-      turns.push_back(x - left);
-    }
-    dx = o.x - x;
+    turns.Step(x - left, o.x - left);
   }
-  EXPECT_EQ(turns, (std::vector<int32_t>{-2, 322, -2, 322}));
+  EXPECT_EQ(turns.Turns(), (std::vector<int32_t>{-2, 322, -2, 322}));
   // Far from the player now, back at the top of the view after its last dive:
   // the view moves 30 down under it.
   FramesUntil(20, [&] { return o.y == CameraY; });
@@ -566,12 +560,7 @@ TEST_F(FlyerFigures, ShooterBodyFallsAtMostTwentyAFrameToTheGround) {
   }
   ASSERT_GT(falls.size(), 80u);
   EXPECT_EQ(falls[0], -5);
-  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
-  size_t top = std::find(falls.begin(), falls.end(), 20) - falls.begin();
-  EXPECT_EQ(top, 50u);
-  for (size_t i = top; i < falls.size(); i++) {
-    ASSERT_EQ(falls[i], 20) << "falling frame " << i;
-  }
+  EXPECT_EQ(ExpectTopHeldFrom(falls, 20, 50), 50u);
   EXPECT_EQ(o.type, 0);
 }
 
@@ -584,8 +573,10 @@ TEST_F(FlyerFigures, GunshipSwingsAboutThePlayerWithItsInertia) {
   StandPlayerAt(600, 500);
   int32_t slot = Place(330, 600 - 52 - 150, 500 - 76 - 150, 0, 0);
   const ObjectRecord& o = ObjectSlots[slot];
-  std::vector<int32_t> turnsX, turnsY;
-  int32_t dx = 0, dy = 0;
+  // Its middle from his hot spot, its y + 76 from his feet.
+  auto middle = [](int32_t x) { return x + 52 - 600; };
+  auto foot = [](int32_t y) { return y + 76 - 500; };
+  TurnLog turnsX, turnsY;
   int32_t down = 0, up = 0, across = 0;
   for (int f = 0; f < 300; f++) {
     int32_t x = o.x, y = o.y;
@@ -596,26 +587,17 @@ TEST_F(FlyerFigures, GunshipSwingsAboutThePlayerWithItsInertia) {
     down = std::max(down, o.y - y);
     up = std::max(up, y - o.y);
     across = std::max(across, std::abs(o.x - x));
-    if (o.x != x) {
-      if (dx != 0 && (o.x > x) != (dx > 0)) {
-        turnsX.push_back(x + 52 - 600);
-      }
-      dx = o.x - x;
-    }
-    if (o.y != y) {
-      if (dy != 0 && (o.y > y) != (dy > 0)) {
-        turnsY.push_back(y + 76 - 500);
-      }
-      dy = o.y - y;
-    }
+    turnsX.Step(middle(x), middle(o.x));
+    turnsY.Step(foot(y), foot(o.y));
   }
   EXPECT_EQ(down, 7);
   EXPECT_EQ(up, 7);
   EXPECT_EQ(across, 3);
-  turnsX.resize(3);
-  turnsY.resize(3);
-  EXPECT_EQ(turnsX, (std::vector<int32_t>{21, -18, 15}));
-  EXPECT_EQ(turnsY, (std::vector<int32_t>{53, -52, 53}));
+  std::vector<int32_t> firstX = turnsX.Turns(), firstY = turnsY.Turns();
+  firstX.resize(3);
+  firstY.resize(3);
+  EXPECT_EQ(firstX, (std::vector<int32_t>{21, -18, 15}));
+  EXPECT_EQ(firstY, (std::vector<int32_t>{53, -52, 53}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "level/tilemap.h"
 #include "objects/familyfixture.h"
 #include "objects/figuresfixture.h"
+#include "objects/motionchecks.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
@@ -1051,8 +1052,7 @@ TEST_F(HazardFigures, CraneRunsItsRailBothWaysBetweenItsTurns) {
   Load({400});
   ASSERT_EQ(ObjectSlots[slot].work5, marker);
   const ObjectRecord& o = ObjectSlots[slot];
-  std::vector<int32_t> turns;
-  int32_t dx = 0;
+  TurnLog turns = TurnLog::FromItsStart();
   for (int f = 0; f < 400; f++) {
     StandPlayerAt(560, 400);  // right of its beam, with it in view
     int32_t x = o.x;
@@ -1062,12 +1062,9 @@ TEST_F(HazardFigures, CraneRunsItsRailBothWaysBetweenItsTurns) {
       continue;
     }
     ASSERT_EQ(std::abs(o.x - x), 2) << "frame " << f;
-    if (dx == 0 || (o.x > x) != (dx > 0)) {
-      turns.push_back(x);
-    }
-    dx = o.x - x;
+    turns.Step(x, o.x);
   }
-  EXPECT_EQ(turns, (std::vector<int32_t>{400, 398, 462, 398, 462, 398, 462, 398}));
+  EXPECT_EQ(turns.Turns(), (std::vector<int32_t>{400, 398, 462, 398, 462, 398, 462, 398}));
 }
 
 // The gunship over the player follows his x a pixel a frame from either
@@ -1106,12 +1103,7 @@ TEST_F(HazardFigures, BouncingBombFallsAtMostTwentyAFrame) {
     Frame();
     falls.push_back(o.y - y);
   }
-  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
-  size_t top = std::find(falls.begin(), falls.end(), 20) - falls.begin();
-  EXPECT_EQ(top, 78u);
-  for (size_t i = top; i < falls.size(); i++) {
-    ASSERT_EQ(falls[i], 20) << "frame " << i;
-  }
+  EXPECT_EQ(ExpectTopHeldFrom(falls, 20, 78), 78u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "level/tilemap.h"
 #include "objects/familyfixture.h"
 #include "objects/figuresfixture.h"
+#include "objects/motionchecks.h"
 #include "objects/objs.h"
 #include "objects/playerspot.h"
 #include "objects/storyexits.h"
@@ -380,10 +381,7 @@ TEST_F(SidekickFigures, PursuerFallsAtMostTwentyAFrame) {
     }
   }
   ASSERT_GT(falls.size(), 60u);
-  EXPECT_EQ(*std::max_element(falls.begin(), falls.end()), 20);
-  for (size_t i = falls.size() - 20; i < falls.size(); i++) {
-    ASSERT_EQ(falls[i], 20) << "falling frame " << i;
-  }
+  ExpectTopHeldFrom(falls, 20, falls.size() - 20);
 }
 
 // The station starts the HUD's countdown at 45 seconds.

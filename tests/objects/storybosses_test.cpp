@@ -25,6 +25,7 @@
 #include "level/triggers.h"
 #include "objects/familyfixture.h"
 #include "objects/figuresfixture.h"
+#include "objects/motionchecks.h"
 #include "objects/objs.h"
 #include "shell/random.h"
 
@@ -340,46 +341,44 @@ TEST_F(StoryBossTest, PhantomWakesByItsGroupOrItsStoryValue) {
   EXPECT_EQ(ObjectSlots[again].state, 4);
 }
 
+// The phantom's choices in the view: an aimed shot on a first draw that is 0
+// mod 15, else a teleport on a second 0 mod 50 on screen (0 mod 5 off it),
+// else a spread shot on a third 0 mod 25; each draw only after the one
+// before failed. The seeds' draws mod 15, 50 and 25:
+// 2: 0, 45, 15; 20: 2, 0, 7; 10: 8, 35, 19; 25: 2, 32, 0; 1: 7, 9, 12;
+// 2802: 10, 25, 10; 298: 3, 30, 15.
 TEST_F(StoryBossTest, PhantomDrawsOnlyWhileEachChoiceFails) {
-  int draws[4] = {0, 0, 0, 0};
-  for (int onScreen = 0; onScreen < 2; onScreen++) {
-    for (uint32_t seed = 1; seed <= 300; seed++) {
-      SCOPED_TRACE(seed);
-      int32_t slot = Make(333, 100, 120, 0, 0);
-      ObjectRecord& o = ObjectSlots[slot];
-      o.state = 6;
-      o.onScreen = onScreen ? -1 : 0;
-      PhantomBaseY = 120;
-      // The expected choice, from the same generator.
-      Srand(seed);
-      int32_t r1 = Rand();
-      int32_t r2 = Rand();
-      int32_t r3 = Rand();
-      int n = 3;
-      uint8_t state = r3 % 25 == 0 ? 14 : 6;
-      if (r1 % 15 == 0) {
-        n = 1;
-        state = 8;
-      } else if (onScreen ? r2 % 50 == 0 : r2 % 5 == 0) {
-        n = 2;
-        state = 9;
-      }
-      Srand(seed);
-      Run(slot);
-      uint64_t after = RandState;
-      Srand(seed);
-      for (int i = 0; i < n; i++) {
-        Rand();
-      }
-      EXPECT_EQ(after, RandState);
-      EXPECT_EQ(o.state, state);
-      draws[n]++;
-      FreeObject(slot);
+  struct Case {
+    uint32_t seed;
+    bool onScreen;
+    int draws;
+    uint8_t state;  // 8 aimed shot, 9 teleport, 14 spread shot, 6 none
+  } cases[] = {
+      {2, false, 1, 8},   {2, true, 1, 8},    // the first draw wins
+      {20, false, 2, 9},  {20, true, 2, 9},   // the second, on screen or off
+      {10, false, 2, 9},  {10, true, 3, 6},   // the second, only off screen
+      {25, false, 3, 14}, {25, true, 3, 14},  // the third
+      {1, false, 3, 6},   {1, true, 3, 6},    // none
+      {2802, true, 3, 6}, {298, true, 3, 6},  // none: near misses of each
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << " on screen " << c.onScreen);
+    int32_t slot = Make(333, 100, 120, 0, 0);
+    ObjectRecord& o = ObjectSlots[slot];
+    o.state = 6;
+    o.onScreen = c.onScreen ? -1 : 0;
+    PhantomBaseY = 120;
+    Srand(c.seed);
+    Run(slot);
+    uint64_t after = RandState;
+    Srand(c.seed);
+    for (int i = 0; i < c.draws; i++) {
+      Rand();
     }
+    EXPECT_EQ(after, RandState) << "draws";
+    EXPECT_EQ(o.state, c.state);
+    FreeObject(slot);
   }
-  EXPECT_GT(draws[1], 0);
-  EXPECT_GT(draws[2], 0);
-  EXPECT_GT(draws[3], 0);
   // Facing left beyond the right part of the view: it only walks in, 5 a
   // frame, to the first step at most 267 into the view; then it chooses.
   int32_t slot = Make(333, 318, 120, 0, 0);
@@ -399,23 +398,13 @@ TEST_F(StoryBossTest, PhantomDrawsOnlyWhileEachChoiceFails) {
   FreeObject(slot);
   // Facing right left of the view it walks in too, choosing as it comes,
   // to the first step inside the view: from -11, at 4.
-  uint32_t seed = 1;
-  for (;; seed++) {  // one whose choices fail three times
-    Srand(seed);
-    bool fail = true;
-    for (int i = 0; i < 9; i++) {
-      int32_t r = Rand();
-      fail = fail && r % (i % 3 == 0 ? 15 : i % 3 == 1 ? 50 : 25) != 0;
-    }
-    if (fail) {
-      break;
-    }
-  }
   slot = Make(333, -11, 120, 0, 0);
   ObjectRecord& o = ObjectSlots[slot];
   o.state = 6;
   o.onScreen = -1;
-  Srand(seed);
+  // Its first nine draws fail every choice: mod 15, 50 and 25 they are 7, 9,
+  // 12, then 14, 28, 5, then 1, 1, 17.
+  Srand(1);
   for (int i = 0; i < 3; i++) {
     Run(slot);
   }
@@ -575,20 +564,16 @@ TEST_F(StoryBossTest, ArenaPacesBetweenItsLimitsBothWays) {
     Make(242, 640, 300, 5, 0);
     int32_t boss = Started(452, c.x, 300, 5);
     ObjectRecord& o = ObjectSlots[boss];
-    std::vector<int32_t> turns;
-    int32_t dx = -1;
-    for (int f = 0; f < 1000 && turns.size() < c.turns.size(); f++) {
+    TurnLog turns(-1);  // a first step right is a turn
+    for (int f = 0; f < 1000 && turns.Turns().size() < c.turns.size(); f++) {
       int32_t x = o.x;
       Run(boss);
       if (o.x != x) {
         ASSERT_EQ(std::abs(o.x - x), 10) << "frame " << f;
-        if ((o.x > x) != (dx > 0)) {
-          turns.push_back(x);
-        }
-        dx = o.x - x;
       }
+      turns.Step(x, o.x);
     }
-    EXPECT_EQ(turns, c.turns);
+    EXPECT_EQ(turns.Turns(), c.turns);
   }
 }
 
