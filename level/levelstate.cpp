@@ -202,6 +202,12 @@ void ResetLevelState() {
   if (NewGameReset) {
     memcpy(LevelBasePalette, InstalledPalette, sizeof LevelBasePalette);
     memcpy(LevelPalette, LevelBasePalette, sizeof LevelPalette);
+    // The characters' normal colours are their own, not what the screen
+    // still shows of the last play: a demo or game left while the hero was
+    // invincible, under water or dying would hand those to every new level.
+    for (int i = 0; i < 64; i++) {
+      LevelPalette[i] = SpriteRecords[i < 32 ? 1 : 0].palette[i];
+    }
     NewGameReset = 0;
     if (!SlotLoaded) {
       SetNewGameValues();

@@ -23,6 +23,7 @@
 #include "level/progress.h"
 #include "media/midi.h"
 #include "media/music.h"
+#include "media/palette.h"
 #include "media/sprites.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
@@ -207,6 +208,9 @@ class ChainedWalk : public MenuTest {
   static void StartStory();
   static void PlayStory(const std::function<bool(uint8_t screen)>& stop);
   static void EndStory();
+  // The title's attract mode plays demo `number` (0 for DEMO1.DMO) through
+  // the real level play, back to the title.
+  static void PlayAttractDemo(uint8_t number);
 };
 
 // The world map's node 1 (column 1 of map 1) and its level.
@@ -330,6 +334,10 @@ std::vector<int> NextStopRows;
 std::vector<KeyScriptEvent> BaseMenuKeys;
 bool BaseMenuKeysGiven = false;
 int SceneFrames = 0;
+// The scene of this map is skipped (ESC, YES) instead of watched; 0 none.
+uint16_t SkipAtMap = 0;
+// Called with each level's name after its first frame.
+std::function<void(const std::string& level)> LevelStartWatch;
 // A scene that holds is left by the debug Z key, and the story stops there.
 bool Stuck = false;
 bool Started = false;
@@ -364,6 +372,9 @@ void LevelPlay() {
   LoadKeyScript(keys);
   const uint8_t lives = PlayerBlock.Lives;
   for (int frame = 0; !PlayLevelFrame(); frame++) {
+    if (frame == 0 && LevelStartWatch) {
+      LevelStartWatch(name);
+    }
     if (frame == kLevelFrameCap) {
       ADD_FAILURE() << name << " not left after " << kLevelFrameCap << " frames";
       QuitRequested = -1;
@@ -418,6 +429,8 @@ void ChainedWalk::StartStory() {
   story::BaseMenuKeys = Taps({SCAN_DOWN, SCAN_DOWN, SCAN_ENTER}, 5);
   story::BaseMenuKeysGiven = false;
   story::Stuck = false;
+  story::SkipAtMap = 0;
+  story::LevelStartWatch = nullptr;
   OS_command = 0;
 }
 
@@ -428,8 +441,17 @@ void ChainedWalk::EndStory() {
   story::Started = false;
   memcpy(ScreenRoutines, story::RealScreens, sizeof story::RealScreens);
   SceneFrameWatch = nullptr;
+  story::LevelStartWatch = nullptr;
   DebugMode = 0;
   ReleaseScriptedKeys();
+}
+
+void ChainedWalk::PlayAttractDemo(uint8_t number) {
+  ScreenRoutines[3] = story::RealScreens[3];
+  MidiPos = 89;
+  DemoNumber = number;
+  Run({{0, {}, 3, nullptr}, {3, {}, 0, nullptr}});
+  ScreenRoutines[3] = story::LevelPlay;
 }
 
 void ChainedWalk::PlayStory(const std::function<bool(uint8_t screen)>& stop) {
@@ -443,7 +465,11 @@ void ChainedWalk::PlayStory(const std::function<bool(uint8_t screen)>& stop) {
     } else if (screen == 4) {
       story::Met.push_back(std::to_string(CurrentMapId()));
       story::SceneFrames = 0;
-      LoadKeyScript(story::TapsEvery(KeyJump, story::kTapEvery, story::kSceneFrameCap));
+      if (CurrentMapId() == story::SkipAtMap) {
+        LoadKeyScript(Taps({SCAN_ESC, SCAN_UP, SCAN_ENTER}, 5));  // skip it: YES
+      } else {
+        LoadKeyScript(story::TapsEvery(KeyJump, story::kTapEvery, story::kSceneFrameCap));
+      }
     } else if (screen == 11) {
       story::Met.push_back("NEXT STOP");
       int row = 0;
@@ -506,6 +532,64 @@ TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsEnd) {
   // After the pictures the title, the game completed.
   EXPECT_EQ(OS_command, 0);
   EXPECT_EQ(GameCompleted, -1);
+}
+
+// The colours of the palette entries that the hero's current frame uses, as
+// the screen shows them: "35:5,15,6 36:...".
+std::string HeroFrameColours(const RGB* pal) {
+  const SpriteRecord& hero = SpriteRecords[CHAR_ZOVAK];
+  BITMAP* frame = hero.frames[hero.frame].bitmap;
+  bool used[PAL_SIZE] = {};
+  for (int y = 0; y < frame->h; y++) {
+    for (int x = 0; x < frame->w; x++) {
+      used[getpixel(frame, x, y)] = true;
+    }
+  }
+  std::string colours;
+  for (int i = 1; i < PAL_SIZE; i++) {  // 0 is transparent
+    if (used[i]) {
+      colours += std::to_string(i) + ":" + std::to_string(pal[i].r & 63) + "," +
+                 std::to_string(pal[i].g & 63) + "," + std::to_string(pal[i].b & 63) + " ";
+    }
+  }
+  return colours;
+}
+
+std::string ShownHeroFrameColours() {
+  PALETTE shown;
+  ShownPalette(shown);
+  return HeroFrameColours(shown);
+}
+
+// A new game after the title's fourth demo, which ends with the hero
+// invincible and his colours brightened: the first level shows him in his
+// own colours at its first frame, whether the opening was watched to its end
+// or skipped at its first scene that allows it.
+TEST_F(ChainedWalk, TheFirstLevelShowsTheHerosOwnColoursAfterADemoThatEndedInvincible) {
+  ASSERT_NO_FATAL_FAILURE(StartStory());
+  std::string shownAt[2];
+  for (int skip = 0; skip < 2; skip++) {
+    SCOPED_TRACE(skip ? "the opening skipped" : "the whole opening");
+    ASSERT_NO_FATAL_FAILURE(PlayAttractDemo(3));
+    ASSERT_NE(ShownHeroFrameColours(), HeroFrameColours(SpriteRecords[CHAR_ZOVAK].palette))
+        << "the fourth demo no longer ends with the hero in his invincible colours";
+    story::Met.clear();
+    story::SkipAtMap = skip ? 200 : 0;
+    story::LevelStartWatch = [&shownAt, skip](const std::string& level) {
+      if (level == "sewer0") {
+        shownAt[skip] = ShownHeroFrameColours();
+      }
+    };
+    PlayStory(
+        [](uint8_t screen) { return screen == 3 && !story::Met.empty() && story::Met.back() == "sewer0"; });
+    const std::vector<std::string> whole = {"2700", "2701", "200", "201", "202", "203",   "204",
+                                            "205",  "206",  "210", "211", "212", "sewer0"};
+    const std::vector<std::string> skipped = {"2700", "2701", "200", "sewer0"};
+    EXPECT_EQ(story::Met, skip ? skipped : whole);
+  }
+  EXPECT_EQ(shownAt[0], shownAt[1]);
+  EXPECT_EQ(shownAt[0], HeroFrameColours(SpriteRecords[CHAR_ZOVAK].palette));
+  EXPECT_NE(shownAt[0], "");
 }
 
 // GO TO BASE at the first stop: the base's introduction and its menu's

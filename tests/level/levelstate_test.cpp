@@ -287,7 +287,11 @@ TEST_F(LevelStateTest, NewGame) {
   ExpectNewGameValues();
   EXPECT_EQ(NewGameReset, 0);
   EXPECT_EQ(memcmp(LevelBasePalette, hardware, sizeof hardware), 0);
-  EXPECT_EQ(memcmp(LevelPalette, hardware, sizeof hardware), 0);
+  // The characters' normal colours are their sprites' own, whatever the
+  // screen showed; the rest is the screen's.
+  EXPECT_EQ(memcmp(LevelPalette, SpriteRecords[1].palette, 32 * sizeof(RGB)), 0);
+  EXPECT_EQ(memcmp(LevelPalette + 32, SpriteRecords[0].palette + 32, 32 * sizeof(RGB)), 0);
+  EXPECT_EQ(memcmp(LevelPalette + 64, hardware + 64, (PAL_SIZE - 64) * sizeof(RGB)), 0);
   // The installed palette: the level's, with both characters' colours.
   EXPECT_EQ(InstalledPalette[100].r, 100 % 64);
   EXPECT_EQ(InstalledPalette[5].r, 1);   // sprite 1's palette
