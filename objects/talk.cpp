@@ -74,6 +74,12 @@ void ObjTalkSignRun() {
   ObjectRecord& o = ObjectSlots[CurrentObject];
   o.drawFlags = static_cast<uint8_t>((o.drawFlags & ~1) | (o.work0 == 0 ? 1 : 0));
   if (o.state != 0 && !o.touching) {
+    // A talk broken off (a hit knocks him away) ends its line and gives the
+    // input back: nothing else would, and no key could start it again.
+    if (o.state == 1) {
+      ResetDialogue();
+    }
+    InputLockAll = 0;
     o.state = 0;
   }
   switch (o.state) {
