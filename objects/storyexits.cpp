@@ -117,9 +117,15 @@ void ObjCinematicTriggerRun() {
   if (reached) {
     PlayerSpeedX = 0;
     InputLockAll = -1;
+    o.work0 = 1;
     if (LookOffset != 0) {
       LookMode = 3;
     }
+  } else if (o.work0 != 0) {
+    // Knocked back out of its reach before the hand-over: it holds him no
+    // longer, and he walks back in by himself.
+    o.work0 = 0;
+    InputLockAll = 0;
   }
   if (PlayerSpeedY != 0 || LookOffset != 0 || !reached) {
     return;

@@ -94,6 +94,28 @@ TEST_F(StoryExitTest, CinematicTriggerWaitsForTheGroundAndTheView) {
   EXPECT_EQ(ObjectSlots[s].type, 0) << "param2 1 removes it";
 }
 
+// Reached in the air, he is knocked back left of it before he lands (a hit):
+// it holds him no longer, so his keys come back; walking in again he is held
+// and handed over once on the ground.
+TEST_F(StoryExitTest, CinematicTriggerLetsGoOfAPlayerKnockedOutOfIt) {
+  int32_t s = Make(138, 400, 100, 0, 0);
+  PlayerScreenX = 150;
+  CameraX = 252;
+  PlayerSpeedY = -4;
+  Run(s);
+  ASSERT_EQ(InputLockAll, -1);
+  CameraX = 249;  // knocked back three pixels
+  Run(s);
+  EXPECT_EQ(InputLockAll, 0) << "locked, left of it, with nothing to lift the lock";
+  Run(s);
+  EXPECT_EQ(InputLockAll, 0);
+  CameraX = 256;
+  PlayerSpeedY = 0;
+  Run(s);
+  EXPECT_EQ(LeaveLevelFlag, -1);
+  EXPECT_EQ(OS_command, 4);
+}
+
 TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
   ProgressRecord.LevelTable[60] = {8, 3, 0};
   ProgressRecord.LevelTable[61] = {14, 4, 0};
