@@ -260,6 +260,11 @@ void ObjStormEventRun() {
           PlayerSpeedX = -25;
           o.work0 = 15;
           o.work1 = 1;  // bounced: it slows down from here on
+        } else if (!o.onScreen && o.x < CameraX) {
+          // It rushed past a player standing higher or lower and out of the
+          // view: it stops there, or the locked player would wait for ever.
+          o.tick = 0;
+          o.state = 4;
         }
         break;
       }

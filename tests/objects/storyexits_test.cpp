@@ -398,4 +398,28 @@ TEST_F(StoryExitTest, StormRushesIntoThePlayerInPlay) {
   PlayerBlock = kept;
 }
 
+// A player standing lower than the storm's line: it rushes past over his
+// head and out of the view. It stops there and hands over as after a bounce; the
+// locked player is not left waiting for a touch that never comes.
+TEST_F(StoryExitTest, StormThatMissesThePlayerStillHandsOver) {
+  SizeFromTable(421);
+  for (int32_t k : {422, 423, 424}) {
+    SizeFromTable(static_cast<uint16_t>(k));
+  }
+  StandPlayerAt(900, 600);
+  RunFrame();
+  int32_t s = Make(421, 1000, 600 - SpriteRecords[421].h - 40, 0, 0);
+  const ObjectRecord& o = ObjectSlots[s];
+  int frames = 0;
+  while (LeaveLevelFlag == 0 && frames < 1000) {
+    RunFrame();
+    EXPECT_EQ(o.touching, 0);
+    frames++;
+  }
+  EXPECT_EQ(LeaveLevelFlag, -1) << "the storm rushed on for ever: " << o.x;
+  EXPECT_EQ(OS_command, 4);
+  EXPECT_LT(o.x, CameraX) << "it stopped out of the view";
+  InputLockAll = 0;
+}
+
 }  // namespace
