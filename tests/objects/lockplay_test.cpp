@@ -153,4 +153,43 @@ TEST_F(LockPlayTest, AHitThatKnocksTheReaderOffASignGivesTheKeysBack) {
   EXPECT_LE(DialogueBox.position, 5) << "the line starts anew";
 }
 
+// The sidekick's pursuer beaten: the locked player is walked until it stands
+// in view, hears its line (a reader's key pages it) and sees it run off into
+// the next level. Beaten by the wall at the level's left end, the walk
+// cannot bring it into view: the line comes where the wall stops him.
+TEST_F(LockPlayTest, TheBeatenPursuerSpeaksAndLeavesWhereverTheWalkStops) {
+  struct Case {
+    const char* where;
+    int32_t x;
+    int step;  // the way he is walked
+  } cases[] = {{"right of the view", 600, 1}, {"by the wall at the left end", 40, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Fresh();
+    Start(47, "object 140 " + std::to_string(c.x) + " 282 0 64\n");
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t pursuer = -1;
+    for (int32_t s = 0; s < ObjectCount; s++) {
+      if (ObjectSlots[s].type == 140) {
+        pursuer = s;
+      }
+    }
+    ASSERT_GE(pursuer, 0);
+    ObjectSlots[pursuer].state = 255;  // beaten where it stands
+    int32_t x = WorldX();
+    int frames = 0;
+    bool going = true;
+    while (going && frames < 1500) {
+      going = frames % 20 == 19 ? Hold(KeyJump, 1) : Frames(1);
+      frames++;
+      if (frames == 40) {
+        EXPECT_GT((WorldX() - x) * c.step, 0) << "walked the wrong way";
+      }
+    }
+    EXPECT_FALSE(going) << "still in the level, the input locked: " << InputLockAll;
+    EXPECT_EQ(OS_command, 3) << "the next level follows at once";
+    EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
+  }
+}
+
 }  // namespace
