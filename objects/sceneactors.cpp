@@ -15,6 +15,7 @@
 #include "media/sprites.h"
 #include "objects/objhelpers.h"
 #include "objects/objs.h"
+#include "shell/gameconfig.h"
 
 namespace {
 
@@ -345,6 +346,10 @@ void Actor66Role255(ObjectRecord& o) {
         o.tick = 0;
         HurtPlayer(kFatalHit);
         FireTrigger(kAccuserGroup);
+        // The lines locked the input. A shield, a blink or invincibility
+        // lets him live through the strike, and nothing else would give it
+        // back; a struck player's dying locks it again itself.
+        InputLockAll = 0;
       }
       break;
     case 4:

@@ -29,6 +29,9 @@ constexpr uint8_t kStation = 0;
 constexpr uint8_t kStationDone = 1;
 constexpr uint8_t kPursuer = 64;
 constexpr int32_t kFallLimit = 40;
+// The beaten pursuer's walk of the player (work0; work4 the view's x at the step).
+constexpr int32_t kWalkStep = 1;
+constexpr int32_t kWalkHeld = 2;
 
 bool FacingLeft(const ObjectRecord& o) {
   return (o.drawFlags & 1) != 0;
@@ -239,10 +242,20 @@ void SidekickTrapPursuer() {
       }
       o.frame = 13;
       InputLockAll = -1;
-      if (o.x >= CameraX + 320) {
+      // A walk that a wall or the level's edge holds up (the view stood
+      // still since the last step) ends there: the line follows where he
+      // stands, or the locked player would walk on the spot for ever.
+      if (o.work0 == kWalkStep && CameraX == o.work4) {
+        o.work0 = kWalkHeld;
+      }
+      if (o.work0 != kWalkHeld && o.x >= CameraX + 320) {
         PlayerSpeedX = 15;
-      } else if (o.x <= CameraX + 219) {
+        o.work0 = kWalkStep;
+        o.work4 = CameraX;
+      } else if (o.work0 != kWalkHeld && o.x <= CameraX + 219) {
         PlayerSpeedX = -15;
+        o.work0 = kWalkStep;
+        o.work4 = CameraX;
       } else {
         SetPlayerFacing(1);
         if (RunDialogue(221, 5) == 0) {

@@ -117,9 +117,15 @@ void ObjCinematicTriggerRun() {
   if (reached) {
     PlayerSpeedX = 0;
     InputLockAll = -1;
+    o.work0 = 1;
     if (LookOffset != 0) {
       LookMode = 3;
     }
+  } else if (o.work0 != 0) {
+    // Knocked back out of its reach before the hand-over: it holds him no
+    // longer, and he walks back in by himself.
+    o.work0 = 0;
+    InputLockAll = 0;
   }
   if (PlayerSpeedY != 0 || LookOffset != 0 || !reached) {
     return;
@@ -254,6 +260,11 @@ void ObjStormEventRun() {
           PlayerSpeedX = -25;
           o.work0 = 15;
           o.work1 = 1;  // bounced: it slows down from here on
+        } else if (!o.onScreen && o.x < CameraX) {
+          // It rushed past a player standing higher or lower and out of the
+          // view: it stops there, or the locked player would wait for ever.
+          o.tick = 0;
+          o.state = 4;
         }
         break;
       }

@@ -47,6 +47,11 @@ int32_t Travel(int32_t v, int32_t target) {
   return d > 0 ? v + kTravelStep : v - kTravelStep;
 }
 
+// A line of the conversation belongs to this step: 217, 218 or 219.
+bool LineDue(const ObjectRecord& o) {
+  return o.param2 == 0 && o.work0 <= 4 && o.work0 % 2 == 0;
+}
+
 void BlastOff(int32_t slot, ObjectRecord& o) {
   for (int k = 0; k < 4; k++) {
     SpawnEffect(o.x, o.y, 29, 71, 64);
@@ -74,6 +79,12 @@ void ObjTalkSignRun() {
   ObjectRecord& o = ObjectSlots[CurrentObject];
   o.drawFlags = static_cast<uint8_t>((o.drawFlags & ~1) | (o.work0 == 0 ? 1 : 0));
   if (o.state != 0 && !o.touching) {
+    // A talk broken off (a hit knocks him away) ends its line and gives the
+    // input back: nothing else would, and no key could start it again.
+    if (o.state == 1) {
+      ResetDialogue();
+    }
+    InputLockAll = 0;
     o.state = 0;
   }
   switch (o.state) {
@@ -137,18 +148,28 @@ void ObjStoryFlagRun() {
 
 void TalkSequenceStep() {
   ObjectRecord& o = ObjectSlots[CurrentObject];
-  if (o.param2 == 0 && PlayerSpeedX == 0 && PlayerSpeedY == 0 && o.work0 <= 4 && o.work0 % 2 == 0) {
+  if (LineDue(o) && PlayerSpeedX == 0 && PlayerSpeedY == 0) {
     if (RunDialogue(217 + o.work0 / 2, kBoxRow) == 0) {
       o.work0++;
       o.state = 2;
     }
   }
   switch (o.state) {
-    case 1:
+    case 1: {
+      // The lock waits for the next line; with none to follow (all three
+      // said, or a partner without lines) nothing would lift it. A line the
+      // group cuts short is never run again: it ends and the input comes back.
+      bool cut = LineDue(o) && DialogueBox.visible;
       o.work0++;
-      InputLockAll = -1;
       o.state = 0;
+      if (LineDue(o)) {
+        InputLockAll = -1;
+      } else if (cut) {
+        ResetDialogue();
+        InputLockAll = 0;
+      }
       break;
+    }
     case 2:
       SetPlayerHidden(1);
       InputLockAll = -1;

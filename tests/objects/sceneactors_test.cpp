@@ -260,15 +260,19 @@ TEST_F(SceneActorTest, Role0Of66CarriesItsLinkedActorOnlyWhileItIsThere) {
   }
 }
 
+// A player who lives through the strike (a shield, invincibility, the blink
+// of a hit just taken) gets the input back that the lines locked.
 TEST_F(SceneActorTest, TheAccuserSpeaksThreeLinesAndStrikesWithTheWholeHealth) {
   struct Case {
     uint8_t shield;
     int32_t invincible;
+    uint8_t blink;
     bool dies;
-  } cases[] = {{SHIELD_NONE, 0, true}, {1, 0, false}, {SHIELD_NONE, 300, false}};
+  } cases[] = {
+      {SHIELD_NONE, 0, 0, true}, {1, 0, 0, false}, {SHIELD_NONE, 300, 0, false}, {SHIELD_NONE, 0, 90, false}};
   DemoPlayback = 1;  // keeps the dying song out of the way
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.shield) << " " << c.invincible);
+    SCOPED_TRACE(testing::Message() << int(c.shield) << " " << c.invincible << " " << int(c.blink));
     ClearObjectSlots();
     ResetDialogue();
     PlayerBlock.PlayerState = 0;
@@ -290,6 +294,7 @@ TEST_F(SceneActorTest, TheAccuserSpeaksThreeLinesAndStrikesWithTheWholeHealth) {
     EXPECT_EQ(PlayerSpeedX, 0);
     int frames = 0;
     while (ObjectSlots[s].state < 4 && frames < 100) {
+      BlinkCounter = c.blink;  // a hit taken while the lines run
       Run(s);
       frames++;
     }
@@ -297,6 +302,9 @@ TEST_F(SceneActorTest, TheAccuserSpeaksThreeLinesAndStrikesWithTheWholeHealth) {
     EXPECT_EQ(ObjectSlots[s].frame, 2);
     EXPECT_EQ(ObjectSlots[witness].state, 1) << "group 10";
     EXPECT_EQ(PlayerBlock.Health[CHAR_ZOVAK] == 0, c.dies);
+    if (!c.dies) {
+      EXPECT_EQ(InputLockAll, 0) << "alive and locked for good";
+    }
     for (int k = 0; k < 49; k++) {
       Run(s);
     }
@@ -308,6 +316,8 @@ TEST_F(SceneActorTest, TheAccuserSpeaksThreeLinesAndStrikesWithTheWholeHealth) {
   PlayerBlock.InvincibleTimer = 0;
   PlayerBlock.ShieldType = SHIELD_NONE;
   PlayerBlock.PlayerState = 0;
+  BlinkCounter = 0;
+  InputLockAll = 0;
   DemoPlayback = 0;
 }
 

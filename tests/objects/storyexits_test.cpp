@@ -94,6 +94,28 @@ TEST_F(StoryExitTest, CinematicTriggerWaitsForTheGroundAndTheView) {
   EXPECT_EQ(ObjectSlots[s].type, 0) << "param2 1 removes it";
 }
 
+// Reached in the air, he is knocked back left of it before he lands (a hit):
+// it holds him no longer, so his keys come back; walking in again he is held
+// and handed over once on the ground.
+TEST_F(StoryExitTest, CinematicTriggerLetsGoOfAPlayerKnockedOutOfIt) {
+  int32_t s = Make(138, 400, 100, 0, 0);
+  PlayerScreenX = 150;
+  CameraX = 252;
+  PlayerSpeedY = -4;
+  Run(s);
+  ASSERT_EQ(InputLockAll, -1);
+  CameraX = 249;  // knocked back three pixels
+  Run(s);
+  EXPECT_EQ(InputLockAll, 0) << "locked, left of it, with nothing to lift the lock";
+  Run(s);
+  EXPECT_EQ(InputLockAll, 0);
+  CameraX = 256;
+  PlayerSpeedY = 0;
+  Run(s);
+  EXPECT_EQ(LeaveLevelFlag, -1);
+  EXPECT_EQ(OS_command, 4);
+}
+
 TEST_F(StoryExitTest, CapsuleLandsShowsItsResultsAndLeavesOnlyAfterThePanel) {
   ProgressRecord.LevelTable[60] = {8, 3, 0};
   ProgressRecord.LevelTable[61] = {14, 4, 0};
@@ -374,6 +396,30 @@ TEST_F(StoryExitTest, StormRushesIntoThePlayerInPlay) {
   BlinkCounter = 0;
   InputLockAll = 0;
   PlayerBlock = kept;
+}
+
+// A player standing lower than the storm's line: it rushes past over his
+// head and out of the view. It stops there and hands over as after a bounce; the
+// locked player is not left waiting for a touch that never comes.
+TEST_F(StoryExitTest, StormThatMissesThePlayerStillHandsOver) {
+  SizeFromTable(421);
+  for (int32_t k : {422, 423, 424}) {
+    SizeFromTable(static_cast<uint16_t>(k));
+  }
+  StandPlayerAt(900, 600);
+  RunFrame();
+  int32_t s = Make(421, 1000, 600 - SpriteRecords[421].h - 40, 0, 0);
+  const ObjectRecord& o = ObjectSlots[s];
+  int frames = 0;
+  while (LeaveLevelFlag == 0 && frames < 1000) {
+    RunFrame();
+    EXPECT_EQ(o.touching, 0);
+    frames++;
+  }
+  EXPECT_EQ(LeaveLevelFlag, -1) << "the storm rushed on for ever: " << o.x;
+  EXPECT_EQ(OS_command, 4);
+  EXPECT_LT(o.x, CameraX) << "it stopped out of the view";
+  InputLockAll = 0;
 }
 
 }  // namespace

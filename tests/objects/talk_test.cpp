@@ -203,6 +203,51 @@ TEST_F(TalkTest, PartnerSwitchRunsThreeLinesChangingPlaces) {
   EXPECT_EQ(PlayerBlock.ActiveCharacter, CHAR_ZOVAK);
 }
 
+// Its group locks the input for the next line. With no line to follow (a
+// partner without lines, all three said) nothing would lift that lock; a
+// line the group cuts short is never run again and ends there.
+TEST_F(TalkTest, PartnerSwitchLocksOnlyForALineToCome) {
+  struct Case {
+    const char* what;
+    uint8_t param2;
+    int32_t work0;
+    bool midLine;
+    int32_t lock;
+  } cases[] = {
+      {"after the first line", 0, 1, false, -1},
+      {"a partner without lines", 1, 0, false, 0},
+      {"after the third line", 0, 5, false, 0},
+      {"in the middle of a line", 0, 0, true, 0},
+  };
+  DialogueMessages[217] = "~S1RWATCH YOUR STEP. THE FLOOR\nHERE IS NOT SAFE.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearObjectSlots();
+    ResetDialogue();
+    InputLockAll = 0;
+    PlayerSpeedX = PlayerSpeedY = 0;
+    int32_t s = Make(291, 900, 300, 9, c.param2);
+    ObjectSlots[s].work0 = c.work0;
+    if (c.midLine) {
+      for (int f = 0; f < 10; f++) {
+        Run(s);
+      }
+      ASSERT_NE(DialogueBox.visible, 0);
+      ASSERT_EQ(InputLockAll, -1);
+    }
+    FireTrigger(9);
+    Run(s);
+    EXPECT_EQ(ObjectSlots[s].state, 0);
+    EXPECT_EQ(InputLockAll, c.lock);
+    EXPECT_EQ(DialogueBox.visible, 0);
+    for (int f = 0; f < 5; f++) {
+      Run(s);
+    }
+    EXPECT_EQ(InputLockAll, c.lock) << "held, or nothing holds it";
+  }
+  InputLockAll = 0;
+}
+
 TEST_F(TalkTest, AnnouncerWaitsForTheScrollLimitThenBlows) {
   PlayerBlockRecord kept = PlayerBlock;
   PlayerBlock.Health[CHAR_ZOVAK] = 20;
