@@ -116,8 +116,12 @@ void RecenterKeyStep() {
   }
 }
 
+int32_t CameraReachX() {
+  return HighResLevel() ? 320 : 160;
+}
+
 void CameraAfterMotion() {
-  int32_t reach = HighResLevel() ? 320 : 160;
+  int32_t reach = CameraReachX();
   if (CameraX < CameraLimits.minX - reach) {
     PlayerSpeedX = 0;
     CameraX = CameraLimits.minX - reach;

@@ -20,10 +20,14 @@ extern uint8_t LookReset;
 // the sway and the player's screen position and size.
 void PlacePlayerOnScreen();
 // Before a level's first frame: the player's screen position and size, and
-// the character's sprite place, where that frame's step will put them.
+// the character's sprite place, where that frame's step will put them. Also
+// where a launch flight ends outside the level (the flight keeps the last).
 void PlacePlayerAtLevelStart();
 // The player step's Recenter key.
 void RecenterKeyStep();
+// How far past its left and right limits the camera may travel before
+// CameraAfterMotion holds it.
+int32_t CameraReachX();
 // After the motion of every frame: bound the horizontal travel, clamp the
 // camera for drawing (remembering the overrun) and clear PlayerSupported.
 void CameraAfterMotion();

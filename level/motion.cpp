@@ -79,6 +79,8 @@ constexpr uint16_t kBurningFigure = 414;  // + ActiveCharacter
 constexpr int32_t kDustEffect = 434;
 constexpr int16_t kPermanentInvincible = 32670;  // above: the timer counts up
 constexpr int32_t kFallHurtAfter = 24;
+constexpr int32_t kFallOutDepth = 100;  // below the lowest camera place a fall is lost
+constexpr int32_t kViewHeight = 200;
 
 uint16_t& Health() {
   return PlayerBlock.Health[ActiveCharacterIndex()];
@@ -146,6 +148,27 @@ int32_t FixTimes(int32_t v, int32_t n) {
   return static_cast<int32_t>(static_cast<int64_t>(v) * n);
 }
 
+// A steered flight whose speed factor can still change sign may yet turn
+// back; any other keeps its direction for good.
+bool FlightMayTurnBack() {
+  if (RideAngle > 255) {
+    return false;
+  }
+  return RideAngle >= 193 ? RideSpeedFactor <= 0 : RideSpeedFactor >= 0;
+}
+
+// Past the camera's side reach, below the fall-out line or a view above the
+// top, heading on outwards: no launch stop can ever meet the player there.
+bool FlightLeftTheLevel() {
+  if (FlightMayTurnBack()) {
+    return false;
+  }
+  const int32_t reach = CameraReachX();
+  const CameraLimitsRecord& l = CameraLimits;
+  return (RideVX < 0 && CameraX < l.minX - reach) || (RideVX > 0 && CameraX >= l.maxX + reach) ||
+         (RideVY > 0 && CameraY >= l.maxY + kFallOutDepth) || (RideVY < 0 && CameraY < l.minY - kViewHeight);
+}
+
 void LaunchFlight() {
   PlayerBlock.PlayerState = PS_BALL;
   RideFixX += RideVX;
@@ -170,9 +193,24 @@ void LaunchFlight() {
   }
 }
 
+// A flight that missed its stop would hold the player and lock every key for
+// good: it ends where it leaves the level, and the player step takes over
+// (a flight out of the bottom is a fall out of the level).
+void EndFlightOutsideTheLevel() {
+  if (!FlightLeftTheLevel()) {
+    return;
+  }
+  RideVX = RideVY = 0;
+  RideAngle = 256;
+  InputLockAll = 0;
+  // The flight left the player's picture where the view stopped following
+  // him: the objects must no longer find him there.
+  PlacePlayerAtLevelStart();
+}
+
 void FallOutOfLevel() {
   PlayerBlockRecord& p = PlayerBlock;
-  if (CameraY < CameraLimits.maxY + 100 || p.ReversedGravity) {
+  if (CameraY < CameraLimits.maxY + kFallOutDepth || p.ReversedGravity) {
     return;
   }
   if (Health() == 0) {
@@ -729,6 +767,7 @@ void PlayerMotion() {
     DebugScroll();
   } else if (RideVX != 0 || RideVY != 0) {
     LaunchFlight();
+    EndFlightOutsideTheLevel();
   } else if (PlayerFrozen) {
     ActiveCharCopy = static_cast<uint8_t>(PlayerBlock.ActiveCharacter);
   } else {

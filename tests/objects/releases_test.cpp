@@ -1,0 +1,135 @@
+// Objects that lock the keys or hold the player let him go again, in play:
+// a launch with no stop on its way, a falling platform over a bottomless
+// pit, a teleport to a stand-on pad, two help items at once and a muck
+// patch that stays. Each level is played from a new game through the play
+// loop, the player walking on as a newcomer does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/levelfixture.h"
+#include "level/levelstate.h"
+#include "level/pickups.h"
+#include "level/player.h"
+#include "level/playrun.h"
+#include "media/jexglob.h"
+#include "media/music.h"
+#include "media/sprite_fixture.h"
+#include "media/sprites.h"
+#include "objects/objs.h"
+#include "objects/vehicles.h"
+#include "shell/gameconfig.h"
+#include "shell/input.h"
+#include "support/headless.h"
+
+namespace {
+
+constexpr int kLevel = 0;  // zone 0: no loading screen
+
+struct Pit {
+  int from = -1, to = -1;  // columns with no ground, ends inclusive
+};
+
+// 60 cells by 14: the ground in the last two rows (its top at y 384), a wall
+// at the left edge, the right edge open; the player starts at the left with
+// his feet 15 above the ground.
+std::string GroundLevel(int spriteset, const std::vector<std::string>& objects, int flags = 0, Pit pit = {}) {
+  std::string text = "flags " + std::to_string(flags) + "\nspriteset " + std::to_string(spriteset) +
+                     "\nscroll 64 228\ntile # 1\ngrid\n";
+  for (int row = 0; row < 14; row++) {
+    std::string line = "#" + std::string(59, row < 12 ? '.' : '#');
+    for (int c = pit.from; c >= 0 && c <= pit.to; c++) {
+      line[c] = '.';
+    }
+    text += line + "\n";
+  }
+  text += "end\n";
+  for (const std::string& o : objects) {
+    text += "object " + o + "\n";
+  }
+  return text;
+}
+
+class ReleasesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetShellState();
+    ClearSpriteRecords();
+    ObjInstallBehaviours();
+    UseStandInArchive();
+    MusicBase = GetPosForName("MUZIC00");
+    ResetLevelFixture(10, 10);
+    PlayerBlock = PlayerBlockRecord{};
+    NewGameReset = -1;
+    ReleaseScriptedKeys();
+    LoadKeyScript({});
+    dir_ = std::make_unique<ScratchDir>();
+    // The characters' real sizes, as the objects meet them.
+    SetGraphiclessSpriteSizes();
+    PreloadPrimarySprites();
+  }
+  void TearDown() override {
+    dir_.reset();
+    ReleaseScriptedKeys();
+    LoadKeyScript({});
+    ResetShellState();
+    ResetLevelFixture(10, 10);
+    ClearSpriteRecords();
+    ObjInstallBehaviours();
+  }
+
+  // The level from a new game for `frames` frames with the key script.
+  static PlayRunResult Play(const std::string& level, int frames, const std::string& script) {
+    InstallLevelText(kLevel, level);
+    std::vector<KeyScriptEvent> keys;
+    std::string error;
+    EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+    PlayRunOptions options;
+    options.level = kLevel;
+    options.frames = frames;
+    return PlayRun(options, keys);
+  }
+
+ private:
+  std::unique_ptr<ScratchDir> dir_;
+};
+
+// A launcher (4 pixels a frame) with no stop on the way: the flight ends
+// where it leaves the level, and the player gets his keys back there (a
+// flight out of the bottom is a fall out of the level).
+TEST_F(ReleasesTest, AFlightWithNoStopEndsWhereItLeavesTheLevel) {
+  struct Case {
+    const char* name;
+    uint8_t angle;
+    int frames;
+    const char* keys;
+    std::function<void(const PlayRunResult&)> after;
+  } cases[] = {
+      {"right, past the edge the view holds him; he walks back", 64, 600, "right 0-40\nleft 500-560\n",
+       [](const PlayRunResult& run) {
+         EXPECT_EQ(run.livesLost, 0);
+         EXPECT_LT(CameraX, run.maxWorldX - 100);
+       }},
+      {"up, a view above the top he falls back and walks off", 0, 400, "right 0-40\nright 250-400\n",
+       [](const PlayRunResult& run) {
+         EXPECT_EQ(run.livesLost, 0);
+         EXPECT_GT(CameraX, 600);
+       }},
+      {"down, below the level he is lost and a key gives the life up", 128, 400, "right 0-40\njump 100-400\n",
+       [](const PlayRunResult& run) { EXPECT_EQ(run.livesLost, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayRunResult run = Play(GroundLevel(1, {"3 400 308 4 " + std::to_string(c.angle)}), c.frames, c.keys);
+    ASSERT_EQ(run.hashes.size(), static_cast<size_t>(c.frames));
+    EXPECT_EQ(RideVX, 0);
+    EXPECT_EQ(RideVY, 0);
+    EXPECT_EQ(InputLockAll, 0);
+    c.after(run);
+  }
+}
+
+}  // namespace
