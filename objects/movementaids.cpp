@@ -157,6 +157,12 @@ void ObjLauncherRun() {
   ObjectRecord& o = Self();
   int32_t top = PlayerScreenY + CameraY;
   if (ActiveCharCopy != CHAR_ZOVAK || !o.onScreen || !o.touching || top > o.y + 15) {
+    // A launch at a speed factor of 0 locked the keys but threw no one: the
+    // player it lets go of gets them back.
+    if (o.work0 != 0 && RideVX == 0 && RideVY == 0) {
+      InputLockAll = 0;
+    }
+    o.work0 = 0;
     o.state = 0;
     return;
   }
@@ -171,6 +177,7 @@ void ObjLauncherRun() {
   }
   StandingOnObject = PlayerHeldByObject = -1;
   InputLockAll = -1;
+  o.work0 = 1;  // the lock is this launcher's
   PlayerSpeedY = 0;
   if (o.param1 == 0 || o.param1 == 255) {
     // The kept speed goes into work2 first: a backward launch reads it.

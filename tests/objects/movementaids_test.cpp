@@ -135,6 +135,32 @@ TEST_F(MovementAidsTest, BackwardLaunchKeepsThePlayersSpeed) {
   EXPECT_EQ(RideAngle, 192);
 }
 
+// A kept speed of -5 to -9 gives a speed factor of 0: the launcher locks the
+// keys but throws no one. Letting go of the player gives them back; once it
+// has thrown him, it leaves the lock to the stop.
+TEST_F(MovementAidsTest, LauncherLettingGoWithoutAThrowGivesTheKeysBack) {
+  for (int32_t speed : {-7, 20}) {
+    SCOPED_TRACE(speed);
+    int32_t l = Place(3, 100, 100, 0, 64);
+    ObjectRecord& o = ObjectSlots[l];
+    o.touching = o.onScreen = -1;
+    PlayerScreenY = 100;
+    RideVX = RideVY = 0;
+    PlayerSpeedX = speed;
+    Run(l);
+    Run(l);
+    EXPECT_EQ(InputLockAll, -1);
+    EXPECT_EQ(RideVX != 0, speed > 0);
+    o.touching = 0;
+    Run(l);
+    EXPECT_EQ(o.state, 0);
+    EXPECT_EQ(InputLockAll, speed > 0 ? -1 : 0);
+    FreeObject(l);
+  }
+  RideVX = RideVY = 0;
+  RideAngle = 256;
+}
+
 TEST_F(MovementAidsTest, LaunchStopHandsTheRideOverRounded) {
   int32_t s = Place(241, 100, 100, 0, 1);
   ObjectSlots[s].touching = -1;
