@@ -171,7 +171,9 @@ void ObjMovingPlatformRun() {
       o.work3++;
     }
     o.y += o.work3;
-    if (Solid(o.x + 32, o.y + 32)) {
+    // Below the map no tile can stop it: it ends there as on a landing, or
+    // the keys it locked would stay locked for good.
+    if (Solid(o.x + 32, o.y + 32) || o.y + 32 >= MapHeight * TileSize) {
       InputLockAll = 0;
       o.state = 251;
       o.tick = 0;

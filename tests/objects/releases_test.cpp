@@ -132,4 +132,15 @@ TEST_F(ReleasesTest, AFlightWithNoStopEndsWhereItLeavesTheLevel) {
   }
 }
 
+// A falling platform stood on at its left end, over a pit with no bottom:
+// the player lands beside the pit and, once the platform has fallen out of
+// the map, walks on.
+TEST_F(ReleasesTest, APlatformFallingOutOfTheMapGivesTheKeysBack) {
+  PlayRunResult run = Play(GroundLevel(0, {"40 620 360 0 5"}, 0, Pit{20, 21}), 300, "right 0-300\n");
+  ASSERT_EQ(run.hashes.size(), 300u);
+  EXPECT_EQ(run.livesLost, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_GT(CameraX, 1200) << "he walked on past the pit";
+}
+
 }  // namespace
