@@ -409,8 +409,11 @@ void ObjTeleporterRun() {
   if (PlayerSpeedY >= 0) {
     StandOnObject(16);
   }
-  // A pad without its partner carries no one.
-  if (o.param2 == kInert || (o.param2 != kNextStopPad && !ValidPartner(o.work0, 13))) {
+  // A pad without its partner carries no one. An inert pad sends no one
+  // either, but a player sent to it must still arrive: his keys are locked
+  // until the arrival ends.
+  if ((o.param2 == kInert && o.state != 255) ||
+      (o.param2 != kInert && o.param2 != kNextStopPad && !ValidPartner(o.work0, 13))) {
     return;
   }
   if (o.state == 0) {

@@ -143,4 +143,14 @@ TEST_F(ReleasesTest, APlatformFallingOutOfTheMapGivesTheKeysBack) {
   EXPECT_GT(CameraX, 1200) << "he walked on past the pit";
 }
 
+// A pad that sends to a stand-on pad of its group: the player arrives there
+// and walks on.
+TEST_F(ReleasesTest, ATeleportToAStandOnPadArrives) {
+  PlayRunResult run = Play(GroundLevel(0, {"13 400 352 5 0", "13 1200 352 5 128"}), 300, "right 0-300\n");
+  ASSERT_EQ(run.hashes.size(), 300u);
+  EXPECT_EQ(TeleportActive, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_GT(CameraX, 1300) << "he walked on from the pad he arrived on";
+}
+
 }  // namespace
