@@ -177,6 +177,12 @@ void GunshipStep(ObjectRecord& o) {
           return;
         }
         InputLockAll = -1;  // wait for the landing
+        o.work0 = 1;
+      } else if (o.work0 != 0) {
+        // It drifted out of the hand-over or the cue went while the player
+        // was in the air: the wait is over, or his keys stay locked for good.
+        InputLockAll = 0;
+        o.work0 = 0;
       }
       if (PlayerDown) {
         o.state = 254;

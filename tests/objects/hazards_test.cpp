@@ -781,6 +781,40 @@ TEST_F(HazardsTest, FireRowRidesTheBottomOfTheView) {
   PlayerShieldCopy = 0;
 }
 
+// The gunship leaves the hand-over range (or the cue goes) while it waits for
+// the player to land: the wait is over and the keys come back, and it hands
+// over only from inside the range again.
+TEST_F(HazardsTest, GunshipWaitEndsWhenTheHandOverIsNoLongerDue) {
+  struct Case {
+    const char* name;
+    int32_t cameraX;  // the player's world x is this + 120
+    bool cueStays;
+  } cases[] = {{"drifts right out of the range", 420, true}, {"cue withdrawn", 388, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t ship = Make(74, 527, 100, 0, 0);
+    ObjectRecord& o = ObjectSlots[ship];
+    o.state = 2;
+    o.y = -40;
+    CameraX = c.cameraX;
+    ScriptCue2 = -1;
+    PlayerSpeedY = 4;  // in the air
+    Run(ship);
+    ASSERT_EQ(InputLockAll, -1);
+    if (!c.cueStays) {
+      ScriptCue2 = 0;
+    }
+    Run(ship);
+    Run(ship);
+    PlayerSpeedY = 0;  // landed
+    Run(ship);
+    EXPECT_EQ(InputLockAll, 0);
+    EXPECT_EQ(LeaveLevelFlag, 0);
+    EXPECT_EQ(o.type, 74);
+    FreeObject(ship);
+  }
+}
+
 TEST_F(HazardsTest, GunshipRisesAboveTheMapAndSinksHomeWhenThePlayerIsDown) {
   int32_t ship = Make(74, 480, 100, 0, 0);
   SetUpAll();
