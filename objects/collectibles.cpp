@@ -327,12 +327,14 @@ void ObjTutorialItemRun() {
     FreeObject(slot);
     freed = true;
   }
+  // An item gone because another one has shown the message runs no box: it
+  // would start the message again, keys locked, with no item left to run it.
   if (o.state == 1) {
     if (DemoRecord || DemoPlayback) {
       InputLockAll = 0;
       FreeObject(slot);
       freed = true;
-    } else if (RunDialogue(kHelpMessage, 5) == 0) {
+    } else if (!freed && RunDialogue(kHelpMessage, 5) == 0) {
       Story() |= STORY_TUTORIAL;
       InputLockAll = 0;
       FreeObject(slot);

@@ -153,4 +153,21 @@ TEST_F(ReleasesTest, ATeleportToAStandOnPadArrives) {
   EXPECT_GT(CameraX, 1300) << "he walked on from the pad he arrived on";
 }
 
+// Two help items in one level: the message shows once and the keys come back
+// when it has been paged through.
+TEST_F(ReleasesTest, TwoHelpItemsShowTheMessageOnce) {
+  std::string keys;
+  for (int f = 20; f <= 460; f += 40) {
+    keys += "jump " + std::to_string(f) + "-" + std::to_string(f + 2) + "\n";
+  }
+  keys += "right 500-600\n";
+  PlayRunResult run = Play(GroundLevel(0, {"14 300 352 0 0", "14 500 352 0 0"}), 600, keys);
+  ASSERT_EQ(run.hashes.size(), 600u);
+  EXPECT_EQ(InputLockAll, 0);
+  for (int s = 0; s < ObjectCount; s++) {
+    EXPECT_NE(ObjectSlots[s].type, 14) << "slot " << s;
+  }
+  EXPECT_GT(CameraX, 400) << "he walked on";
+}
+
 }  // namespace
