@@ -265,7 +265,11 @@ void ObjMuckPatchRun() {
   if (o.state == 3) {
     PlayerMucked = 1;
     PlayerSpeedX = 0;
-    StandOnObject(20);
+    // No walking, but a jump leaves: stood on while rising, the player could
+    // never get out of a patch that stays.
+    if (PlayerSpeedY >= 0) {
+      StandOnObject(20);
+    }
     if (!o.touching) {
       PlayerMucked = 0;
       o.state = 2;

@@ -170,4 +170,17 @@ TEST_F(ReleasesTest, TwoHelpItemsShowTheMessageOnce) {
   EXPECT_GT(CameraX, 400) << "he walked on";
 }
 
+// A muck patch that stays holds a player who walks into it; a jump gets him
+// out, both characters.
+TEST_F(ReleasesTest, AJumpLeavesAMuckPatchThatStays) {
+  for (int flags : {0, 2}) {
+    SCOPED_TRACE(flags == 0 ? "hero" : "princess");
+    PlayRunResult run =
+        Play(GroundLevel(29, {"355 400 360 0 1"}, flags), 400, "right 0-60\njump 150-152\nright 155-400\n");
+    ASSERT_EQ(run.hashes.size(), 400u);
+    EXPECT_EQ(PlayerMucked, 0);
+    EXPECT_GT(CameraX, 600) << "he walked on past the patch";
+  }
+}
+
 }  // namespace
