@@ -386,6 +386,16 @@ void RunAction(int32_t slot) {
 
 }  // namespace
 
+bool TagCarried(uint8_t tag, int32_t except) {
+  for (int32_t slot = 0; slot < ObjectCount && slot < kObjectSlotCount; slot++) {
+    const ObjectRecord& o = ObjectSlots[slot];
+    if (slot != except && o.type != 0 && o.param1 == tag) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void FireTrigger(uint8_t tag) {
   if (tag == kToggleTag) {
     for (int32_t slot = 0; slot < ObjectCount && slot < kObjectSlotCount; slot++) {

@@ -11,3 +11,5 @@ extern int32_t TriggerToggle;
 // Acts on every object tagged tag, in slot order. Callers: behaviours, scenes
 // and the dialogue markup; relay objects call it again from inside.
 void FireTrigger(uint8_t tag);
+// Whether any object but `except` carries the tag: something a firing could reach.
+bool TagCarried(uint8_t tag, int32_t except);

@@ -34,6 +34,7 @@ uint8_t PlayerMucked = 0;
 namespace {
 
 constexpr uint16_t kMarkerType = 242;
+constexpr uint8_t kRiderGroup = 2;  // the group the thrown rider (type 166) fires
 
 bool Solid(int32_t x, int32_t y) {
   return IsSolidTile(GetTile(x, y)) != 0;
@@ -145,7 +146,16 @@ void ObjRideCartRun() {
   } else if (o.state == 255) {
     PlayerSpeedX = PlayerSpeedY = 0;
     o.x += o.work1;
-    if (o.x + 41 < CameraX) {
+    // Thrown at a left end, it rolls away to the right: out of the view on
+    // either side it is gone, or it would hold the player for good.
+    if (o.x + 41 < CameraX || o.x > CameraX + 320) {
+      // The thrown rider is handed over to the level's group 2. A level
+      // with nothing there would keep him hidden and held for good: the
+      // ride ends where it stopped, and he gets up there.
+      if (!LeaveLevelFlag && !TagCarried(kRiderGroup, slot)) {
+        SetPlayerHidden(0);
+        InputLockMove = 0;
+      }
       FreeObject(slot);
     }
   }

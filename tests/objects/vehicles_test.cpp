@@ -114,6 +114,42 @@ TEST_F(VehiclesTest, CartBouncesWhereItsLeadingEdgeMeetsAWall) {
   }
 }
 
+// At the track's end the rider is thrown and handed over to the level's
+// group 2, which ends the level. With nothing in that group the hand-over
+// never comes: once the empty cart has rolled out of the view, either way,
+// he gets up where the ride ended, shown and free to walk.
+TEST_F(VehiclesTest, ARideWhoseHandOverNeverComesEndsWhereItStopped) {
+  struct Case {
+    bool groupTwo;  // an object carries tag 2
+    int32_t speed;  // the cart's at the end: rolling right, or left to an end on the left
+  } cases[] = {{false, 1}, {true, 1}, {false, -1}, {true, -1}};
+  for (const Case& c : cases) {
+    const bool groupTwo = c.groupTwo;
+    SCOPED_TRACE(testing::Message() << groupTwo << " " << c.speed);
+    ResetLevelFixture(40, 40);
+    int32_t cart = RiddenCart(0);
+    ObjectSlots[cart].work1 = c.speed;
+    CameraX = 600 - 140;
+    int32_t other = groupTwo ? Place(99, 100, 100, 2, 0) : -1;
+    SetTile(600 + c.speed + 20, 140, 81);
+    Run(cart);
+    ASSERT_EQ(ObjectSlots[cart].state, 255);
+    EXPECT_NE(PlayerBlock.Hidden, 0);
+    EXPECT_EQ(InputLockMove, -1);
+    for (int i = 0; i < 1000 && ObjectSlots[cart].type == 256; i++) {
+      Run(cart);
+    }
+    ASSERT_EQ(ObjectSlots[cart].type, 0);
+    EXPECT_EQ(PlayerBlock.Hidden != 0, groupTwo);
+    EXPECT_EQ(InputLockMove, groupTwo ? -1 : 0);
+    SetPlayerHidden(0);
+    InputLockMove = 0;
+    if (other >= 0) {
+      FreeObject(other);
+    }
+  }
+}
+
 TEST_F(VehiclesTest, BoardingOneCartFreesTheOthersOfItsTag) {
   int32_t a = Place(256, 100, 100, 5, 0);
   int32_t b = Place(256, 400, 100, 5, 0);
