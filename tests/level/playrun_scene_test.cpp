@@ -1,0 +1,60 @@
+// The runner with a scene first: the shack's map hands over to its scene
+// before any frame of play, and its key script counts from the scene's
+// hand-over back to level play.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/cinematic.h"
+#include "level/playrun.h"
+#include "support/headless.h"
+
+namespace {
+
+constexpr int kShackLevel = 26;
+constexpr int kFrames = 3000;
+
+std::string SourceFile(const std::string& name) {
+  std::vector<uint8_t> bytes = ReadWholeFile(std::string(MIREL_DATA_SOURCE_DIR) + "/" + name);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The story plays SHACK1 between the two parts of map 801's scene and leaves
+// it when the gunship hands play back to the scene's second part.
+TEST(PlayRunScene, TheShacksScriptPlaysFromTheScenesHandOverToTheGunship) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  std::vector<KeyScriptEvent> keys;
+  ASSERT_TRUE(ParseKeyScript(SourceFile("story/shack1.keys"), &keys, &error)) << error;
+  PlayRunOptions options;
+  options.level = kShackLevel;
+  options.frames = kFrames;
+  options.seed = 7;
+  options.scene = true;
+
+  PlayRunResult run = PlayRun(options, keys);
+  EXPECT_TRUE(run.sceneHandedBack);
+  EXPECT_GT(run.sceneFrames, 0);
+  ASSERT_TRUE(run.levelEnded) << "the gunship never took the scene on";
+  EXPECT_EQ(run.nextCommand, 4);
+  EXPECT_EQ(SceneResumeMarker, 0xFFFF);
+  const std::vector<uint64_t> firstHashes = run.hashes;
+
+  // Again in the same process: the gunship's hand-over of the run before
+  // must not start the scene at its second part.
+  PlayRunResult again = PlayRun(options, keys);
+  EXPECT_TRUE(again.sceneHandedBack);
+  EXPECT_EQ(again.hashes, firstHashes);
+
+  // Standing still, the player never meets the gunship: the end is the
+  // script's doing.
+  PlayRunResult idle = PlayRun(options, {});
+  EXPECT_TRUE(idle.sceneHandedBack);
+  EXPECT_FALSE(idle.levelEnded);
+  EXPECT_EQ(idle.hashes.size(), static_cast<size_t>(kFrames));
+}
+
+}  // namespace
