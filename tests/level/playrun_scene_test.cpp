@@ -1,9 +1,12 @@
 // The runner with a scene first: the shack's map hands over to its scene
 // before any frame of play, and its key script counts from the scene's
-// hand-over back to level play.
+// hand-over back to level play. The README's story command lines are run as
+// the README gives them.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,34 @@ TEST(PlayRunScene, TheShacksScriptPlaysFromTheScenesHandOverToTheGunship) {
   EXPECT_TRUE(idle.sceneHandedBack);
   EXPECT_FALSE(idle.levelEnded);
   EXPECT_EQ(idle.hashes.size(), static_cast<size_t>(kFrames));
+}
+
+// Each playrun command line of the README that plays a story script, run in
+// the data directory as it is written there, plays its level to the level's
+// end.
+TEST(PlayRunScene, TheReadmesStoryCommandLinesPlayToTheLevelsEnd) {
+  const std::string readme = SourceFile("../README.md");
+  ASSERT_FALSE(readme.empty());
+  // The README runs them in a build's data directory, two folders under the checkout.
+  if (!FileExists(GameDataDir() + "/../../../data/story/shack1.keys")) {
+    GTEST_SKIP() << "the build is not two folders under the checkout";
+  }
+  const std::regex line(R"(`(?:\.\./)?playrun (--level [^`#\n]*data/story/[^`#\n]*)`)");
+  int found = 0;
+  for (std::sregex_iterator m(readme.begin(), readme.end(), line), end; m != end; ++m) {
+    const std::string args = (*m)[1];
+    SCOPED_TRACE(args);
+    found++;
+    std::string command = "cd " + GameDataDir() + " && " + MIREL_PLAYRUN + " " + args + " 2>&1 >/dev/null";
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char closing[256] = "";
+    bool read = fgets(closing, sizeof closing, p) != nullptr;
+    pclose(p);
+    ASSERT_TRUE(read) << "no closing line: the level was not left";
+    EXPECT_TRUE(std::string(closing).starts_with("playrun: the level ended after frame")) << closing;
+  }
+  EXPECT_GE(found, 2);
 }
 
 }  // namespace
