@@ -4,8 +4,9 @@
 #   static_screen_cpu.sh MIREL GAMEDATA [SECONDS]
 # Prints the share of one core; both processes it started end with it.
 set -u
-mirel=$1
-gamedata=$2
+# The game runs from a scratch folder: a path given relative to here must still find it.
+mirel=$(realpath "$1")
+gamedata=$(realpath "$2")
 seconds=${3:-10}
 work=$(mktemp -d /tmp/mirel-cpu-XXXXXX)
 cp -r "$gamedata"/. "$work"/

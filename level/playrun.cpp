@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "frontend/cinematic.h"
 #include "level/demo.h"
 #include "level/hud.h"
 #include "level/levelpalette.h"
@@ -40,7 +41,7 @@
 
 const char* const PlayRunHelp =
     "usage: playrun --level N --frames F [--seed S] [--input FILE] [--pcx K:FILE]\n"
-    "                [--record FILE] [--automap K] [--fire K:G]...\n"
+    "                [--record FILE] [--automap K] [--fire K:G]... [--scene]\n"
     "       playrun --demo FILE [--frames F] [--input FILE] [--pcx K:FILE]\n"
     "Plays level-table entry N of the data set in the working directory for F\n"
     "frames, headless, on the stepped clock, and prints one line per frame:\n"
@@ -63,6 +64,10 @@ const char* const PlayRunHelp =
     "                runs with no input, so the key script holds no key on frame 0\n"
     "  --fire K:G    before frame K, lowers the scene cues and fires switch group\n"
     "                G (0..255), as a scene step would; may be given again\n"
+    "  --scene       a cinematic map (SHACK1, level 26) runs its scene first, its\n"
+    "                messages dismissed with the jump key; where the scene hands\n"
+    "                play back to this level, the frames and the key script start\n"
+    "                at its first frame after the hand-over\n"
     "  --help        this text\n";
 
 namespace {
@@ -74,6 +79,10 @@ PALETTE StartUpHardware;
 PALETTE StartUpInstalled;
 
 constexpr uint8_t kTitleSong = 22;  // the title menu's, under which demos play
+// A scene that runs this long (a minute and a half) holds for good.
+constexpr int kSceneFrameCap = 6000;
+// A player dismissing a scene's messages: a tap of the jump key this often.
+constexpr int kSceneTapEvery = 20;
 
 bool ParseNumber(const char* text, long min, long max, long* out) {
   if (text == nullptr || *text == '\0') {
@@ -218,6 +227,48 @@ void HashPlayer(Hasher* hs) {
   hs->Add(p.SwayPhase);
 }
 
+// What the screen loop does before every screen.
+void BeforeScreen() {
+  EditorMode = 0;
+  PlayerFrozen = 0;
+  InputLockMove = InputLockAll = 0;
+  ResetSoundEffects();
+}
+
+// The scene of a cinematic map, as the screen loop runs it after the map's
+// load, with a player tapping the jump key through its messages. Where it
+// hands play back to this level with the map still standing (the shack's
+// first part), level play starts as the loop starts it: true then.
+bool PlaySceneFirst(uint32_t seed, PlayRunResult* result) {
+  const uint16_t level = ProgressRecord.CurrentLevelIndex;
+  std::vector<KeyScriptEvent> taps;
+  for (int f = kSceneTapEvery; f < kSceneFrameCap; f += kSceneTapEvery) {
+    taps.push_back({f, KeyJump, true});
+    taps.push_back({f + 1, KeyJump, false});
+  }
+  BeforeScreen();
+  ReleaseScriptedKeys();
+  LoadKeyScript(taps);
+  bool returned = false;
+  if (BeginCinematic()) {
+    while (!returned && result->sceneFrames < kSceneFrameCap) {
+      returned = CinematicFrame();
+      result->sceneFrames++;
+    }
+  }
+  EndCinematic();
+  ReleaseScriptedKeys();
+  LoadKeyScript({});
+  result->sceneHandedBack =
+      returned && OS_command == 3 && ContinueFlag != 0 && ProgressRecord.CurrentLevelIndex == level;
+  if (!result->sceneHandedBack) {
+    return false;
+  }
+  BeforeScreen();
+  DemoFrameCounter = 0;
+  return StartLevelPlay(seed);
+}
+
 }  // namespace
 
 bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help, std::string* error) {
@@ -228,6 +279,10 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
     if (arg == "--help") {
       *help = true;
       return true;
+    }
+    if (arg == "--scene") {
+      options->scene = true;
+      continue;
     }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     long n = 0;
@@ -292,6 +347,10 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
       return false;
     }
     i++;
+  }
+  if (options->scene && (!options->demo.empty() || !options->record.empty())) {
+    *error = "--scene plays no demo and records none";
+    return false;
   }
   if (!options->demo.empty()) {
     if (!options->record.empty() || options->level >= 0 || seedGiven) {
@@ -472,10 +531,7 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   DemoRecord = options.record.empty() ? 0 : 1;
   DemoFileName = DemoPlayback ? options.demo.c_str() : DemoRecord ? options.record.c_str() : nullptr;
   // What the screen loop does before a screen, and a new game.
-  EditorMode = 0;
-  PlayerFrozen = 0;
-  InputLockMove = InputLockAll = 0;
-  ResetSoundEffects();
+  BeforeScreen();
   DemoFrameCounter = 0;
   QuitRequested = 0;
   OS_command = 3;
@@ -485,6 +541,9 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   MapCharacterChosen = 0;
   LastLevelIndex = 0xFFFF;
   ContinueFlag = 0;
+  // A run that ended on the gunship's hand-over never ran the scene that
+  // clears its marker: the shack's scene would start at its second part.
+  SceneResumeMarker = 0;
   // A new game's progress, as the title and the save slots clear it.
   memset(ProgressRecord.EventFlags, 0, sizeof ProgressRecord.EventFlags);
   memset(ProgressRecord.NodeStates, 0, sizeof ProgressRecord.NodeStates);
@@ -529,6 +588,9 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   LoadKeyScript({});
 
   bool playing = StartLevelPlay(options.seed);
+  if (!playing && options.scene && OS_command == 4) {
+    playing = PlaySceneFirst(options.seed, &result);
+  }
   // The loading screen presents frames of its own; the script starts here.
   LoadKeyScript(keys);
   const int frames = options.frames < 0 ? INT_MAX : options.frames;
@@ -620,7 +682,11 @@ int PlayRunMain(int argc, char** argv) {
   for (size_t i = 0; i < result.hashes.size(); i++) {
     printf("%zu %016llx\n", i, static_cast<unsigned long long>(result.hashes[i]));
   }
-  if (result.levelEnded && result.hashes.empty()) {
+  if (result.sceneFrames > 0 && !result.sceneHandedBack) {
+    fprintf(stderr,
+            "playrun: the scene did not hand play back to level %d after %d frames (next screen %d%s)\n",
+            options.level, result.sceneFrames, result.nextCommand, QuitRequested ? ", quit" : "");
+  } else if (result.levelEnded && result.hashes.empty()) {
     // A cinematic map hands over before its first frame.
     fprintf(stderr, "playrun: the level ended before its first frame (next screen %d%s)\n", result.nextCommand,
             QuitRequested ? ", quit" : "");

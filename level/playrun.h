@@ -22,6 +22,9 @@ struct PlayRunOptions {
   int automapFrame = -1;  // frame after which the automap opens, -1 never
   // Switch groups fired before a frame, in place of the scenes: (frame, group).
   std::vector<std::pair<int, int>> fires;
+  // A cinematic map's scene runs first, its messages dismissed with the jump
+  // key, and the frames are the level play it hands back to this map.
+  bool scene = false;
 };
 
 // The text of --help.
@@ -52,9 +55,12 @@ struct PlayRunResult {
   int livesLost = 0;  // frames on which a life went
   int firstDownFrame = -1;        // the first frame ending with the player down, -1 none
   int minWorldX = 0, maxWorldX = 0;  // the camera's (the player's) leftmost and rightmost x
+  int sceneFrames = 0;               // frames the scene ran first (the scene option), 0 none
+  bool sceneHandedBack = false;      // it handed play back to the level
 };
 // Plays the level from a new game: a fresh level load, then the frames. The
-// key script's frame 0 is the level's first frame. With a demo to play the
+// key script's frame 0 is the level's first frame (with the scene option, the
+// first frame after the scene's hand-over). With a demo to play the
 // run ends with the demo (frames < 0: no other limit); a recording is
 // written when the run ends.
 PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScriptEvent>& keys);

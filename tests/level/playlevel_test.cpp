@@ -735,6 +735,7 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     const char* demo = "";
     const char* record = "";
     int automap = -1;
+    bool scene = false;
   } cases[] = {
       {{"--level", "3", "--frames", "100"}, true, false, 3, 100, 1, -1, ""},
       {{"--level", "0", "--frames", "5", "--seed", "0xFFFFFFFF", "--pcx", "4:a:b.pcx"},
@@ -764,6 +765,10 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
       {{"--level", "1", "--frames", "1", "--demo"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "4", "--frames", "9", "--automap", "7"}, true, false, 4, 9, 1, -1, "", "", "", 7},
       {{"--level", "4", "--frames", "9", "--automap", "-1"}, false, false, 0, 0, 0, 0, ""},
+      // The scene option takes no value; a demo holds no scene.
+      {{"--level", "26", "--scene", "--frames", "9"}, true, false, 26, 9, 1, -1, "", "", "", -1, true},
+      {{"--demo", "d.dmo", "--scene"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "26", "--frames", "9", "--scene", "--record", "r.dmo"}, false, false, 0, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("playrun")};
@@ -792,9 +797,10 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     EXPECT_EQ(o.demo, c.demo);
     EXPECT_EQ(o.record, c.record);
     EXPECT_EQ(o.automapFrame, c.automap);
+    EXPECT_EQ(o.scene, c.scene);
   }
-  for (const char* option :
-       {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record", "--automap", "--help"}) {
+  for (const char* option : {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record",
+                             "--automap", "--scene", "--help"}) {
     EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
   }
 }
