@@ -24,7 +24,18 @@
 
 namespace {
 
-using PlatformsTest = MoverFixture;
+class PlatformsTest : public MoverFixture {
+ protected:
+  // A crusher lift at (x, y) set off toward its marker of key 4 at (mx, y);
+  // the marker's slot in *marker.
+  int32_t StartedLift(int32_t x, int32_t y, int32_t mx, int32_t* marker) {
+    int32_t lift = Place(413, x, y, 4, 0);
+    *marker = Place(242, mx, y, 4, 0);
+    ObjectSlots[lift].work1 = *marker;
+    ObjectSlots[lift].state = 0;
+    return lift;
+  }
+};
 
 TEST_F(PlatformsTest, RangePlatformTurnsAtBothEndsAndCarriesItsRider) {
   int32_t p = Place(40, 100, 200, 3, 2);
@@ -307,12 +318,10 @@ TEST_F(PlatformsTest, CrusherHurtsOnlyUnderItsLowerHalfWhileDropping) {
 }
 
 TEST_F(PlatformsTest, CrusherLiftWallsItsTrailAndGoesAtItsLastMarker) {
-  int32_t lift = Place(413, 64, 320, 4, 0);
-  int32_t m1 = Place(242, 160, 320, 4, 0);
+  int32_t m1;
+  int32_t lift = StartedLift(64, 320, 160, &m1);
   Place(242, 160, 320, 9, 0);  // another key
   ObjectRecord& o = ObjectSlots[lift];
-  o.work1 = m1;
-  o.state = 0;
   Run(lift);
   EXPECT_EQ(GetTile(64, 336), 2);
   EXPECT_EQ(GetTile(64, 400), 2);
@@ -330,10 +339,10 @@ TEST_F(PlatformsTest, CrusherLiftWallsItsTrailAndGoesAtItsLastMarker) {
 TEST_F(PlatformsTest, CrusherLiftLocksTheKeysOnlyWhileItHoldsThePlayer) {
   struct Case {
     const char* what;
-    bool touched;       // it holds him first
-    uint16_t health;    // before its hurt
-    bool lastMarker;    // it ends its route while it holds him
-    int lockAfter;      // InputLockAll once he is out of it
+    bool touched;     // it holds him first
+    uint16_t health;  // before its hurt
+    bool lastMarker;  // it ends its route while it holds him
+    int lockAfter;    // InputLockAll once he is out of it
   };
   const Case kCases[] = {
       {"let go", true, 60, false, 0},
@@ -346,11 +355,9 @@ TEST_F(PlatformsTest, CrusherLiftLocksTheKeysOnlyWhileItHoldsThePlayer) {
     KeepPlayer keep;
     ReadyHero();
     PlayerBlock.Health[0] = c.health;
-    int32_t lift = Place(413, 64, 320, 4, 0);
-    int32_t m = Place(242, 400, 320, 4, 0);
+    int32_t m;
+    int32_t lift = StartedLift(64, 320, 400, &m);
     ObjectRecord& o = ObjectSlots[lift];
-    o.work1 = m;
-    o.state = 0;
     Run(lift);
     InputLockAll = -1;  // another's, where the lift never held him
     if (c.touched) {
@@ -384,11 +391,9 @@ TEST_F(PlatformsTest, CrusherLiftLocksTheKeysOnlyWhileItHoldsThePlayer) {
 // into from behind, it would otherwise wall him in where he stands.
 TEST_F(PlatformsTest, CrusherLiftLaysNoWallOverThePlayer) {
   // The player's sprite covers columns 3..6 and rows 1..4; the trail lays rows 2..4.
-  int32_t lift = Place(413, 64, 64, 4, 0);
-  int32_t m = Place(242, 400, 64, 4, 0);
+  int32_t m;
+  int32_t lift = StartedLift(64, 64, 400, &m);
   ObjectRecord& o = ObjectSlots[lift];
-  o.work1 = m;
-  o.state = 0;
   for (int i = 0; i < 200 && o.type != 0; i++) {
     Run(lift);
   }
@@ -407,11 +412,9 @@ TEST_F(PlatformsTest, CrusherLiftLaysNoWallOverThePlayer) {
 TEST_F(PlatformsTest, CrusherLiftWhoseMarkerIsGoneEndsItsRoute) {
   for (bool reused : {false, true}) {
     SCOPED_TRACE(reused);
-    int32_t lift = Place(413, 64, 320, 4, 0);
-    int32_t m = Place(242, 400, 320, 4, 0);
+    int32_t m;
+    int32_t lift = StartedLift(64, 320, 400, &m);
     ObjectRecord& o = ObjectSlots[lift];
-    o.work1 = m;
-    o.state = 0;
     for (int i = 0; i < 3; i++) {
       Run(lift);
     }
