@@ -148,6 +148,14 @@ class ReleasesTest : public testing::Test {
     return true;
   }
   int32_t WorldX() const { return CameraX + PlayerScreenX; }
+  // The last slot holding an object of the type, -1 when none does.
+  static int32_t LastSlotOf(uint16_t type) {
+    int32_t found = -1;
+    for (int32_t s = 0; s < ObjectCount; s++) {
+      found = ObjectSlots[s].type == type ? s : found;
+    }
+    return found;
+  }
 
  private:
   std::unique_ptr<ScratchDir> dir_;
@@ -245,12 +253,7 @@ TEST_F(ReleasesTest, AJumpLeavesAMuckPatchThatStays) {
 TEST_F(ReleasesTest, AHitThatKnocksTheReaderOffASignGivesTheKeysBack) {
   Start(25, "object 295 400 352 0 0\n");
   ASSERT_FALSE(HasFatalFailure());
-  int32_t sign = -1;
-  for (int32_t s = 0; s < ObjectCount; s++) {
-    if (ObjectSlots[s].type == 295) {
-      sign = s;
-    }
-  }
+  int32_t sign = LastSlotOf(295);
   ASSERT_GE(sign, 0);
   const ObjectRecord& o = ObjectSlots[sign];
   int walked = 0;
@@ -300,12 +303,7 @@ TEST_F(ReleasesTest, TheBeatenPursuerSpeaksAndLeavesWhereverTheWalkStops) {
     Fresh();
     Start(47, "object 140 " + std::to_string(c.x) + " 282 0 64\n");
     ASSERT_FALSE(HasFatalFailure());
-    int32_t pursuer = -1;
-    for (int32_t s = 0; s < ObjectCount; s++) {
-      if (ObjectSlots[s].type == 140) {
-        pursuer = s;
-      }
-    }
+    int32_t pursuer = LastSlotOf(140);
     ASSERT_GE(pursuer, 0);
     ObjectSlots[pursuer].state = 255;  // beaten where it stands
     int32_t x = WorldX();
