@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # One whole-program case: run_case.sh CASE MIREL GAMEDATA PACING SCREEN REFDIR
-#   PICTURES CLOSE_WINDOW
+#   PICTURES CLOSE_WINDOW SCREEN_WAIT
 # Runs the real program under a virtual X display in a scratch copy of the
 # stand-in data set.
+#
+# A busy machine must not fail a case for its timing. The game keeps its own
+# pace there, but every process the case starts may wait long for its turn:
+# a case waits for what the game logs, shows or writes rather than for a
+# fixed time, each wait with a deadline far beyond the idle machine's time,
+# and sends a run of keys through one xdotool. The steps go to the output
+# with their times, so a case that runs out of time shows where it stood.
 set -u
 case_name=$1
 mirel=$2
@@ -12,13 +19,48 @@ screen_test=${5:-}
 refdir=${6:-}
 pictures=${7:-}
 close_window=${8:-}
+screen_wait=${9:-}
 
 work=$(mktemp -d /tmp/mirel-e2e-XXXXXX)
-trap 'rm -rf "$work"' EXIT
+PID=
+XVFB=
+WATCHDOG=
+# Ends one process the case started, by its id: asked first, then killed.
+end_process() {
+  kill "$1" 2>/dev/null
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+# However the case ends (passed, failed, stopped), its game and its display
+# end with it.
+clean_up() {
+  [ -n "$PID" ] && end_process "$PID"
+  [ -n "$XVFB" ] && end_process "$XVFB"
+  [ -n "$WATCHDOG" ] && end_process "$WATCHDOG"
+  cd /
+  rm -rf "$work"
+}
+trap clean_up EXIT
+trap 'exit 1' INT TERM HUP
+# With E2E_TIME_LIMIT (seconds) the case gives up by itself a little before
+# ctest's limit would kill it, so that it still ends as above and shows how
+# far it came.
+if [ -n "${E2E_TIME_LIMIT:-}" ]; then
+  (
+    trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+    sleep "$E2E_TIME_LIMIT" &
+    nap=$!
+    wait "$nap" && kill -USR1 $$
+  ) &
+  WATCHDOG=$!
+  trap 'WATCHDOG=; fail "out of time"' USR1
+fi
 cp -r "$gamedata"/. "$work"/
 cd "$work"
 
-fail() { echo "FAIL ($case_name): $*"; [ -f out.txt ] && { echo "--- output:"; cat out.txt; }; [ -f log.txt ] && { echo "--- log:"; cat log.txt; }; exit 1; }
+note() { echo "[${SECONDS} s] $*"; }
+fail() { echo "FAIL ($case_name, after ${SECONDS} s): $*"; [ -f out.txt ] && { echo "--- output:"; cat out.txt; }; [ -f log.txt ] && { echo "--- log:"; cat log.txt; }; exit 1; }
 
 # Runs the program to its end with no key input; output in out.txt.
 run_to_end() {
@@ -35,10 +77,10 @@ expect_exit_with() {
   grep -qF -- "$want_text" out.txt || fail "output lacks: $want_text"
 }
 
-# Starts the program in the background on its own display; sets PID and DISPLAY.
-# The server picks a free display number itself (-displayfd), so cases that
-# run at the same time never share one. No key repeat: on a busy machine a
-# late key release would otherwise come after repeats, each a new press.
+# Starts a display in the background; sets XVFB and DISPLAY. The server
+# picks a free display number itself (-displayfd), so cases that run at the
+# same time never share one. No key repeat: on a busy machine a late key
+# release would otherwise come after repeats, each a new press.
 start_display() {
   # The old number must go first: the shell may look before Xvfb's
   # redirection has emptied the file, and a case that starts a second
@@ -46,108 +88,206 @@ start_display() {
   rm -f display.txt
   Xvfb -displayfd 1 -screen 0 640x480x24 -r >display.txt 2>/dev/null &
   XVFB=$!
-  for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
+  local end=$((SECONDS + 60))
+  until [ -s display.txt ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "the display did not start"
+    sleep 0.1
+  done
   export DISPLAY=":$(head -n1 display.txt)"
-  # A busy machine can take seconds to bring a display up.
-  for _ in $(seq 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$end" ] || fail "the display $DISPLAY does not answer"
+    sleep 0.1
+  done
+  note "display $DISPLAY"
 }
 
+# Starts the game in the background on its own display; sets PID.
 start_game() {
   start_display
   "$mirel" "$@" >out.txt 2>&1 </dev/null &
   PID=$!
 }
 
-stop_display() { kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; }
-# Ends the game and then its display, for a case that gives up midway.
-stop_game() { kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; stop_display; }
+# Ends the display the case started last.
+stop_display() {
+  [ -n "$XVFB" ] && end_process "$XVFB"
+  XVFB=
+}
+# Ends the game and then its display.
+stop_game() {
+  [ -n "$PID" ] && end_process "$PID"
+  PID=
+  stop_display
+}
 
-# Waits until the log holds the text (at least `count` times).
-wait_for_log() {
-  local text=$1 count=${2:-1}
-  for _ in $(seq 400); do
-    [ "$(grep -cF -- "$text" log.txt 2>/dev/null)" -ge "$count" ] 2>/dev/null && return 0
-    kill -0 "$PID" 2>/dev/null || return 1
+# Waits for the game to end by itself, for at most `seconds` (60); sets CODE
+# to its exit code.
+wait_game_end() {
+  local end=$((SECONDS + ${1:-60}))
+  while kill -0 "$PID" 2>/dev/null; do
+    [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
+  done
+  wait "$PID"
+  CODE=$?
+  PID=
+}
+
+# The game ends by itself, then its display; it must end with code 0.
+expect_clean_exit() {
+  note "waiting for the game to end"
+  wait_game_end || fail "the game did not end"
+  stop_display
+  [ "$CODE" = 0 ] || fail "exit code $CODE"
+}
+
+log_count() { grep -cF -- "$1" log.txt 2>/dev/null; }
+
+# Waits until the log holds the text (at least `count` times), for at most
+# `seconds` (60) while the game runs.
+wait_for_log() {
+  local text=$1 count=${2:-1} end=$((SECONDS + ${3:-60}))
+  note "waiting for the log: $text${2:+ ($2)}"
+  while [ "$SECONDS" -lt "$end" ]; do
+    [ "$(log_count "$text")" -ge "$count" ] 2>/dev/null && return 0
+    if ! kill -0 "$PID" 2>/dev/null; then
+      [ "$(log_count "$text")" -ge "$count" ] 2>/dev/null
+      return
+    fi
+    sleep 0.2
   done
   return 1
 }
 
-press() {
-  local wid
-  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
-  [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
-  xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.3
+# Presses the keys one after another, each held for $1 seconds and let go
+# for 0.3, in one run of xdotool: a busy machine is slow to start a process,
+# not to time one. The game's window is brought to the front first (there is
+# no window manager to do it).
+send_keys() {
+  local hold=$1 key args=()
+  shift
+  for key in "$@"; do args+=(keydown "$key" sleep "$hold" keyup "$key" sleep 0.3); done
+  note "keys: $*"
+  xdotool search --limit 1 --name "Zovak Mirel" windowfocus --sync >/dev/null 2>&1
+  xdotool "${args[@]}"
+}
+press() { send_keys 0.3 "$@"; }
+# A short press, as a player's.
+tap() { send_keys 0.1 "$@"; }
+
+# Presses the key (press or tap) until the log holds the text (at least
+# `count` times): for a screen that reads no key for a while after it
+# begins. The log has `grace` seconds (10) to show that a press was taken
+# before the next one; at most a minute in all.
+until_log() {
+  local how=$1 key=$2 text=$3 count=${4:-1} grace=${5:-10} end=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$end" ]; do
+    "$how" "$key"
+    wait_for_log "$text" "$count" "$grace" && return 0
+    kill -0 "$PID" 2>/dev/null || return 1
+  done
+  return 1
+}
+press_until_log() { until_log press "$@"; }
+tap_until_log() { until_log tap "$@"; }
+
+# Presses the key until the game ends, at most a minute; sets CODE. Its
+# display stays.
+press_until_end() {
+  local end=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$end" ]; do
+    press "$1"
+    wait_game_end 10 && return 0
+  done
+  return 1
 }
 
-tap() {
-  local wid
-  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
-  [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
-  xdotool keydown "$1"; sleep 0.1; xdotool keyup "$1"; sleep 0.3
+# A key that ends the game, pressed until it does; the game must end with
+# code 0, and its display then ends too.
+end_by_key() {
+  press_until_end "$1" || fail "$1 did not end the game"
+  stop_display
+  [ "$CODE" = 0 ] || fail "exit code $CODE"
+}
+
+# F12: the game takes the screenshot in its next frame. The key is held
+# until the new file is there, so a frame that comes late still takes it.
+shot() {
+  local before end=$((SECONDS + 60)) shots
+  shopt -s nullglob
+  shots=(screen??.pcx)
+  before=${#shots[@]}
+  note "screenshot $before"
+  xdotool search --limit 1 --name "Zovak Mirel" windowfocus --sync >/dev/null 2>&1
+  xdotool keydown F12
+  while shots=(screen??.pcx); [ "${#shots[@]}" -le "$before" ]; do
+    [ "$SECONDS" -lt "$end" ] && kill -0 "$PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  xdotool keyup F12 sleep 0.3
+  shots=(screen??.pcx)
+  shopt -u nullglob
+  [ "${#shots[@]}" -gt "$before" ] || fail "screenshot $before not taken"
+}
+
+# The title's menu runs: its fade is over and it reads keys.
+wait_title() {
+  note "waiting for the title's menu"
+  "$screen_wait" ticker 60
+}
+# A still screen: the rows show a picture that has not changed for half a
+# second, so its fade is over. Rows that move on their own are left out.
+settle() {
+  note "waiting for rows $1 to settle"
+  "$screen_wait" still "$1" 60
 }
 
 # The window's close button: the game must be gone within a second (two on a
 # busy machine), with code 0 and its line, and its display then ends too.
 close_game() {
-  "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || { stop_game; fail "no close message"; }
+  "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || fail "no close message"
   for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && { stop_game; fail "still running 2 s after the close button ($1)"; }
+  kill -0 "$PID" 2>/dev/null && fail "still running 2 s after the close button ($1)"
   expect_clean_exit
   grep -qF "The window was closed; the game ends." out.txt || fail "no closing line ($1)"
+}
+
+# From the snowboard scene to the title's running menu. Enter skips the
+# scene: it is pressed until the title begins, since the scene's opening
+# pause reads no key. The title reads none during its fade from white (two
+# seconds), so a press after the one that was taken does nothing.
+to_title() {
+  wait_for_log "CHANGING LOOP TO 008" || return 1
+  press_until_log Return "CHANGING LOOP TO 000" 1 2 || return 1
+  wait_title
 }
 
 # Starts the game, turns debug mode on with the options screen's hidden
 # combination and opens the stage select from the title.
 debug_stage_select() {
   start_game ZMOS -log
-  wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-  sleep 2.5
-  press Return
-  wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-  sleep 3
-  press Down; press Return  # OPTIONS
-  sleep 1
-  press Down; press Down; press Next; press Right; press Right
-  press Down; for _ in 1 2 3 4; do press Right; done
-  press Down; press Right; press Right
-  for _ in 1 2 3 4; do press Down; done
-  press Return
-  sleep 1
-  press Up; press Return  # STAGE SELECT
-  wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
-  sleep 1
-}
-
-# The game ends by itself, then its display; it must end with code 0.
-expect_clean_exit() {
-  wait "$PID"; code=$?
-  stop_display
-  [ "$code" = 0 ] || fail "exit code $code"
-}
-
-# From the snowboard scene to the title (a key skips the scene). The waits
-# cover the scene's opening pause and the title's first fade from white,
-# during which no key is read.
-to_title() {
-  wait_for_log "CHANGING LOOP TO 008" || return 1
-  sleep 2.5
-  press Return
-  wait_for_log "CHANGING LOOP TO 000" || return 1
-  sleep 3
+  to_title || fail "title not reached"
+  press Down Return  # OPTIONS
+  settle 40-191 || fail "the options did not show"
+  # SFX 18, BGM 4, VOC 2, then EXIT AND NO SAVE: debug mode and the fourth item.
+  press Down Down Next Right Right Down Right Right Right Right Down Right Right
+  press Down Down Down Down Return
+  wait_title || fail "title not reached from the options"
+  press Up  # STAGE SELECT
+  press_until_log Return "CHANGING LOOP TO 001" || fail "stage select not reached"
+  settle 40-191 || fail "the stage select did not show"
 }
 
 # To the title, then its QUIT.
 quit_through_title() {
   to_title || return 1
-  press Down
-  press Down
-  press Return
+  press Down Down Return
 }
 
 # The title's QUIT, then the game's and the display's end.
 quit_from_title() {
-  press Down; press Down; press Return
+  wait_title || fail "the title's menu did not run"
+  press Down Down Return
   expect_clean_exit
 }
 
@@ -157,28 +297,27 @@ start_to_save_slots() {
   start_game ZMOS -log
   to_title || return 1
   # A short press, as a player's, is let go during the title's fade.
-  tap Return  # START
-  wait_for_log "CHANGING LOOP TO 007" || return 1
-  sleep 1
+  tap_until_log Return "CHANGING LOOP TO 007" || return 1  # START
+  settle 0-199
 }
 
 # From a new game's first scene to its first playable level: the first two
 # scenes cannot be skipped, so Enter held ends their messages; the third
 # (map 200) is skipped, YES. Returns once the level has loaded.
 scenes_to_first_level() {
-  local wid tables
-  wid=$(xdotool search --name "Zovak Mirel" | head -n1)
-  xdotool windowfocus --sync "$wid" 2>/dev/null
+  local tables
+  xdotool search --limit 1 --name "Zovak Mirel" windowfocus --sync >/dev/null 2>&1
   xdotool keydown Return
   wait_for_log "FIREBA0" || { xdotool keyup Return; return 1; }
   xdotool keyup Return
-  # A press during the scene's blocking fade-in is not seen: ask again.
-  for _ in 1 2 3 4 5; do
+  # A press during the scene's blocking fade-in is not seen: ask again, once
+  # the level has not begun to load within a few seconds.
+  for _ in $(seq 10); do
     sleep 1
-    press Escape; press Up; press Return
-    grep -qF "SEWER0" log.txt && break
+    press Escape Up Return
+    wait_for_log "SEWER0" 1 3 && break
   done
-  wait_for_log "SEWER0" || return 1
+  wait_for_log "SEWER0" 1 1 || return 1
   # Its loading ends with its tables; keys before that go unseen.
   tables=$(sed '/SEWER0/q' log.txt | grep -cF "Trans table UW")
   wait_for_log "Trans table UW" $((tables + 1))
@@ -212,7 +351,7 @@ case "$case_name" in
     expect_exit_with 1 "(5)" ZMOS ;;
   run_and_quit)
     start_game ZMOS -log
-    quit_through_title || { stop_display; fail "title menu not reached"; }
+    quit_through_title || fail "title menu not reached"
     expect_clean_exit
     for line in "Beginning new logfile" "Loading [SFX] Prefab Music..." "Allocating FTBs..." \
                 "Initializing primary GFX..." "Finished priliminary loads!" \
@@ -229,11 +368,11 @@ case "$case_name" in
     grep -qF "Thanks for playing!" out.txt || fail "no exit credits" ;;
   screenshots)
     start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5  # the scene's opening pause runs no frames
-    press F12
-    press F12
-    quit_through_title || { stop_display; fail "title menu not reached"; }
+    wait_for_log "CHANGING LOOP TO 008" || fail "screen loop not reached"
+    # Each held until a frame takes it: the scene's opening pause runs none.
+    shot
+    shot
+    quit_through_title || fail "title menu not reached"
     expect_clean_exit
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     [ ! -f screen02.pcx ] || fail "one press wrote more than one screenshot"
@@ -253,7 +392,7 @@ PY
     mkdir home
     printf 'pcm.!default {\n type file\n slave.pcm "null"\n file "%s/out.wav"\n format "wav"\n}\n' "$work" >home/.asoundrc
     HOME="$work/home" start_game ZMOS -log
-    quit_through_title || { stop_display; fail "title menu not reached"; }
+    quit_through_title || fail "title menu not reached"
     expect_clean_exit
     for line in "Sound: digital driver ALSA, MIDI output software synthesiser" "Loading SW Synth patches..." \
                 "SW synth: loaded SoundFont" "Playing swtable.mid" "swtable.mid stopped at beat" \
@@ -282,7 +421,7 @@ PY
     mkdir home
     printf 'pcm.!default { type hw card "nosuchcard" }\n' >home/.asoundrc
     HOME="$work/home" start_game ZMOS -log
-    quit_through_title || { stop_game; fail "title menu not reached"; }
+    quit_through_title || fail "title menu not reached"
     expect_clean_exit
     ! grep -qF "ALSA lib" out.txt || fail "the sound library's probes printed errors"
     lines=$(grep -cF "the game runs without sound." out.txt)
@@ -310,52 +449,44 @@ PY
     # A new player: the scene, the title, the options and their hidden
     # combination, the stage select, then START and a new game into the intro.
     start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press F12
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    sleep 3
-    press F12
-    press Down; press Return  # OPTIONS
-    sleep 1
-    press F12
+    wait_for_log "CHANGING LOOP TO 008" || fail "screen loop not reached"
+    shot  # held until the scene's first frame
+    press_until_log Return "CHANGING LOOP TO 000" 1 2 || fail "title not reached"
+    wait_title || fail "the title's menu did not run"
+    shot
+    press Down Return  # OPTIONS
+    settle 40-191 || fail "the options did not show"
+    shot
     # SFX 18, BGM 4, VOC 2, then EXIT AND NO SAVE: debug mode and the fourth item.
-    press Down; press Down; press Next; press Right; press Right
-    press Down; for _ in 1 2 3 4; do press Right; done
-    press Down; press Right; press Right
-    press F12
-    for _ in 1 2 3 4; do press Down; done
-    press Return
-    sleep 1
-    press F12
-    press Up; press Return  # STAGE SELECT
-    wait_for_log "CHANGING LOOP TO 001" || { stop_display; fail "stage select not reached"; }
-    sleep 1
-    press F12
-    press z
-    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
-    sleep 1
-    press Return  # START
-    wait_for_log "CHANGING LOOP TO 007" || { stop_display; fail "save slots not reached"; }
-    sleep 1
-    press F12
+    press Down Down Next Right Right Down Right Right Right Right Down Right Right
+    shot
+    press Down Down Down Down Return
+    wait_title || fail "title not reached from the options"
+    shot
+    press Up  # STAGE SELECT
+    press_until_log Return "CHANGING LOOP TO 001" || fail "stage select not reached"
+    settle 40-191 || fail "the stage select did not show"
+    shot
+    press_until_log z "CHANGING LOOP TO 000" 2 || fail "title not reached again"
+    wait_title || fail "the title's menu did not run again"
+    press_until_log Return "CHANGING LOOP TO 007" || fail "save slots not reached"  # START
+    settle 40-199 || fail "the save slots did not show"
+    shot
     press Return  # an empty slot: name entry
-    press F12
+    shot
     press Return  # the new game
-    wait_for_log "CHANGING LOOP TO 012" || { stop_display; fail "intro not reached"; }
+    wait_for_log "CHANGING LOOP TO 012" || fail "intro not reached"
     sleep 8
-    press F12
-    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
+    shot
+    wait_for_log "CHANGING LOOP TO 003" || fail "level play not reached"
     # The new game's first maps are scenes: a picture of the first, then on
     # to the first playable level, where Escape ends the program in debug mode.
-    wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the first scene not reached"; }
+    wait_for_log "CHANGING LOOP TO 004" || fail "the first scene not reached"
     sleep 3
-    press F12
-    scenes_to_first_level || { stop_game; fail "the first playable level not reached"; }
+    shot
+    scenes_to_first_level || fail "the first playable level not reached"
     sleep 1
-    press Escape  # debug mode: ends the program
-    expect_clean_exit
+    end_by_key Escape  # debug mode: ends the program
     shots=$(ls screen*.pcx 2>/dev/null | wc -l)
     [ "$shots" = 10 ] || fail "$shots screenshots, wanted 10"
     # The new game stays out of the save file until its first level save.
@@ -366,26 +497,24 @@ PY
     # platforms stand-in level and, back through Z, the doors stand-in level;
     # a screenshot in each.
     debug_stage_select
-    for _ in $(seq 18); do tap Down; done  # level 18: platforms and lifts
-    press Return
-    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "the platforms level not reached"; }
+    tap Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down  # level 18: platforms and lifts
+    tables=$(log_count "Trans table UW")
+    press_until_log Return "CHANGING LOOP TO 003" || fail "the platforms level not reached"
+    wait_for_log "Trans table UW" $((tables + 1)) || fail "the platforms level did not finish loading"
     # A second into the level.
     sleep 1
-    press F12
-    press z
-    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "stage select not reached again"; }
-    sleep 1
+    shot
+    press_until_log z "CHANGING LOOP TO 001" 2 || fail "stage select not reached again"
+    settle 40-191 || fail "the stage select did not show again"
     tap Down  # level 19: pickups and doors
-    press Return
-    wait_for_log "CHANGING LOOP TO 003" 2 || { stop_display; fail "the doors level not reached"; }
+    tables=$(log_count "Trans table UW")
+    press_until_log Return "CHANGING LOOP TO 003" 2 || fail "the doors level not reached"
+    wait_for_log "Trans table UW" $((tables + 1)) || fail "the doors level did not finish loading"
     sleep 3
-    press F12
-    press z
-    wait_for_log "CHANGING LOOP TO 001" 3 || { stop_display; fail "stage select not reached a third time"; }
-    sleep 1
-    press z
-    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
-    sleep 1
+    shot
+    press_until_log z "CHANGING LOOP TO 001" 3 || fail "stage select not reached a third time"
+    settle 40-191 || fail "the stage select did not show a third time"
+    press_until_log z "CHANGING LOOP TO 000" 2 || fail "title not reached again"
     quit_from_title
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     cmp -s screen00.pcx screen01.pcx && fail "both levels gave the same picture"
@@ -396,17 +525,16 @@ PY
     # screenshots of the crusher block over the walk and the chaser beside
     # the princess with its part.
     debug_stage_select
-    for _ in $(seq 37); do press Up; done  # 105, then back to 69
-    press Return
-    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
-    wait_for_log "REFUSE2" || { stop_display; fail "level 69 was not loaded"; }
-    wait_for_log "Trans table UW" || { stop_display; fail "level 69 did not finish loading"; }
+    press $(printf 'Up %.0s' $(seq 37))  # 105, then back to 69
+    tables=$(log_count "Trans table UW")
+    press_until_log Return "CHANGING LOOP TO 003" || fail "level play not reached"
+    wait_for_log "REFUSE2" || fail "level 69 was not loaded"
+    wait_for_log "Trans table UW" $((tables + 1)) || fail "level 69 did not finish loading"
     # Eight pictures over the first seconds: on a busy machine the first may
     # still be the loading screen, and every 120 frames the chaser's shot
     # bursts over it for a while.
-    for _ in $(seq 8); do press F12; done
-    press Escape  # debug mode: ends the program
-    expect_clean_exit
+    for _ in $(seq 8); do shot; done
+    end_by_key Escape  # debug mode: ends the program
     [ -f screen07.pcx ] || fail "screenshots missing: $(ls)"
     # One of them shows the chaser's body (colour 163) and, in colour 179,
     # the crusher block (16 x 44) and the chaser's part (35 x 39): more of
@@ -433,16 +561,15 @@ PY
         >/dev/null 2>&1 || fail "recording the demo failed"
     done
     start_game ZMOS -log
-    wait_for_log "CHANGING LOOP TO 008" || { stop_display; fail "screen loop not reached"; }
-    sleep 2.5
-    press Return
-    wait_for_log "CHANGING LOOP TO 000" || { stop_display; fail "title not reached"; }
-    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "the attract demo did not start"; }
-    # The loading screen, then the walk (85 frames) and the boss on its way.
-    sleep 5
-    press F12
-    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
+    to_title || fail "title not reached"
+    tables=$(log_count "Trans table UW")
+    # The demo begins at the title song's beat 89, some forty seconds on.
+    wait_for_log "CHANGING LOOP TO 003" 1 120 || fail "the attract demo did not start"
+    wait_for_log "Trans table UW" $((tables + 1)) || fail "the demo's level did not load"
+    # The walk (85 frames) and the boss on its way.
     sleep 3
+    shot
+    wait_for_log "CHANGING LOOP TO 000" 2 || fail "title not reached again"
     quit_from_title
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
     # Not blank: the level, the boss and the bar give many colours.
@@ -455,17 +582,16 @@ PY
     # them, and the pictures match but for the ticker's row (from y 192). The
     # equipment key (space) ends the demo once its level plays.
     start_game ZMOS -log
-    to_title || { stop_game; fail "title not reached"; }
-    press F12  # screen00: the title before its demo
-    sleep 30
-    wait_for_log "Started demo playback" || { stop_game; fail "the attract demo did not start"; }
-    wait_for_log "Trans table UW" || { stop_game; fail "the demo's level did not load"; }
+    to_title || fail "title not reached"
+    shot  # screen00: the title before its demo
+    tables=$(log_count "Trans table UW")
+    wait_for_log "Started demo playback" 1 120 || fail "the attract demo did not start"
+    wait_for_log "Trans table UW" $((tables + 1)) || fail "the demo's level did not load"
     sleep 2
-    press space
-    wait_for_log "Demo ended" || { stop_game; fail "the demo did not end"; }
-    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_game; fail "title not reached again"; }
-    sleep 2
-    press F12  # screen01: the title after its demo
+    press_until_log space "Demo ended" || fail "the demo did not end"
+    wait_for_log "CHANGING LOOP TO 000" 2 || fail "title not reached again"
+    wait_title || fail "the title's menu did not run again"
+    shot  # screen01: the title after its demo
     quit_from_title
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)"
     differ=$(python3 "$refdir/pcx_colours.py" --rows 0-191 --differ screen00.pcx screen01.pcx) ||
@@ -478,16 +604,13 @@ PY
     # leaves it for the stage select. Entered again, the window's close button
     # ends the program.
     debug_stage_select
-    for _ in $(seq 23); do tap Down; done  # level 23: map 703
-    press Return
-    wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "the scene not reached"; }
+    tap $(printf 'Down %.0s' $(seq 23))  # level 23: map 703
+    press_until_log Return "CHANGING LOOP TO 004" || fail "the scene not reached"
     sleep 2
-    press F12
-    press z
-    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "debug Z did not leave the scene"; }
-    sleep 1
-    press Return
-    wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the scene not reached again"; }
+    shot
+    press_until_log z "CHANGING LOOP TO 001" 2 || fail "debug Z did not leave the scene"
+    settle 40-191 || fail "the stage select did not show again"
+    press_until_log Return "CHANGING LOOP TO 004" 2 || fail "the scene not reached again"
     sleep 2
     close_game "a scene that holds"
     [ -f screen00.pcx ] || fail "screenshot missing: $(ls)"
@@ -498,27 +621,24 @@ PY
     # the stage select and into the base (level 32, map 2800): pictures of
     # its introduction and of its menu; the close button ends the program.
     debug_stage_select
-    for _ in $(seq 5); do tap Down; done  # level 5: map 200
-    press Return
-    wait_for_log "CHANGING LOOP TO 004" || { stop_display; fail "map 200's scene not reached"; }
+    tap Down Down Down Down Down  # level 5: map 200
+    press_until_log Return "CHANGING LOOP TO 004" || fail "map 200's scene not reached"
     sleep 4
-    press F12  # screen00: the scene
+    shot  # screen00: the scene
     press Escape
     sleep 1
-    press F12  # screen01: the skip question
+    shot  # screen01: the skip question
     press Return  # NO
     sleep 1
-    press z
-    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "debug Z did not leave the scene"; }
-    sleep 1
-    for _ in $(seq 27); do tap Down; done  # from 5 to level 32: map 2800
-    press Return
-    wait_for_log "CHANGING LOOP TO 004" 2 || { stop_display; fail "the base scene not reached"; }
+    press_until_log z "CHANGING LOOP TO 001" 2 || fail "debug Z did not leave the scene"
+    settle 40-191 || fail "the stage select did not show again"
+    tap $(printf 'Down %.0s' $(seq 27))  # from 5 to level 32: map 2800
+    press_until_log Return "CHANGING LOOP TO 004" 2 || fail "the base scene not reached"
     sleep 4
-    press F12  # screen02: the introduction and its dialogue box
+    shot  # screen02: the introduction and its dialogue box
     for _ in $(seq 12); do press Return; sleep 0.5; done  # through its messages
     sleep 1
-    press F12  # screen03: the base menu
+    shot  # screen03: the base menu
     sleep 1
     close_game "the base menu"
     for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
@@ -531,35 +651,32 @@ PY
     # over, which shows its picture and ends on a key; then START again: the
     # save-slot screen looks as it did before the game over (the game over's
     # red once stayed in its text).
-    start_to_save_slots || { stop_game; fail "save slots not reached"; }
-    press F12  # screen00: the save slots before the game
+    start_to_save_slots || fail "save slots not reached"
+    shot  # screen00: the save slots before the game
     press Return  # an empty slot: name entry
     press Return  # the new game
-    wait_for_log "CHANGING LOOP TO 012" || { stop_game; fail "intro not reached"; }
-    wait_for_log "CHANGING LOOP TO 004" || { stop_game; fail "the first scene not reached"; }
+    wait_for_log "CHANGING LOOP TO 012" || fail "intro not reached"
+    wait_for_log "CHANGING LOOP TO 004" || fail "the first scene not reached"
     sleep 3
-    scenes_to_first_level || { stop_game; fail "the first playable level not reached"; }
+    scenes_to_first_level || fail "the first playable level not reached"
     sleep 2
     press Escape  # the quit box
-    press F12     # screen01: the quit box over the level
+    shot          # screen01: the quit box over the level
     press Return  # YES: the game over
     # The picture comes once its song has passed beat 16 (about eight
-    # seconds, then a fade of two) and stays until a key.
-    sleep 13
-    press F12     # screen02: the game over's picture
-    [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" = 1 ] || { stop_game; fail "the game over ended before its key"; }
+    # seconds, then a fade of two) and stays until a key; the rows under the
+    # words are black before it.
+    settle 176-199 || fail "the game over's picture did not come"
+    shot          # screen02: the game over's picture
+    [ "$(log_count "CHANGING LOOP TO 000")" = 1 ] || fail "the game over ended before its key"
     press Control_R
     # The key ends it, long before its song would (after half a minute).
-    for _ in $(seq 50); do
-      [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" -ge 2 ] && break
-      sleep 0.1
-    done
-    [ "$(grep -cF "CHANGING LOOP TO 000" log.txt)" -ge 2 ] || { stop_game; fail "the game over did not end on its key"; }
-    sleep 3
-    tap Return  # START, released before the save slots read it
-    wait_for_log "CHANGING LOOP TO 007" 2 || { stop_game; fail "save slots not reached again"; }
-    sleep 1
-    press F12  # screen03: the save slots after the game over
+    wait_for_log "CHANGING LOOP TO 000" 2 10 || fail "the game over did not end on its key"
+    wait_title || fail "the title's menu did not run"
+    # START, released before the save slots read it.
+    tap_until_log Return "CHANGING LOOP TO 007" 2 || fail "save slots not reached again"
+    settle 0-199 || fail "the save slots did not show again"
+    shot  # screen03: the save slots after the game over
     stop_game
     [ -z "${KEEP_SHOTS:-}" ] || cp screen0*.pcx log.txt "$KEEP_SHOTS"/
     for n in 0 1 2 3; do [ -f "screen0$n.pcx" ] || fail "screenshot $n missing: $(ls)"; done
@@ -578,17 +695,17 @@ PY
     # The window's close button ends the game at once wherever it is: on the
     # title, on the save slots and in a level. The save file stays whole.
     start_game ZMOS -log
-    to_title || { stop_game; fail "title not reached"; }
+    to_title || fail "title not reached"
     close_game "the title"
     rm -f log.txt
-    start_to_save_slots || { stop_game; fail "save slots not reached"; }
+    start_to_save_slots || fail "save slots not reached"
     close_game "the save slots"
     [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged by the close button"
     rm -f log.txt
     debug_stage_select
-    press Return  # the first level
-    wait_for_log "CHANGING LOOP TO 003" || { stop_game; fail "level play not reached"; }
-    wait_for_log "Trans table UW" || { stop_game; fail "the level did not finish loading"; }
+    tables=$(log_count "Trans table UW")
+    press_until_log Return "CHANGING LOOP TO 003" || fail "level play not reached"  # the first level
+    wait_for_log "Trans table UW" $((tables + 1)) || fail "the level did not finish loading"
     sleep 1
     close_game "a level"
     [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "save file damaged by the close button" ;;
@@ -605,18 +722,17 @@ d[s + 215] = 2
 d[s + 1023] = 1
 open("mirel.sav", "wb").write(bytes(d))
 PY
-    start_to_save_slots || { stop_game; fail "save slots not reached"; }
-    press F12
+    start_to_save_slots || fail "save slots not reached"
+    shot
     press Down
     # NEXT STOP takes a confirm still held on arrival: a short press, as a
     # player's, is released during the save screen's fade.
-    tap Return
-    wait_for_log "CHANGING LOOP TO 011" || { stop_display; fail "NEXT STOP not reached"; }
-    sleep 1
-    press F12
-    press Down; press Down; press Return  # SAVE AND QUIT
-    wait_for_log "CHANGING LOOP TO 000" 2 || { stop_display; fail "title not reached again"; }
-    sleep 1
+    tap_until_log Return "CHANGING LOOP TO 011" || fail "NEXT STOP not reached"
+    # Its rows 42-44 move on their own.
+    settle 48-199 || fail "NEXT STOP did not show"
+    shot
+    press Down Down Return  # SAVE AND QUIT
+    wait_for_log "CHANGING LOOP TO 000" 2 || fail "title not reached again"
     quit_from_title
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing"
     # The slot was saved on leaving NEXT STOP: still used, still named.
@@ -628,28 +744,22 @@ PY
     # (debug mode) goes back to the stage select and M to the map, where ESC
     # ends the game.
     debug_stage_select
-    press m
-    wait_for_log "CHANGING LOOP TO 006" || { stop_display; fail "world map not reached"; }
+    press_until_log m "CHANGING LOOP TO 006" || fail "world map not reached"
     # The marker walks from its start to the first junction, where Left
     # (read only once it stands) sends it to node 1, a dead end.
-    wid=$(xdotool search --name "Zovak Mirel" | head -n1)
-    [ -n "$wid" ] && xdotool windowfocus --sync "$wid" 2>/dev/null
-    xdotool keydown Left; sleep 8; xdotool keyup Left
+    send_keys 8 Left
     sleep 5
-    press F12
-    press Control_R
-    wait_for_log "CHANGING LOOP TO 003" || { stop_display; fail "level play not reached"; }
-    wait_for_log "GFORST0" || { stop_display; fail "the node's level was not loaded"; }
+    shot
+    tables=$(log_count "Trans table UW")
+    press_until_log Control_R "CHANGING LOOP TO 003" || fail "level play not reached"
+    wait_for_log "GFORST0" || fail "the node's level was not loaded"
+    wait_for_log "Trans table UW" $((tables + 1)) || fail "the node's level did not finish loading"
+    press_until_log z "CHANGING LOOP TO 001" 2 || fail "stage select not reached again"
+    settle 40-191 || fail "the stage select did not show again"
+    press_until_log m "CHANGING LOOP TO 006" 2 || fail "world map not reached again"
     sleep 2
-    press z
-    wait_for_log "CHANGING LOOP TO 001" 2 || { stop_display; fail "stage select not reached again"; }
-    sleep 1
-    press m
-    wait_for_log "CHANGING LOOP TO 006" 2 || { stop_display; fail "world map not reached again"; }
-    sleep 2
-    press F12
-    press Escape
-    expect_clean_exit
+    shot
+    end_by_key Escape
     [ -f screen00.pcx ] && [ -f screen01.pcx ] || fail "screenshots missing: $(ls)" ;;
   display_lost)
     # The display goes at several moments of start-up, the intro and the
@@ -657,17 +767,13 @@ PY
     for moment in "Allocating FTBs..." "Playing start-up intro..." "intro+0.7" "CHANGING LOOP TO 008"; do
       rm -f log.txt
       start_game ZMOS -log
-      wait_for_log "${moment%+*}" || { kill -KILL "$PID"; stop_display; fail "never reached: $moment"; }
+      wait_for_log "${moment%+*}" || fail "never reached: $moment"
       [ "${moment#*+}" != "$moment" ] && sleep "${moment#*+}"
-      kill "$XVFB"
-      wait "$XVFB" 2>/dev/null
+      stop_display
       for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-      if kill -0 "$PID" 2>/dev/null; then
-        kill -KILL "$PID"
-        wait "$PID" 2>/dev/null
-        fail "still running 2 s after the display went ($moment)"
-      fi
+      kill -0 "$PID" 2>/dev/null && fail "still running 2 s after the display went ($moment)"
       wait "$PID"; code=$?
+      PID=
       [ "$code" = 1 ] || fail "exit code $code after the display went ($moment)"
       grep -qF "The connection to the display was lost; the game ends." out.txt || fail "no message ($moment)"
     done ;;
@@ -675,16 +781,12 @@ PY
     for sig in TERM INT; do
       rm -f log.txt
       start_game ZMOS -log
-      wait_for_log "Playing start-up intro..." || { kill -KILL "$PID"; stop_display; fail "intro not reached"; }
+      wait_for_log "Playing start-up intro..." || fail "intro not reached"
       kill -s "$sig" "$PID"
       for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-      if kill -0 "$PID" 2>/dev/null; then
-        kill -KILL "$PID"
-        wait "$PID" 2>/dev/null
-        stop_display
-        fail "still running 2 s after SIG$sig"
-      fi
+      kill -0 "$PID" 2>/dev/null && fail "still running 2 s after SIG$sig"
       wait "$PID"; code=$?
+      PID=
       stop_display
       want=$((128 + $(kill -l "$sig")))
       [ "$code" = "$want" ] || fail "exit code $code after SIG$sig, wanted $want"
@@ -696,13 +798,13 @@ PY
     # is kept aside whole.
     head -c 3000 "$gamedata/MIREL.JGC" >mirel.sav
     start_game ZMOS -log
-    wait_for_log "OpenSaveFile: MIREL.SAV" || { stop_game; fail "no warning logged"; }
+    wait_for_log "OpenSaveFile: MIREL.SAV" || fail "no warning logged"
     sleep 3
-    kill -0 "$PID" 2>/dev/null || { stop_display; fail "the game ended at the warning"; }
-    grep -qF "Loading [SFX] Prefab Music..." log.txt && { stop_game; fail "start-up went on without a key"; }
-    grep -qF "It was kept as mirel00.bad in the" out.txt || { stop_game; fail "the warning does not name the kept file"; }
-    press space
-    to_title || { stop_game; fail "title not reached after the key"; }
+    kill -0 "$PID" 2>/dev/null || fail "the game ended at the warning"
+    grep -qF "Loading [SFX] Prefab Music..." log.txt && fail "start-up went on without a key"
+    grep -qF "It was kept as mirel00.bad in the" out.txt || fail "the warning does not name the kept file"
+    press_until_log space "Loading [SFX] Prefab Music..." || fail "start-up did not go on after the key"
+    to_title || fail "title not reached after the key"
     quit_from_title
     cmp -s mirel00.bad <(head -c 3000 "$gamedata/MIREL.JGC") || fail "the damaged file was not kept whole"
     [ "$(stat -c %s mirel.sav)" = 5120 ] || fail "no empty save file written" ;;
@@ -711,7 +813,7 @@ PY
     # message box (here the missing config.cfg).
     rm -f config.cfg
     start_display
-    python3 - "$mirel" <<'PY' || { stop_display; fail "the message box ignored a key in the window"; }
+    python3 - "$mirel" <<'PY' || fail "the message box ignored a key in the window"
 import os, pty, select, signal, subprocess, sys, time
 pid, fd = pty.fork()
 if pid == 0:
@@ -733,17 +835,21 @@ def finish(ok, why):
         os.waitpid(pid, 0)
         print(why, out.decode("latin-1"))
     sys.exit(0 if ok else 1)
-read_for(20, b"CONFIG.CFG not found!")
+# Deadlines far beyond the unloaded times, for a busy machine.
+read_for(60, b"CONFIG.CFG not found!")
 if b"CONFIG.CFG not found!" not in out:
     finish(False, "no message box")
-time.sleep(0.5)
-wid = subprocess.run(["xdotool", "search", "--name", "Zovak Mirel"], capture_output=True, text=True).stdout.split()
+end = time.time() + 30
+wid = []
+while not wid and time.time() < end:
+    time.sleep(0.5)
+    wid = subprocess.run(["xdotool", "search", "--name", "Zovak Mirel"], capture_output=True, text=True).stdout.split()
 if not wid:
     finish(False, "no window")
 subprocess.run(["xdotool", "mousemove", "--window", wid[0], "20", "20"])
 subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], stderr=subprocess.DEVNULL)
 subprocess.run(["xdotool", "key", "space"])
-end = time.time() + 5
+end = time.time() + 20
 while time.time() < end:
     done, status = os.waitpid(pid, os.WNOHANG)
     if done:
@@ -751,7 +857,7 @@ while time.time() < end:
         finish(code == 1, "exit code %d" % code)
     read_for(0.1)
     time.sleep(0.05)  # the terminal may be closed already while the program ends
-finish(False, "still running 5 s after the key")
+finish(False, "still running 20 s after the key")
 PY
     stop_display ;;
   *)
