@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "level/levelpalette.h"
+#include "level/pickups.h"
 #include "level/player.h"
 #include "level/playrun.h"
 #include "objects/objs.h"
@@ -43,7 +45,7 @@ const LevelRun kRuns[] = {
     {59, 100, 0, {0, 1}},                    // lamps lit in passing
     {60, 100, 0, {0}},                       // the gate its trigger starts
     {102, 100, 0, {1}},                      // stuck in the muck
-    {19, 100, 10, {0, 20, 21, 22, 29, 30}},  // a crate, the tutorial item, both teleporters, checkpoint, hint
+    {19, 100, 10, {0, 20, 29, 30}},          // a crate, the tutorial item, checkpoint, hint
     {34, 100, 0, {0}},                       // a power door opened
     {62, 200, 0, {2}},                       // the power door
     {63, 100, 0, {}},
@@ -144,6 +146,52 @@ TEST(StandInLevelRuns, WalkingIntoTheCrusherLiftLeavesThePlayerFreeToActAndQuit)
   PlayRunResult quit = run("right 1-60\nesc 900-901\nenter 900-901\n");
   EXPECT_TRUE(quit.levelEnded) << "Escape does nothing";
   EXPECT_EQ(quit.nextCommand, 0);
+}
+
+// A newcomer zigzagging in the training level (right and left every 30
+// frames, jumping every 40) comes down on the edge of the teleporter at the
+// level's left end: its teleport starts, he drops off the pad, and with him
+// off it the teleport ends a second later. His keys work again.
+TEST(StandInLevelRuns, DroppingOffATeleporterMidTeleportGivesTheKeysBack) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  std::string zigzag;
+  for (int f = 15, leg = 0; f < 300; f += 30, leg++) {
+    zigzag += std::string(leg % 2 == 0 ? "right " : "left ") + std::to_string(f) + "-" + std::to_string(f + 29) + "\n";
+  }
+  for (int f = 1; f < 300; f += 40) {
+    zigzag += "jump " + std::to_string(f) + "-" + std::to_string(f + 9) + "\n";
+  }
+  PlayRunOptions options;
+  options.level = 19;
+  options.seed = 7;
+  auto run = [&options](int frames, const std::string& script) {
+    std::vector<KeyScriptEvent> keys;
+    std::string error;
+    EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+    options.frames = frames;
+    return PlayRun(options, keys);
+  };
+  constexpr int32_t kPad = 21;  // the pad at (32, 384)
+
+  run(240, zigzag);
+  ASSERT_EQ(ObjectSlots[kPad].type, 13);
+  ASSERT_EQ(ObjectSlots[kPad].x, 32);
+  EXPECT_EQ(ObjectSlots[kPad].state, 1) << "the walk no longer meets the pad";
+  EXPECT_EQ(ObjectSlots[kPad].touching, 0) << "he is still on the pad";
+  EXPECT_EQ(InputLockAll, -1);
+
+  PlayRunResult stay = run(700, zigzag);
+  ASSERT_EQ(stay.hashes.size(), 700u);
+  EXPECT_EQ(stay.livesLost, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(TeleportActive, 0);
+  EXPECT_EQ(OverlayX, 0);
+  PlayRunResult walk = run(700, zigzag + "right 400-699\njump 450-460\n");
+  ASSERT_EQ(walk.hashes.size(), 700u);
+  EXPECT_EQ(walk.hashes[399], stay.hashes[399]);
+  EXPECT_NE(walk.hashes[420], stay.hashes[420]) << "the keys do nothing";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "level/levelfixture.h"
+#include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
 #include "level/pickups.h"
@@ -320,6 +321,34 @@ TEST_F(ReleasesTest, TheBeatenPursuerSpeaksAndLeavesWhereverTheWalkStops) {
     EXPECT_EQ(OS_command, 3) << "the next level follows at once";
     EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
   }
+}
+
+// Pads A and B and an inert pad C in one group: A sends him to B, which
+// his arrival leaves re-armed; walking on over C, which the send set
+// waiting, shows no beam and keeps the keys his.
+TEST_F(ReleasesTest, AnInertPadOfTheGroupWalkedOverAfterATripStaysDark) {
+  Start(0, "object 13 300 384 5 0\nobject 13 800 384 5 0\nobject 13 1100 384 5 128\n");
+  ASSERT_FALSE(HasFatalFailure());
+  const ObjectRecord& b = ObjectSlots[LastSlotOf(13) - 1];
+  const ObjectRecord& c = ObjectSlots[LastSlotOf(13)];
+  int frames = 0;
+  while (b.state != 254 && frames < 300) {
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+    frames++;
+  }
+  ASSERT_EQ(b.state, 254) << "never arrived at B";
+  ASSERT_EQ(c.state, 255);
+  int beam = 0, locked = 0, onC = 0;
+  for (int f = 0; f < 200 && WorldX() < 1300; f++) {
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+    beam += OverlayX != 0 ? 1 : 0;
+    locked += InputLockAll != 0 ? 1 : 0;
+    onC += c.touching != 0 ? 1 : 0;
+  }
+  EXPECT_GT(onC, 0) << "never walked over C";
+  EXPECT_EQ(beam, 0);
+  EXPECT_EQ(locked, 0);
+  EXPECT_GE(WorldX(), 1300) << "held at C";
 }
 
 }  // namespace
