@@ -79,12 +79,16 @@ void ObjTalkSignRun() {
   ObjectRecord& o = ObjectSlots[CurrentObject];
   o.drawFlags = static_cast<uint8_t>((o.drawFlags & ~1) | (o.work0 == 0 ? 1 : 0));
   if (o.state != 0 && !o.touching) {
-    // A talk broken off (a hit knocks him away) ends its line and gives the
-    // input back: nothing else would, and no key could start it again.
-    if (o.state == 1) {
-      ResetDialogue();
+    // A talk broken off (a hit knocks him away) while its lock holds ends its
+    // line and gives the input back: nothing else would, and no key could
+    // start it again. A lock it no longer holds is someone else's.
+    if (o.work4 != 0) {
+      if (o.state == 1) {
+        ResetDialogue();
+      }
+      InputLockAll = 0;
+      o.work4 = 0;
     }
-    InputLockAll = 0;
     o.state = 0;
   }
   switch (o.state) {
@@ -97,6 +101,7 @@ void ObjTalkSignRun() {
       }
       break;
     case 1:
+      o.work4 = 1;  // its line locks the input from here until state 2
       if (o.type != 298) {
         if (RunDialogue(o.work1, kBoxRow) == 0) {
           o.state = 2;
@@ -119,6 +124,7 @@ void ObjTalkSignRun() {
       break;
     case 2:
       InputLockAll = 0;
+      o.work4 = 0;
       break;
     default:
       break;
