@@ -323,3 +323,50 @@ TEST_F(ReleasesTest, TheBeatenPursuerSpeaksAndLeavesWhereverTheWalkStops) {
 }
 
 }  // namespace
+
+namespace {
+
+class StoryReleasesTest : public ReleasesTest {
+ protected:
+  // Frames until done() holds, a reader's key paging any line on the way;
+  // false when it does not within the limit or the level ends.
+  bool PlayUntil(const std::function<bool()>& done, int limit) {
+    for (int f = 0; f < limit; f++) {
+      if (done()) {
+        return true;
+      }
+      if (!(f % 20 == 19 ? Hold(KeyRecenter, 1) : Frames(1))) {
+        return false;
+      }
+    }
+    return done();
+  }
+  static bool Released() { return PlayerFrozen == 0 && PlayerBlock.Hidden == 0 && InputLockAll == 0; }
+};
+
+// Walked to the wall at the level's left end, where the view stands still
+// while he walks, and turned to face right: the pursuer beaten at x 600 walks
+// him right until it stands in view, and only then speaks.
+TEST_F(StoryReleasesTest, TheBeatenPursuerWalksThePlayerFromTheLeftWallIntoView) {
+  Start(47, "object 140 600 282 0 64\n");
+  ASSERT_FALSE(HasFatalFailure());
+  int32_t pursuer = LastSlotOf(140);
+  ASSERT_GE(pursuer, 0);
+  ASSERT_TRUE(Hold(SCAN_LEFT, 120));
+  ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+  ASSERT_TRUE(Frames(30));
+  ASSERT_LT(CameraX, CameraLimits.minX) << "not by the wall, where the view is held";
+  const ObjectRecord& o = ObjectSlots[pursuer];
+  ObjectSlots[pursuer].state = 255;  // beaten where it stands
+  int frames = 0;
+  while (!DialogueBox.visible && frames < 600) {
+    ASSERT_TRUE(Frames(1));
+    frames++;
+  }
+  EXPECT_GT(frames, 150) << "the line came before the walk";
+  EXPECT_LT(frames, 250);
+  EXPECT_LT(o.x - CameraX, 320) << "the line came with the pursuer out of view";
+  EXPECT_GT(o.x - CameraX, 219);
+}
+
+}  // namespace
