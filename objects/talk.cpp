@@ -3,8 +3,12 @@
 // 291 partner switch; 295..299 talk signs and people.
 #include "objects/talk.h"
 
+#include <algorithm>
+
+#include "level/camera.h"
 #include "level/effects.h"
 #include "level/levelpalette.h"
+#include "level/levelstate.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/progress.h"
@@ -173,10 +177,16 @@ void TalkSequenceStep() {
       } else if (cut) {
         ResetDialogue();
         InputLockAll = 0;
+      } else if (o.work3 != 0) {
+        // Fired while the two change places, with no line to follow that
+        // would change them again: the change goes on to its end, or he
+        // would stay hidden and held for ever.
+        o.state = 3;
       }
       break;
     }
     case 2:
+      o.work3 = 1;  // changing places until state 4
       SetPlayerHidden(1);
       InputLockAll = -1;
       o.work1 = o.x;
@@ -193,14 +203,32 @@ void TalkSequenceStep() {
       PlayerSpeedX = PlayerSpeedY = 0;
       int32_t tx = o.work1 - PlayerScreenX;
       int32_t ty = o.work2 - PlayerScreenY;
-      CameraY = Travel(CameraY, ty);
-      CameraX = Travel(CameraX, tx);
-      if (CameraX == tx && CameraY == ty) {
+      int32_t cy = Travel(CameraY, ty);
+      int32_t cx = Travel(CameraX, tx);
+      if ((CameraOverrun.heldX && cx != tx) || (CameraOverrun.heldY && cy != ty)) {
+        // A view held at a scroll limit is put back at the frame end, so a
+        // travel from the held place never arrives: the camera travels from
+        // where it really is, as far as it may go, and is held again for
+        // the drawing.
+        UnclampCamera();
+        int32_t reach = CameraReachX();
+        tx = std::clamp(tx, CameraLimits.minX - reach, CameraLimits.maxX + reach - 1);
+        cy = Travel(CameraY, ty);
+        cx = Travel(CameraX, tx);
+        CameraY = cy;
+        CameraX = cx;
+        NoteCameraOverrun();
+      } else {
+        CameraY = cy;
+        CameraX = cx;
+      }
+      if (cx == tx && cy == ty) {
         o.state = 4;
       }
       break;
     }
     case 4:
+      o.work3 = 0;
       o.state = 0;
       InputLockAll = 0;
       SetPlayerHidden(0);

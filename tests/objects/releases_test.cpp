@@ -20,6 +20,7 @@
 #include "level/playlevel.h"
 #include "level/playrun.h"
 #include "level/progress.h"
+#include "level/triggers.h"
 #include "media/dialogue.h"
 #include "media/jexglob.h"
 #include "media/music.h"
@@ -367,6 +368,60 @@ TEST_F(StoryReleasesTest, TheBeatenPursuerWalksThePlayerFromTheLeftWallIntoView)
   EXPECT_LT(frames, 250);
   EXPECT_LT(o.x - CameraX, 320) << "the line came with the pursuer out of view";
   EXPECT_GT(o.x - CameraX, 219);
+}
+
+// The partner switch: after each line the two change places, the view
+// travelling to the partner. Each change ends and the keys walk him on: to a
+// partner beyond the view's limit at the level's right end; from the wall at
+// the level's left end, where the view is held; and with its group fired
+// while they change places after the last line.
+TEST_F(StoryReleasesTest, ThePartnersChangeOfPlacesEndsWhereverItTravels) {
+  constexpr uint8_t kGroup = 20;
+  struct Case {
+    const char* what;
+    int32_t x;
+    int lines;         // lines said, the group starting each after the first
+    bool byTheWall;    // the last line heard by the wall at the left end
+    bool firedMidway;  // the group fired again while they change places
+    int walk;          // the way the keys walk him afterwards
+  } cases[] = {
+      {"a partner beyond the view's right limit", 1500, 1, false, false, SCAN_LEFT},
+      {"by the wall at the left end", 700, 2, true, false, SCAN_RIGHT},
+      {"its group fired during the last change", 700, 3, false, true, SCAN_LEFT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Start(25, "object 291 " + std::to_string(c.x) + " 314 " + std::to_string(kGroup) + " 0\n");
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t slot = LastSlotOf(291);
+    ASSERT_GE(slot, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    for (int line = 1; line <= c.lines; line++) {
+      if (line > 1) {
+        if (c.byTheWall && line == c.lines) {
+          ASSERT_TRUE(Hold(SCAN_LEFT, 200));
+          ASSERT_TRUE(Frames(30));
+          ASSERT_LT(CameraX, CameraLimits.minX) << "not by the wall, where the view is held";
+        }
+        FireTrigger(kGroup);
+      }
+      ASSERT_TRUE(PlayUntil([&] { return o.work0 == 2 * line - 1 && o.state == 3; }, 600)) << "line " << line;
+      if (line < c.lines || !c.firedMidway) {
+        ASSERT_TRUE(PlayUntil(Released, 600)) << "still changing places after line " << line;
+      }
+    }
+    if (c.firedMidway) {
+      ASSERT_TRUE(Frames(20));
+      ASSERT_EQ(o.state, 3);
+      FireTrigger(kGroup);
+      EXPECT_TRUE(PlayUntil(Released, 600)) << "hidden " << int(PlayerBlock.Hidden) << ", frozen " << PlayerFrozen;
+    }
+    EXPECT_TRUE(Released());
+    int32_t x = CameraX;
+    ASSERT_TRUE(Hold(c.walk, 30));
+    EXPECT_NE(CameraX, x) << "the keys do not walk him";
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "level/camera.h"
 #include "level/levelpalette.h"
+#include "level/levelstate.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/progress.h"
@@ -310,6 +312,38 @@ TEST_F(TalkTest, PartnerSwitchLocksOnlyForALineToCome) {
     EXPECT_EQ(InputLockAll, c.lock) << "held, or nothing holds it";
   }
   InputLockAll = 0;
+}
+
+// A partner beyond the view's reach (past the scroll limit by more than the
+// view may pass it): in the play loop's order, with the clamp for drawing and
+// the frame end's restore, the view travels as far as it may go and the
+// change of places ends there.
+TEST_F(TalkTest, PartnerSwitchEndsAChangeWhereTheViewCanGoNoFurther) {
+  int32_t s = Make(291, CameraLimits.maxX + 500, 300, 9, 0);
+  const ObjectRecord& o = ObjectSlots[s];
+  PlayerScreenX = 120;
+  PlayerScreenY = 80;
+  CameraX = 100;
+  CameraY = 220;
+  int frames = 0;
+  auto frame = [&] {
+    CameraAfterMotion();
+    Run(s);
+    UnclampCamera();
+    frames++;
+  };
+  while (o.state != 3 && frames < 50) {
+    frame();
+  }
+  ASSERT_EQ(o.state, 3);
+  while (o.state != 0 && frames < 1000) {
+    frame();
+  }
+  EXPECT_EQ(o.state, 0);
+  EXPECT_EQ(PlayerFrozen, 0);
+  EXPECT_EQ(PlayerBlock.Hidden, 0);
+  EXPECT_EQ(CameraX, CameraLimits.maxX + CameraReachX() - 1);
+  EXPECT_EQ(CameraY, 220);
 }
 
 TEST_F(TalkTest, AnnouncerWaitsForTheScrollLimitThenBlows) {
