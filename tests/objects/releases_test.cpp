@@ -424,4 +424,23 @@ TEST_F(StoryReleasesTest, ThePartnersChangeOfPlacesEndsWhereverItTravels) {
   }
 }
 
+// A message with a pause, read while the clock stands (a runner stopped the
+// timer for the rest of the level): the pause ends, and the message with it.
+TEST_F(StoryReleasesTest, APauseInAMessageEndsWhileTheClockStands) {
+  const char* kept = DialogueMessages[122];
+  DialogueMessages[122] = "~?0RA PAUSE}0300 ENDS.";
+  DigitalSoundOn = -1;  // pauses come only with digital sound
+  Start(25, "object 166 200 300 0 1\nobject 135 400 352 0 2\n");
+  int32_t hint = LastSlotOf(135);
+  SetScriptedKey(SCAN_RIGHT, true);
+  bool reached = hint >= 0 && PlayUntil([] { return DialogueBox.pauseActive != 0; }, 300);
+  SetScriptedKey(SCAN_RIGHT, false);
+  EXPECT_TRUE(reached) << "never read the sign";
+  EXPECT_NE(ClockPaused, 0) << "the clock runs";
+  EXPECT_TRUE(reached && PlayUntil([&] { return ObjectSlots[hint].type != 135 && InputLockAll == 0; }, 300))
+      << "the message never ends";
+  DigitalSoundOn = 0;
+  DialogueMessages[122] = kept;
+}
+
 }  // namespace
