@@ -203,6 +203,12 @@ void SidekickTrapPursuer() {
   int32_t slot = CurrentObject;
   ObjectRecord& o = ObjectSlots[slot];
   Debug0 = o.hitPoints;
+  if (o.state == 0 && o.hitPoints == 0) {
+    // Its group's step from 255 wraps to 0: a beaten pursuer stays beaten and
+    // goes on with its walk and its line, or the player it locked would wait
+    // for a chase that never comes.
+    o.state = 255;
+  }
   switch (o.state) {
     case 0:
       InstallPaletteRange(SpriteRecords[140].palette, 80, 144);

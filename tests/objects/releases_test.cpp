@@ -370,6 +370,28 @@ TEST_F(StoryReleasesTest, TheBeatenPursuerWalksThePlayerFromTheLeftWallIntoView)
   EXPECT_GT(o.x - CameraX, 219);
 }
 
+// The beaten pursuer's group fired while it walks the locked player into
+// view (the station fires it when its countdown runs out): it stays beaten,
+// speaks and runs off into the next level.
+TEST_F(StoryReleasesTest, TheBeatenPursuerStaysBeatenWhenItsGroupFires) {
+  constexpr uint8_t kGroup = 140;
+  Start(47, "object 140 600 282 " + std::to_string(kGroup) + " 64\n");
+  ASSERT_FALSE(HasFatalFailure());
+  int32_t pursuer = LastSlotOf(140);
+  ASSERT_GE(pursuer, 0);
+  ObjectSlots[pursuer].hitPoints = 0;  // beaten where it stands
+  ObjectSlots[pursuer].state = 255;
+  ASSERT_TRUE(Frames(30));
+  ASSERT_EQ(InputLockAll, -1);
+  FireTrigger(kGroup);
+  bool going = true;
+  for (int f = 0; going && f < 1500; f++) {
+    going = f % 20 == 19 ? Hold(KeyJump, 1) : Frames(1);
+  }
+  EXPECT_FALSE(going) << "still in the level, the input locked: " << InputLockAll;
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
+}
+
 // The partner switch: after each line the two change places, the view
 // travelling to the partner. Each change ends and the keys walk him on: to a
 // partner beyond the view's limit at the level's right end; from the wall at
