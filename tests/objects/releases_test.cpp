@@ -437,7 +437,8 @@ TEST_F(StoryReleasesTest, ThePartnersChangeOfPlacesEndsWhereverItTravels) {
       ASSERT_TRUE(Frames(20));
       ASSERT_EQ(o.state, 3);
       FireTrigger(kGroup);
-      EXPECT_TRUE(PlayUntil(Released, 600)) << "hidden " << int(PlayerBlock.Hidden) << ", frozen " << PlayerFrozen;
+      EXPECT_TRUE(PlayUntil(Released, 600))
+          << "hidden " << int(PlayerBlock.Hidden) << ", frozen " << PlayerFrozen;
     }
     EXPECT_TRUE(Released());
     int32_t x = CameraX;
