@@ -21,6 +21,7 @@
 #include "level/playlevel.h"
 #include "level/playrun.h"
 #include "level/progress.h"
+#include "level/triggers.h"
 #include "media/dialogue.h"
 #include "media/jexglob.h"
 #include "media/music.h"
@@ -349,6 +350,149 @@ TEST_F(ReleasesTest, AnInertPadOfTheGroupWalkedOverAfterATripStaysDark) {
   EXPECT_EQ(beam, 0);
   EXPECT_EQ(locked, 0);
   EXPECT_GE(WorldX(), 1300) << "held at C";
+}
+
+}  // namespace
+
+namespace {
+
+class StoryReleasesTest : public ReleasesTest {
+ protected:
+  // Frames until done() holds, a reader's key paging any line on the way;
+  // false when it does not within the limit or the level ends.
+  bool PlayUntil(const std::function<bool()>& done, int limit) {
+    for (int f = 0; f < limit; f++) {
+      if (done()) {
+        return true;
+      }
+      if (!(f % 20 == 19 ? Hold(KeyRecenter, 1) : Frames(1))) {
+        return false;
+      }
+    }
+    return done();
+  }
+  static bool Released() { return PlayerFrozen == 0 && PlayerBlock.Hidden == 0 && InputLockAll == 0; }
+};
+
+// Walked to the wall at the level's left end, where the view stands still
+// while he walks, and turned to face right: the pursuer beaten at x 600 walks
+// him right until it stands in view, and only then speaks.
+TEST_F(StoryReleasesTest, TheBeatenPursuerWalksThePlayerFromTheLeftWallIntoView) {
+  Start(47, "object 140 600 282 0 64\n");
+  ASSERT_FALSE(HasFatalFailure());
+  int32_t pursuer = LastSlotOf(140);
+  ASSERT_GE(pursuer, 0);
+  ASSERT_TRUE(Hold(SCAN_LEFT, 120));
+  ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+  ASSERT_TRUE(Frames(30));
+  ASSERT_LT(CameraX, CameraLimits.minX) << "not by the wall, where the view is held";
+  const ObjectRecord& o = ObjectSlots[pursuer];
+  ObjectSlots[pursuer].state = 255;  // beaten where it stands
+  int frames = 0;
+  while (!DialogueBox.visible && frames < 600) {
+    ASSERT_TRUE(Frames(1));
+    frames++;
+  }
+  EXPECT_GT(frames, 150) << "the line came before the walk";
+  EXPECT_LT(frames, 250);
+  EXPECT_LT(o.x - CameraX, 320) << "the line came with the pursuer out of view";
+  EXPECT_GT(o.x - CameraX, 219);
+}
+
+// The beaten pursuer's group fired while it walks the locked player into
+// view (the station fires it when its countdown runs out): it stays beaten,
+// speaks and runs off into the next level.
+TEST_F(StoryReleasesTest, TheBeatenPursuerStaysBeatenWhenItsGroupFires) {
+  constexpr uint8_t kGroup = 140;
+  Start(47, "object 140 600 282 " + std::to_string(kGroup) + " 64\n");
+  ASSERT_FALSE(HasFatalFailure());
+  int32_t pursuer = LastSlotOf(140);
+  ASSERT_GE(pursuer, 0);
+  ObjectSlots[pursuer].hitPoints = 0;  // beaten where it stands
+  ObjectSlots[pursuer].state = 255;
+  ASSERT_TRUE(Frames(30));
+  ASSERT_EQ(InputLockAll, -1);
+  FireTrigger(kGroup);
+  bool going = true;
+  for (int f = 0; going && f < 1500; f++) {
+    going = f % 20 == 19 ? Hold(KeyJump, 1) : Frames(1);
+  }
+  EXPECT_FALSE(going) << "still in the level, the input locked: " << InputLockAll;
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
+}
+
+// The partner switch: after each line the two change places, the view
+// travelling to the partner. Each change ends and the keys walk him on: to a
+// partner beyond the view's limit at the level's right end; from the wall at
+// the level's left end, where the view is held; and with its group fired
+// while they change places after the last line.
+TEST_F(StoryReleasesTest, ThePartnersChangeOfPlacesEndsWhereverItTravels) {
+  constexpr uint8_t kGroup = 20;
+  struct Case {
+    const char* what;
+    int32_t x;
+    int lines;         // lines said, the group starting each after the first
+    bool byTheWall;    // the last line heard by the wall at the left end
+    bool firedMidway;  // the group fired again while they change places
+    int walk;          // the way the keys walk him afterwards
+  } cases[] = {
+      {"a partner beyond the view's right limit", 1500, 1, false, false, SCAN_LEFT},
+      {"by the wall at the left end", 700, 2, true, false, SCAN_RIGHT},
+      {"its group fired during the last change", 700, 3, false, true, SCAN_LEFT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Start(25, "object 291 " + std::to_string(c.x) + " 314 " + std::to_string(kGroup) + " 0\n");
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t slot = LastSlotOf(291);
+    ASSERT_GE(slot, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    for (int line = 1; line <= c.lines; line++) {
+      if (line > 1) {
+        if (c.byTheWall && line == c.lines) {
+          ASSERT_TRUE(Hold(SCAN_LEFT, 200));
+          ASSERT_TRUE(Frames(30));
+          ASSERT_LT(CameraX, CameraLimits.minX) << "not by the wall, where the view is held";
+        }
+        FireTrigger(kGroup);
+      }
+      ASSERT_TRUE(PlayUntil([&] { return o.work0 == 2 * line - 1 && o.state == 3; }, 600)) << "line " << line;
+      if (line < c.lines || !c.firedMidway) {
+        ASSERT_TRUE(PlayUntil(Released, 600)) << "still changing places after line " << line;
+      }
+    }
+    if (c.firedMidway) {
+      ASSERT_TRUE(Frames(20));
+      ASSERT_EQ(o.state, 3);
+      FireTrigger(kGroup);
+      EXPECT_TRUE(PlayUntil(Released, 600))
+          << "hidden " << int(PlayerBlock.Hidden) << ", frozen " << PlayerFrozen;
+    }
+    EXPECT_TRUE(Released());
+    int32_t x = CameraX;
+    ASSERT_TRUE(Hold(c.walk, 30));
+    EXPECT_NE(CameraX, x) << "the keys do not walk him";
+  }
+}
+
+// A message with a pause, read while the clock stands (a runner stopped the
+// timer for the rest of the level): the pause ends, and the message with it.
+TEST_F(StoryReleasesTest, APauseInAMessageEndsWhileTheClockStands) {
+  const char* kept = DialogueMessages[122];
+  DialogueMessages[122] = "~?0RA PAUSE}0300 ENDS.";
+  DigitalSoundOn = -1;  // pauses come only with digital sound
+  Start(25, "object 166 200 300 0 1\nobject 135 400 352 0 2\n");
+  int32_t hint = LastSlotOf(135);
+  SetScriptedKey(SCAN_RIGHT, true);
+  bool reached = hint >= 0 && PlayUntil([] { return DialogueBox.pauseActive != 0; }, 300);
+  SetScriptedKey(SCAN_RIGHT, false);
+  EXPECT_TRUE(reached) << "never read the sign";
+  EXPECT_NE(ClockPaused, 0) << "the clock runs";
+  EXPECT_TRUE(reached && PlayUntil([&] { return ObjectSlots[hint].type != 135 && InputLockAll == 0; }, 300))
+      << "the message never ends";
+  DigitalSoundOn = 0;
+  DialogueMessages[122] = kept;
 }
 
 }  // namespace
