@@ -125,6 +125,15 @@ uint8_t Brighten(uint8_t v) {
   return v + 24 > 63 ? 63 : static_cast<uint8_t>(v + 24);
 }
 
+// Frames the player has been off the pad holding his teleport; counted anew
+// whenever the teleport passes to a pad.
+int32_t OffPadFrames = 0;
+
+void HandTeleportTo(int32_t slot) {
+  TeleportPad = slot;
+  OffPadFrames = 0;
+}
+
 bool ValidPartner(int32_t slot, uint16_t type) {
   return slot >= 0 && slot < kObjectSlotCount && ObjectSlots[slot].type == type;
 }
@@ -398,9 +407,8 @@ void PowerMode(ObjectRecord& o) {
 // teleport that lost the player.
 void EndTeleport(ObjectRecord& o, uint8_t state) {
   o.tick = 0;
-  o.work3 = 0;
   o.state = state;
-  TeleportPad = -1;
+  HandTeleportTo(-1);
   InputLockAll = 0;
   TeleportActive = 0;
   PlaySound(SND_BEAM);
@@ -424,14 +432,16 @@ void ObjTeleporterRun() {
     // he was sent to), nothing would ever give his keys back: after a while
     // off it the teleport ends where he is.
     if (carrying) {
-      o.work3++;
-      if (o.work3 >= kOffPadFrames) {
+      OffPadFrames++;
+      if (OffPadFrames >= kOffPadFrames) {
         EndTeleport(o, o.state == 1 ? 0 : 254);
       }
     }
     return;
   }
-  o.work3 = 0;
+  if (carrying) {
+    OffPadFrames = 0;
+  }
   LookReset = 1;
   if (PlayerSpeedY >= 0) {
     StandOnObject(16);
@@ -446,7 +456,7 @@ void ObjTeleporterRun() {
     PlaySound(SND_TELEPORT_START);
     o.work1 = CameraX;
     o.state = 1;
-    TeleportPad = slot;
+    HandTeleportTo(slot);
     PlayerSpeedY = -2;
     InputLockAll = -1;
     TeleportActive = -1;
@@ -475,7 +485,7 @@ void ObjTeleporterRun() {
     const ObjectRecord& partner = ObjectSlots[o.work0];
     CameraX = partner.x - 128;
     CameraY = partner.y - (PlayerScreenY + 100);
-    TeleportPad = o.work0;
+    HandTeleportTo(o.work0);
     PlaySound(SND_TELEPORT_ARRIVE);
     FireTrigger(o.param1);
   } else if (o.state == 255) {
