@@ -217,6 +217,49 @@ TEST_F(DoorTest, ATeleportThePlayerIsOffEndsWhereHeIs) {
   }
 }
 
+// A send the frame end undoes (from beside a scroll limit) leaves him on the
+// sending pad, which runs his arrival; the pad he never reached keeps no
+// count of it into the next trip, whose fall onto it takes its full while.
+TEST_F(DoorTest, ATripThatNeverLeftTheSendingPadLeavesTheNextTripWhole) {
+  int32_t a = Make(13, 400, 300, 5, 0);
+  int32_t b = Make(13, 1200, 600, 5, 0);
+  SetUpAll();
+  CameraX = 300;
+  PlayerSpeedY = 0;
+  auto send = [&]() {
+    Touch(a);
+    for (int i = 0; i < 31; i++) {
+      Run(a);
+      Run(b);
+    }
+    ASSERT_EQ(ObjectSlots[b].state, 255);
+  };
+  send();
+  for (int i = 0; i < 30; i++) {  // still on A: its arrival
+    Run(a);
+    Run(b);
+  }
+  ASSERT_EQ(ObjectSlots[a].state, 254);
+  ASSERT_EQ(InputLockAll, 0);
+  Touch(a, false);
+  Run(a);
+  send();
+  Touch(a, false);
+  for (int i = 0; i < 58; i++) {  // falling onto B
+    Run(a);
+    Run(b);
+  }
+  EXPECT_EQ(InputLockAll, -1);
+  Touch(b);
+  for (int i = 0; i < 29; i++) {
+    Run(b);
+  }
+  EXPECT_EQ(InputLockAll, -1);
+  Run(b);
+  EXPECT_EQ(ObjectSlots[b].state, 254);
+  EXPECT_EQ(InputLockAll, 0);
+}
+
 // An inert pad arrives only a player sent to it: one its group merely set
 // waiting, stepped on later, shows no beam and touches no keys.
 TEST_F(DoorTest, AnInertPadArrivesOnlyAPlayerSentToIt) {
