@@ -236,16 +236,86 @@ TEST_F(ReleasesTest, TwoHelpItemsShowTheMessageOnce) {
   EXPECT_GT(CameraX, 400) << "he walked on";
 }
 
-// A muck patch that stays holds a player who walks into it; a jump gets him
-// out, both characters.
-TEST_F(ReleasesTest, AJumpLeavesAMuckPatchThatStays) {
-  for (int flags : {0, 2}) {
-    SCOPED_TRACE(flags == 0 ? "hero" : "princess");
-    PlayRunResult run =
-        Play(GroundLevel(29, {"355 400 360 0 1"}, flags), 400, "right 0-60\njump 150-152\nright 155-400\n");
-    ASSERT_EQ(run.hashes.size(), 400u);
-    EXPECT_EQ(PlayerMucked, 0);
-    EXPECT_GT(CameraX, 600) << "he walked on past the patch";
+// A muck patch holds whoever it catches: no walking, and a jump lands him
+// back in it. The hero spins out (crouch, charge, release); the princess,
+// who cannot spin, jumps out of a patch that stays (param2 1, or 0 once
+// entered); a drifting patch (param2 2) holds either until its ground ends.
+TEST_F(ReleasesTest, EachCharacterGetsOutOfAMuckPatch) {
+  struct Case {
+    const char* name;
+    int flags;
+    int param2;
+    bool jumpLeaves;
+  } cases[] = {{"hero, a patch that stays", 0, 1, false},
+               {"princess, a patch that stays", 2, 1, true},
+               {"princess, a patch that would dissolve, entered", 2, 0, true},
+               {"hero, a drifting patch", 0, 2, false},
+               {"princess, a drifting patch", 2, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    bool drifts = c.param2 == 2;
+    // A drifting patch starts behind the player and drifts under him; its
+    // ground ends at a notch in the floor's top row at column 20 (x 640).
+    std::string level =
+        GroundLevel(29, {"355 " + std::to_string(drifts ? 40 : 400) + " 360 0 " + std::to_string(c.param2)}, c.flags);
+    level[level.find("grid\n") + 5 + 12 * 61 + 20] = '.';
+    InstallLevelText(kLevel, level);
+    ProgressRecord.CurrentLevelIndex = kLevel;
+    ASSERT_TRUE(StartLevelPlay(77));
+    int32_t patch = LastSlotOf(355);
+    ASSERT_GE(patch, 0);
+    int frames = 0;
+    while (PlayerMucked == 0 && frames < 200) {
+      ASSERT_TRUE(drifts ? Frames(1) : Hold(SCAN_RIGHT, 1));
+      frames++;
+    }
+    ASSERT_EQ(PlayerMucked, 1) << "never caught";
+    if (!drifts) {
+      int32_t x = WorldX();
+      ASSERT_TRUE(Hold(SCAN_RIGHT, 30));
+      EXPECT_EQ(WorldX(), x) << "he walks in it";
+    }
+    int32_t x = WorldX();
+    ASSERT_TRUE(Hold(KeyJump, 2));
+    ASSERT_TRUE(Frames(40));
+    if (c.jumpLeaves) {
+      EXPECT_EQ(PlayerMucked, 0) << "the jump kept her";
+      EXPECT_NE(ObjectSlots[patch].type, 355) << "the patch she left stays";
+    } else {
+      EXPECT_EQ(PlayerMucked, 1) << "the jump freed him";
+      EXPECT_EQ(ObjectSlots[patch].state, 3);
+      if (!drifts) {
+        EXPECT_EQ(WorldX(), x);
+      }
+    }
+    if (c.flags == 0 && !drifts) {
+      // Each release throws him some 16 pixels on.
+      for (int spin = 0; spin < 8 && PlayerMucked != 0; spin++) {
+        SetScriptedKey(SCAN_DOWN, true);
+        ASSERT_TRUE(Frames(2));
+        for (int press = 0; press < 5; press++) {
+          ASSERT_TRUE(Hold(KeyJump, 1));
+          ASSERT_TRUE(Frames(1));
+        }
+        SetScriptedKey(SCAN_DOWN, false);
+        ASSERT_TRUE(Frames(10));
+      }
+      EXPECT_EQ(PlayerMucked, 0) << "spun and still held";
+    }
+    if (drifts) {
+      while (PlayerMucked != 0 && frames < 400) {
+        ASSERT_TRUE(Frames(1));
+        frames++;
+      }
+      EXPECT_EQ(PlayerMucked, 0) << "the drift never let go";
+      EXPECT_GE(ObjectSlots[patch].x, 640) << "let go before its ground ended";
+      EXPECT_GT(WorldX(), x + 300) << "not carried along";
+    }
+    ASSERT_TRUE(Frames(20));
+    x = WorldX();
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 40));
+    EXPECT_GT(WorldX(), x + 60) << "the keys do not walk him";
   }
 }
 
