@@ -160,13 +160,20 @@ bool FlightMayTurnBack() {
 // Past the camera's side reach, below the fall-out line or a view above the
 // top, heading on outwards: no launch stop can ever meet the player there.
 bool FlightLeftTheLevel() {
+  const int32_t reach = CameraReachX();
+  const CameraLimitsRecord& l = CameraLimits;
+  bool outSide = (RideVX < 0 && CameraX < l.minX - reach) || (RideVX > 0 && CameraX >= l.maxX + reach);
+  // Past the side reach the view's clamp stops the steering speed every
+  // frame, so a flight steered by a falling speed keeps its launch direction
+  // there at a factor of 1: heading outwards, it never turns back.
+  if (outSide && RideAngle < 193) {
+    return true;
+  }
   if (FlightMayTurnBack()) {
     return false;
   }
-  const int32_t reach = CameraReachX();
-  const CameraLimitsRecord& l = CameraLimits;
-  return (RideVX < 0 && CameraX < l.minX - reach) || (RideVX > 0 && CameraX >= l.maxX + reach) ||
-         (RideVY > 0 && CameraY >= l.maxY + kFallOutDepth) || (RideVY < 0 && CameraY < l.minY - kViewHeight);
+  return outSide || (RideVY > 0 && CameraY >= l.maxY + kFallOutDepth) ||
+         (RideVY < 0 && CameraY < l.minY - kViewHeight);
 }
 
 void LaunchFlight() {

@@ -1,7 +1,8 @@
 // Objects that lock the keys or hold the player let him go again, in play:
-// a launch with no stop on its way, a falling platform over a bottomless
-// pit, a teleport to a stand-on pad, two help items at once, a muck patch
-// that stays, a talk broken off and the beaten pursuer's walk held up. Each
+// a launch with no stop on its way or steered past the view's reach, a
+// falling platform over a bottomless pit, a teleport to a stand-on pad, two
+// help items at once, a muck patch, a talk broken off and the beaten
+// pursuer's walk held up. Each
 // level is played from a new game through the play loop, the player walking
 // on and pressing the keys as a newcomer does; wherever a lock ends, the keys
 // move him again.
@@ -563,6 +564,31 @@ TEST_F(StoryReleasesTest, APauseInAMessageEndsWhileTheClockStands) {
       << "the message never ends";
   DigitalSoundOn = 0;
   DialogueMessages[122] = kept;
+}
+
+// A launcher that keeps the runner's speed and steers by it (param1 0),
+// throwing right near the level's right end: past the camera's side reach
+// the flight ends where the view holds him, and the keys move him again.
+TEST_F(ReleasesTest, ASteeredFlightPastTheSideReachEnds) {
+  InstallLevelText(kLevel, GroundLevel(1, {"3 1800 308 0 64"}));
+  ProgressRecord.CurrentLevelIndex = kLevel;
+  ASSERT_TRUE(StartLevelPlay(77));
+  int frames = 0;
+  while (RideVX == 0 && frames < 400) {
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+    frames++;
+  }
+  ASSERT_GT(RideVX, 0) << "never thrown";
+  ASSERT_EQ(RideAngle, 64);
+  ASSERT_TRUE(Frames(100));
+  EXPECT_EQ(RideVX, 0);
+  EXPECT_EQ(RideVY, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  int32_t y = CameraY;
+  ASSERT_TRUE(Hold(KeyJump, 2));
+  ASSERT_TRUE(Frames(5));
+  EXPECT_LT(CameraY, y) << "the jump key does not lift him";
+  EXPECT_EQ(PlayerBlock.Lives, 3);
 }
 
 }  // namespace
