@@ -82,6 +82,12 @@ constexpr int32_t kFallHurtAfter = 24;
 constexpr int32_t kFallOutDepth = 100;  // below the lowest camera place a fall is lost
 constexpr int32_t kViewHeight = 200;
 
+// The dying state left every key locked on its last run, and a kill put the
+// player out of sight: a level-up's health can bring a dying player back,
+// and the dying state no longer runs to give either back.
+bool DyingLockedKeys = false;
+bool KilledOutOfSight = false;
+
 uint16_t& Health() {
   return PlayerBlock.Health[ActiveCharacterIndex()];
 }
@@ -550,6 +556,7 @@ void Dying() {
       DeathKeyLatch = 0;
     }
     if (MidiPos < 0 || DeathKeyHeld) {
+      KilledOutOfSight = false;
       LoseLife();
     } else {
       InputLockAll = -1;
@@ -558,6 +565,23 @@ void Dying() {
     PlayMusic(MUS_LAST_LIFE);
     p.Lives = 0;
   }
+  DyingLockedKeys = InputLockAll != 0;
+}
+
+// A player the dying state held in the last frame who has health again
+// (points that reached a level-up) lives on: he gets the keys back and is
+// seen again.
+void BackToLife() {
+  bool locked = DyingLockedKeys;
+  DyingLockedKeys = false;
+  if (!locked || Health() == 0) {
+    return;
+  }
+  InputLockAll = 0;
+  if (KilledOutOfSight) {
+    PlayerBlock.Hidden = 0;
+  }
+  KilledOutOfSight = false;
 }
 
 void Invincibility() {
@@ -660,6 +684,7 @@ void Walls() {
 
 void PlayerStep() {
   PlayerBlockRecord& p = PlayerBlock;
+  BackToLife();
   // 1-3.
   if (SlopeChainHead >= 0) {
     StandingOnObject = -1;
@@ -815,5 +840,6 @@ void KillPlayer() {
   Health() = 0;
   PlayMusic(MUS_KILLED);
   p.Hidden = -1;
+  KilledOutOfSight = true;
   DeathKeyLatch = AnyActionKeyDown() ? 1 : 0;
 }

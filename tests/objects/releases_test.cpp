@@ -17,6 +17,7 @@
 #include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
+#include "level/motion.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playlevel.h"
@@ -589,6 +590,38 @@ TEST_F(ReleasesTest, ASteeredFlightPastTheSideReachEnds) {
   ASSERT_TRUE(Frames(5));
   EXPECT_LT(CameraY, y) << "the jump key does not lift him";
   EXPECT_EQ(PlayerBlock.Lives, 3);
+}
+
+
+// The contents of an item box he has just broken rise and are his, wherever
+// he is: killed meanwhile, their points still reach his next level, whose
+// health (+2) brings him back. He lives on: the keys walk him and he is seen,
+// whether a hit or a kill (as a piston's crush, which hides him) ended him.
+TEST_F(ReleasesTest, PointsThatBringADyingPlayerBackGiveTheKeysBack) {
+  struct Case {
+    const char* how;
+    bool kill;
+  } cases[] = {{"a hit", false}, {"a kill", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Fresh();
+    Start(25, "object 125 300 320 0 0\n");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayerBlock.Score[CHAR_ZOVAK] = NextLevelScore[CHAR_ZOVAK] - 10;
+    if (c.kill) {
+      KillPlayer();
+    } else {
+      HurtPlayer(PlayerBlock.Health[CHAR_ZOVAK]);
+    }
+    ASSERT_TRUE(Frames(60));
+    ASSERT_EQ(PlayerBlock.PlayerLevel[CHAR_ZOVAK], 1) << "no level-up";
+    ASSERT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 2);
+    EXPECT_EQ(InputLockAll, 0);
+    EXPECT_EQ(PlayerBlock.Hidden, 0);
+    int32_t x = WorldX();
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 40));
+    EXPECT_GT(WorldX(), x + 60) << "the keys do not walk him";
+  }
 }
 
 }  // namespace
