@@ -556,7 +556,6 @@ void Dying() {
       DeathKeyLatch = 0;
     }
     if (MidiPos < 0 || DeathKeyHeld) {
-      KilledOutOfSight = false;
       LoseLife();
     } else {
       InputLockAll = -1;
@@ -574,12 +573,14 @@ void Dying() {
 void BackToLife() {
   bool locked = DyingLockedKeys;
   DyingLockedKeys = false;
-  if (!locked || Health() == 0) {
+  if (Health() == 0) {
     return;
   }
-  InputLockAll = 0;
-  if (KilledOutOfSight) {
-    PlayerBlock.Hidden = 0;
+  if (locked) {
+    InputLockAll = 0;
+    if (KilledOutOfSight) {
+      PlayerBlock.Hidden = 0;
+    }
   }
   KilledOutOfSight = false;
 }
