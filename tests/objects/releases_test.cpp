@@ -1,8 +1,8 @@
 // Objects that lock the keys or hold the player let him go again, in play:
 // a launch with no stop on its way or steered past the view's reach, a
 // falling platform over a bottomless pit, a teleport to a stand-on pad, two
-// help items at once, a muck patch, a talk broken off and the beaten
-// pursuer's walk held up. Each
+// help items at once, a muck patch, a talk broken off, the beaten pursuer's
+// walk held up, and the dying state of a player whom points bring back. Each
 // level is played from a new game through the play loop, the player walking
 // on and pressing the keys as a newcomer does; wherever a lock ends, the keys
 // move him again.
@@ -259,8 +259,8 @@ TEST_F(ReleasesTest, EachCharacterGetsOutOfAMuckPatch) {
     bool drifts = c.param2 == 2;
     // A drifting patch starts behind the player and drifts under him; its
     // ground ends at a notch in the floor's top row at column 20 (x 640).
-    std::string level =
-        GroundLevel(29, {"355 " + std::to_string(drifts ? 40 : 400) + " 360 0 " + std::to_string(c.param2)}, c.flags);
+    std::string level = GroundLevel(
+        29, {"355 " + std::to_string(drifts ? 40 : 400) + " 360 0 " + std::to_string(c.param2)}, c.flags);
     level[level.find("grid\n") + 5 + 12 * 61 + 20] = '.';
     InstallLevelText(kLevel, level);
     ProgressRecord.CurrentLevelIndex = kLevel;
@@ -591,7 +591,6 @@ TEST_F(ReleasesTest, ASteeredFlightPastTheSideReachEnds) {
   EXPECT_LT(CameraY, y) << "the jump key does not lift him";
   EXPECT_EQ(PlayerBlock.Lives, 3);
 }
-
 
 // The contents of an item box he has just broken rise and are his, wherever
 // he is: killed meanwhile, their points still reach his next level, whose
