@@ -1,7 +1,8 @@
 // Objects that lock the keys or hold the player let him go again, in play:
-// a launch with no stop on its way, a falling platform over a bottomless
-// pit, a teleport to a stand-on pad, two help items at once, a muck patch
-// that stays, a talk broken off and the beaten pursuer's walk held up. Each
+// a launch with no stop on its way or steered past the view's reach, a
+// falling platform over a bottomless pit, a teleport to a stand-on pad, two
+// help items at once, a muck patch, a talk broken off, the beaten pursuer's
+// walk held up, and the dying state of a player whom points bring back. Each
 // level is played from a new game through the play loop, the player walking
 // on and pressing the keys as a newcomer does; wherever a lock ends, the keys
 // move him again.
@@ -16,6 +17,7 @@
 #include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
+#include "level/motion.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playlevel.h"
@@ -236,16 +238,86 @@ TEST_F(ReleasesTest, TwoHelpItemsShowTheMessageOnce) {
   EXPECT_GT(CameraX, 400) << "he walked on";
 }
 
-// A muck patch that stays holds a player who walks into it; a jump gets him
-// out, both characters.
-TEST_F(ReleasesTest, AJumpLeavesAMuckPatchThatStays) {
-  for (int flags : {0, 2}) {
-    SCOPED_TRACE(flags == 0 ? "hero" : "princess");
-    PlayRunResult run =
-        Play(GroundLevel(29, {"355 400 360 0 1"}, flags), 400, "right 0-60\njump 150-152\nright 155-400\n");
-    ASSERT_EQ(run.hashes.size(), 400u);
-    EXPECT_EQ(PlayerMucked, 0);
-    EXPECT_GT(CameraX, 600) << "he walked on past the patch";
+// A muck patch holds whoever it catches: no walking, and a jump lands him
+// back in it. The hero spins out (crouch, charge, release); the princess,
+// who cannot spin, jumps out of a patch that stays (param2 1, or 0 once
+// entered); a drifting patch (param2 2) holds either until its ground ends.
+TEST_F(ReleasesTest, EachCharacterGetsOutOfAMuckPatch) {
+  struct Case {
+    const char* name;
+    int flags;
+    int param2;
+    bool jumpLeaves;
+  } cases[] = {{"hero, a patch that stays", 0, 1, false},
+               {"princess, a patch that stays", 2, 1, true},
+               {"princess, a patch that would dissolve, entered", 2, 0, true},
+               {"hero, a drifting patch", 0, 2, false},
+               {"princess, a drifting patch", 2, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    bool drifts = c.param2 == 2;
+    // A drifting patch starts behind the player and drifts under him; its
+    // ground ends at a notch in the floor's top row at column 20 (x 640).
+    std::string level = GroundLevel(
+        29, {"355 " + std::to_string(drifts ? 40 : 400) + " 360 0 " + std::to_string(c.param2)}, c.flags);
+    level[level.find("grid\n") + 5 + 12 * 61 + 20] = '.';
+    InstallLevelText(kLevel, level);
+    ProgressRecord.CurrentLevelIndex = kLevel;
+    ASSERT_TRUE(StartLevelPlay(77));
+    int32_t patch = LastSlotOf(355);
+    ASSERT_GE(patch, 0);
+    int frames = 0;
+    while (PlayerMucked == 0 && frames < 200) {
+      ASSERT_TRUE(drifts ? Frames(1) : Hold(SCAN_RIGHT, 1));
+      frames++;
+    }
+    ASSERT_EQ(PlayerMucked, 1) << "never caught";
+    if (!drifts) {
+      int32_t x = WorldX();
+      ASSERT_TRUE(Hold(SCAN_RIGHT, 30));
+      EXPECT_EQ(WorldX(), x) << "he walks in it";
+    }
+    int32_t x = WorldX();
+    ASSERT_TRUE(Hold(KeyJump, 2));
+    ASSERT_TRUE(Frames(40));
+    if (c.jumpLeaves) {
+      EXPECT_EQ(PlayerMucked, 0) << "the jump kept her";
+      EXPECT_NE(ObjectSlots[patch].type, 355) << "the patch she left stays";
+    } else {
+      EXPECT_EQ(PlayerMucked, 1) << "the jump freed him";
+      EXPECT_EQ(ObjectSlots[patch].state, 3);
+      if (!drifts) {
+        EXPECT_EQ(WorldX(), x);
+      }
+    }
+    if (c.flags == 0 && !drifts) {
+      // Each release throws him some 16 pixels on.
+      for (int spin = 0; spin < 8 && PlayerMucked != 0; spin++) {
+        SetScriptedKey(SCAN_DOWN, true);
+        ASSERT_TRUE(Frames(2));
+        for (int press = 0; press < 5; press++) {
+          ASSERT_TRUE(Hold(KeyJump, 1));
+          ASSERT_TRUE(Frames(1));
+        }
+        SetScriptedKey(SCAN_DOWN, false);
+        ASSERT_TRUE(Frames(10));
+      }
+      EXPECT_EQ(PlayerMucked, 0) << "spun and still held";
+    }
+    if (drifts) {
+      while (PlayerMucked != 0 && frames < 400) {
+        ASSERT_TRUE(Frames(1));
+        frames++;
+      }
+      EXPECT_EQ(PlayerMucked, 0) << "the drift never let go";
+      EXPECT_GE(ObjectSlots[patch].x, 640) << "let go before its ground ended";
+      EXPECT_GT(WorldX(), x + 300) << "not carried along";
+    }
+    ASSERT_TRUE(Frames(20));
+    x = WorldX();
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 40));
+    EXPECT_GT(WorldX(), x + 60) << "the keys do not walk him";
   }
 }
 
@@ -493,6 +565,62 @@ TEST_F(StoryReleasesTest, APauseInAMessageEndsWhileTheClockStands) {
       << "the message never ends";
   DigitalSoundOn = 0;
   DialogueMessages[122] = kept;
+}
+
+// A launcher that keeps the runner's speed and steers by it (param1 0),
+// throwing right near the level's right end: past the camera's side reach
+// the flight ends where the view holds him, and the keys move him again.
+TEST_F(ReleasesTest, ASteeredFlightPastTheSideReachEnds) {
+  InstallLevelText(kLevel, GroundLevel(1, {"3 1800 308 0 64"}));
+  ProgressRecord.CurrentLevelIndex = kLevel;
+  ASSERT_TRUE(StartLevelPlay(77));
+  int frames = 0;
+  while (RideVX == 0 && frames < 400) {
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+    frames++;
+  }
+  ASSERT_GT(RideVX, 0) << "never thrown";
+  ASSERT_EQ(RideAngle, 64);
+  ASSERT_TRUE(Frames(100));
+  EXPECT_EQ(RideVX, 0);
+  EXPECT_EQ(RideVY, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  int32_t y = CameraY;
+  ASSERT_TRUE(Hold(KeyJump, 2));
+  ASSERT_TRUE(Frames(5));
+  EXPECT_LT(CameraY, y) << "the jump key does not lift him";
+  EXPECT_EQ(PlayerBlock.Lives, 3);
+}
+
+// The contents of an item box he has just broken rise and are his, wherever
+// he is: killed meanwhile, their points still reach his next level, whose
+// health (+2) brings him back. He lives on: the keys walk him and he is seen,
+// whether a hit or a kill (as a piston's crush, which hides him) ended him.
+TEST_F(ReleasesTest, PointsThatBringADyingPlayerBackGiveTheKeysBack) {
+  struct Case {
+    const char* how;
+    bool kill;
+  } cases[] = {{"a hit", false}, {"a kill", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Fresh();
+    Start(25, "object 125 300 320 0 0\n");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayerBlock.Score[CHAR_ZOVAK] = NextLevelScore[CHAR_ZOVAK] - 10;
+    if (c.kill) {
+      KillPlayer();
+    } else {
+      HurtPlayer(PlayerBlock.Health[CHAR_ZOVAK]);
+    }
+    ASSERT_TRUE(Frames(60));
+    ASSERT_EQ(PlayerBlock.PlayerLevel[CHAR_ZOVAK], 1) << "no level-up";
+    ASSERT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 2);
+    EXPECT_EQ(InputLockAll, 0);
+    EXPECT_EQ(PlayerBlock.Hidden, 0);
+    int32_t x = WorldX();
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 40));
+    EXPECT_GT(WorldX(), x + 60) << "the keys do not walk him";
+  }
 }
 
 }  // namespace
