@@ -355,10 +355,6 @@ TEST_P(LockSweep, TheKeysKeepMatteringWhileThePlayerLives) {
     ExpectTheKeysMatter(level, kWalkFrames, kAfterFrames, FixedWalk(walk),
                         "level " + std::to_string(level) + ", " + walk.name);
   }
-}
-
-TEST_P(LockSweep, TheKeysKeepMatteringOnRandomWalks) {
-  const int level = GetParam();
   for (uint32_t seed = 1; seed <= kRandomWalks; seed++) {
     ExpectTheKeysMatter(level, kRandomWalkFrames, kRandomAfterFrames, RandomWalk(seed, kScriptLast),
                         "level " + std::to_string(level) + ", random walk seed " + std::to_string(seed));
