@@ -45,6 +45,13 @@ class DoorTest : public FamilyTest {
     OS_command = 0;
     FamilyTest::TearDown();
   }
+  // Frames of the pad's behaviour with the player on it, or off it.
+  void RunPad(int32_t slot, int frames, bool on = true) {
+    Touch(slot, on);
+    for (int i = 0; i < frames; i++) {
+      Run(slot);
+    }
+  }
   // 1 when the spawner's group fired since the last look, then re-armed.
   int Fired(int32_t spawner) {
     int fired = ObjectSlots[spawner].state;
@@ -250,10 +257,7 @@ TEST_F(DoorTest, ATripThatNeverLeftTheSendingPadLeavesTheNextTripWhole) {
     Run(b);
   }
   EXPECT_EQ(InputLockAll, -1);
-  Touch(b);
-  for (int i = 0; i < 29; i++) {
-    Run(b);
-  }
+  RunPad(b, 29);
   EXPECT_EQ(InputLockAll, -1);
   Run(b);
   EXPECT_EQ(ObjectSlots[b].state, 254);
@@ -271,21 +275,15 @@ TEST_F(DoorTest, AnInertPadArrivesOnlyAPlayerSentToIt) {
   SetUpAll();
   CameraX = 300;
   PlayerSpeedY = 0;
-  Touch(a);
-  for (int i = 0; i < 31; i++) {
-    Run(a);
-  }
+  RunPad(a, 31);
   Touch(a, false);
-  Touch(b);
-  for (int i = 0; i < 30; i++) {
-    Run(b);
-  }
+  RunPad(b, 30);
   ASSERT_EQ(ObjectSlots[b].state, 254);
   ASSERT_EQ(ObjectSlots[c].state, 255) << "its group set it waiting";
   Touch(b, false);
-  Touch(c);
   Events.clear();
   InputLockAll = -1;  // another's lock
+  Touch(c);
   for (int i = 0; i < 40; i++) {
     Run(c);
     EXPECT_EQ(OverlayX, 0);
@@ -296,15 +294,9 @@ TEST_F(DoorTest, AnInertPadArrivesOnlyAPlayerSentToIt) {
   InputLockAll = 0;
   // Sent to it, the player arrives.
   Touch(c, false);
-  Touch(d);
-  for (int i = 0; i < 31; i++) {
-    Run(d);
-  }
+  RunPad(d, 31);
   Touch(d, false);
-  Touch(e);
-  for (int i = 0; i < 29; i++) {
-    Run(e);
-  }
+  RunPad(e, 29);
   EXPECT_EQ(InputLockAll, -1);
   EXPECT_EQ(OverlayX, 2400 - CameraX + 9);
   Run(e);
