@@ -149,6 +149,7 @@ void ResetLevelState() {
   HurtFlash = 0;
   DeathFadeActive = 0;
   TeleportActive = 0;
+  TeleportPad = -1;
   ClockPaused = 0;
   CountdownHurryMusic = 0;
   HudMessageTimer = 0;

@@ -82,6 +82,12 @@ constexpr int32_t kFallHurtAfter = 24;
 constexpr int32_t kFallOutDepth = 100;  // below the lowest camera place a fall is lost
 constexpr int32_t kViewHeight = 200;
 
+// The dying state left every key locked on its last run, and a kill put the
+// player out of sight: a level-up's health can bring a dying player back,
+// and the dying state no longer runs to give either back.
+bool DyingLockedKeys = false;
+bool KilledOutOfSight = false;
+
 uint16_t& Health() {
   return PlayerBlock.Health[ActiveCharacterIndex()];
 }
@@ -160,13 +166,20 @@ bool FlightMayTurnBack() {
 // Past the camera's side reach, below the fall-out line or a view above the
 // top, heading on outwards: no launch stop can ever meet the player there.
 bool FlightLeftTheLevel() {
+  const int32_t reach = CameraReachX();
+  const CameraLimitsRecord& l = CameraLimits;
+  bool outSide = (RideVX < 0 && CameraX < l.minX - reach) || (RideVX > 0 && CameraX >= l.maxX + reach);
+  // Past the side reach the view's clamp stops the steering speed every
+  // frame, so a flight steered by a falling speed keeps its launch direction
+  // there at a factor of 1: heading outwards, it never turns back.
+  if (outSide && RideAngle < 193) {
+    return true;
+  }
   if (FlightMayTurnBack()) {
     return false;
   }
-  const int32_t reach = CameraReachX();
-  const CameraLimitsRecord& l = CameraLimits;
-  return (RideVX < 0 && CameraX < l.minX - reach) || (RideVX > 0 && CameraX >= l.maxX + reach) ||
-         (RideVY > 0 && CameraY >= l.maxY + kFallOutDepth) || (RideVY < 0 && CameraY < l.minY - kViewHeight);
+  return outSide || (RideVY > 0 && CameraY >= l.maxY + kFallOutDepth) ||
+         (RideVY < 0 && CameraY < l.minY - kViewHeight);
 }
 
 void LaunchFlight() {
@@ -551,6 +564,25 @@ void Dying() {
     PlayMusic(MUS_LAST_LIFE);
     p.Lives = 0;
   }
+  DyingLockedKeys = InputLockAll != 0;
+}
+
+// A player the dying state held in the last frame who has health again
+// (points that reached a level-up) lives on: he gets the keys back and is
+// seen again.
+void BackToLife() {
+  bool locked = DyingLockedKeys;
+  DyingLockedKeys = false;
+  if (Health() == 0) {
+    return;
+  }
+  if (locked) {
+    InputLockAll = 0;
+    if (KilledOutOfSight) {
+      PlayerBlock.Hidden = 0;
+    }
+  }
+  KilledOutOfSight = false;
 }
 
 void Invincibility() {
@@ -653,6 +685,7 @@ void Walls() {
 
 void PlayerStep() {
   PlayerBlockRecord& p = PlayerBlock;
+  BackToLife();
   // 1-3.
   if (SlopeChainHead >= 0) {
     StandingOnObject = -1;
@@ -808,5 +841,6 @@ void KillPlayer() {
   Health() = 0;
   PlayMusic(MUS_KILLED);
   p.Hidden = -1;
+  KilledOutOfSight = true;
   DeathKeyLatch = AnyActionKeyDown() ? 1 : 0;
 }

@@ -337,7 +337,7 @@ void LoseLife() {
 
 bool StartLevelPlay(uint32_t seed) {
   // The dialogue box fires this level's triggers and pauses on its clock.
-  DialogueHooks = DialogueServices{FireTrigger, &MillisecondClock};
+  DialogueHooks = DialogueServices{FireTrigger, &MillisecondClock, &ClockPaused};
   seed = StartDemo(seed);
   // Replays depend on this seed.
   Srand(seed);

@@ -375,7 +375,6 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyScriptEvent>* events
   std::istringstream in(text);
   std::string line;
   int lineNumber = 0;
-  long end = 0;
   while (std::getline(in, line)) {
     lineNumber++;
     size_t hash = line.find('#');
@@ -398,25 +397,32 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyScriptEvent>* events
       return false;
     }
     held.push_back(Held{scan, first, last});
-    end = std::max(end, last + 1);
   }
-  // Events only where a key changes, so that ranges of one key may overlap.
+  // Events only where a key changes, so that ranges of one key may overlap
+  // or meet: each key's ranges are joined first.
+  std::stable_sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.first < b.first; });
   events->clear();
   for (int scan = 1; scan < kScanCodeCount; scan++) {
-    bool was = false;
-    for (long f = 0; f <= end; f++) {
-      bool down = false;
-      for (const Held& h : held) {
-        if (h.scan == scan && f >= h.first && f <= h.last) {
-          down = true;
-          break;
-        }
+    long first = -1, last = -1;
+    auto press = [&] {
+      if (first >= 0) {
+        events->push_back(KeyScriptEvent{static_cast<int>(first), scan, true});
+        events->push_back(KeyScriptEvent{static_cast<int>(last + 1), scan, false});
       }
-      if (down != was) {
-        events->push_back(KeyScriptEvent{static_cast<int>(f), scan, down});
-        was = down;
+    };
+    for (const Held& h : held) {
+      if (h.scan != scan) {
+        continue;
+      }
+      if (first >= 0 && h.first <= last + 1) {
+        last = std::max(last, h.last);
+      } else {
+        press();
+        first = h.first;
+        last = h.last;
       }
     }
+    press();
   }
   std::stable_sort(events->begin(), events->end(),
                    [](const KeyScriptEvent& a, const KeyScriptEvent& b) { return a.frame < b.frame; });
@@ -622,6 +628,9 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
       playing = false;
     } else if (frame == options.automapFrame) {
       ShowAutomapScreen();
+    }
+    if (playing && options.watch && !options.watch(frame, result.hashes.back())) {
+      break;
     }
   }
   result.levelEnded = !playing;

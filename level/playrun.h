@@ -4,6 +4,7 @@
 #pragma once
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ struct PlayRunOptions {
   // A cinematic map's scene runs first, its messages dismissed with the jump
   // key, and the frames are the level play it hands back to this map.
   bool scene = false;
+  // Called after every frame played with its number and its hash; the run
+  // stops after that frame when it returns false. None: no one watches.
+  std::function<bool(int frame, uint64_t hash)> watch;
 };
 
 // The text of --help.

@@ -492,6 +492,10 @@ void ShowGameOver() {
 }
 
 int32_t ConfirmQuit() {
+  // A ride that holds the move keys would leave the box only its YES: it
+  // answers with the arrows and the jump key, and the hold comes back after.
+  const int lockMove = InputLockMove;
+  InputLockMove = 0;
   BITMAP* frozen = Freeze();
   char yes[6] = "  YES";
   char no[6] = "  NO ";
@@ -524,6 +528,7 @@ int32_t ConfirmQuit() {
   if (frozen != nullptr) {
     destroy_bitmap(frozen);
   }
+  InputLockMove = lockMove;
   return yesSelected ? 1 : 0;
 }
 

@@ -26,7 +26,7 @@ static DialogueBoxRecord FirstBox() {
   return b;
 }
 DialogueBoxRecord DialogueBox = FirstBox();
-DialogueServices DialogueHooks = {nullptr, nullptr};
+DialogueServices DialogueHooks = {nullptr, nullptr, nullptr};
 
 namespace {
 
@@ -239,9 +239,15 @@ int32_t RunDialogue(int32_t n, int32_t y) {
   const char* t = Text(n);
   const size_t len = strlen(t);
   if (b.pauseActive) {
-    if (DialogueHooks.clock != nullptr && *DialogueHooks.clock >= kPauseStep) {
+    std::atomic<uint16_t>* clock = DialogueHooks.clock;
+    std::atomic<int>* paused = DialogueHooks.clockPaused;
+    if (clock != nullptr && *clock >= kPauseStep) {
       b.pauseLeft -= kPauseStep;
-      *DialogueHooks.clock = 0;
+      *clock = 0;
+    } else if (clock == nullptr || (paused != nullptr && *paused)) {
+      // With no clock, or one that stands (a stopped timer), the pause would
+      // never end: it counts a frame's worth on each call instead.
+      b.pauseLeft -= kPauseStep;
     }
     if (b.pauseLeft <= 0) {
       b.pauseLeft = 0;

@@ -38,11 +38,13 @@ struct DialogueBoxRecord {
 };
 extern DialogueBoxRecord DialogueBox;
 
-// What the box needs from level play: firing an object trigger, and the
-// millisecond clock the pauses run on. Set by level play before any message.
+// What the box needs from level play: firing an object trigger, the
+// millisecond clock the pauses run on, and the flag that stops that clock.
+// Set by level play before any message; before that all are null.
 struct DialogueServices {
   void (*fireTrigger)(uint8_t tag);
   std::atomic<uint16_t>* clock;
+  std::atomic<int>* clockPaused;
 };
 extern DialogueServices DialogueHooks;
 

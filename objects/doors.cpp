@@ -34,6 +34,7 @@
 
 uint8_t PowerState = 0;
 int32_t UpSwitchLatch = 0;
+int32_t TeleportPad = -1;
 CheckpointClockRecord CheckpointClock = {0, 0, 0};
 uint8_t CheckpointClockSaved = 0;
 
@@ -69,6 +70,7 @@ constexpr uint8_t kGateParam = 128;      // type 69 as a rising gate
 constexpr uint8_t kToggleRequest = 255;  // door: its group asked it to toggle
 constexpr uint8_t kShown = 255;          // power door: closed, message shown
 constexpr int kTeleportWait = 30;
+constexpr int32_t kOffPadFrames = 60;  // teleporter: off the pad this long, the teleport ends
 constexpr int kDoorOpenFrames = 50;
 constexpr uint8_t kAlarmMusic = 20;
 constexpr int kNextStopScreen = 11;
@@ -121,6 +123,15 @@ void Dim(RGB* pal) {
 
 uint8_t Brighten(uint8_t v) {
   return v + 24 > 63 ? 63 : static_cast<uint8_t>(v + 24);
+}
+
+// Frames the player has been off the pad holding his teleport; counted anew
+// whenever the teleport passes to a pad.
+int32_t OffPadFrames = 0;
+
+void HandTeleportTo(int32_t slot) {
+  TeleportPad = slot;
+  OffPadFrames = 0;
 }
 
 bool ValidPartner(int32_t slot, uint16_t type) {
@@ -392,34 +403,60 @@ void PowerMode(ObjectRecord& o) {
   BuildRgbTables();
 }
 
+// The beam goes off and the keys come back: the arrival's end, also for a
+// teleport that lost the player.
+void EndTeleport(ObjectRecord& o, uint8_t state) {
+  o.tick = 0;
+  o.state = state;
+  HandTeleportTo(-1);
+  InputLockAll = 0;
+  TeleportActive = 0;
+  PlaySound(SND_BEAM);
+  OverlayX = 0;
+}
+
 }  // namespace
 
 void ObjTeleporterRun() {
+  const int32_t slot = CurrentObject;
   ObjectRecord& o = Self();
   if (ReversedGravityCopy) {
     return;
   }
+  const bool carrying = TeleportPad == slot && (o.state == 1 || o.state == 255);
   if (!o.touching) {
     if (o.state == 254) {
       o.state = 0;
     }
+    // Off the pad mid-teleport (over its edge, knocked off, or beside the pad
+    // he was sent to), nothing would ever give his keys back: after a while
+    // off it the teleport ends where he is.
+    if (carrying) {
+      OffPadFrames++;
+      if (OffPadFrames >= kOffPadFrames) {
+        EndTeleport(o, o.state == 1 ? 0 : 254);
+      }
+    }
     return;
+  }
+  if (carrying) {
+    OffPadFrames = 0;
   }
   LookReset = 1;
   if (PlayerSpeedY >= 0) {
     StandOnObject(16);
   }
-  // A pad without its partner carries no one. An inert pad sends no one
-  // either, but a player sent to it must still arrive: his keys are locked
-  // until the arrival ends.
-  if ((o.param2 == kInert && o.state != 255) ||
-      (o.param2 != kInert && o.param2 != kNextStopPad && !ValidPartner(o.work0, 13))) {
+  // A pad without its partner carries no one; an inert pad sends no one,
+  // but a player sent to it arrives there.
+  const bool arriving = carrying && o.state == 255;
+  if (!arriving && (o.param2 == kInert || (o.param2 != kNextStopPad && !ValidPartner(o.work0, 13)))) {
     return;
   }
   if (o.state == 0) {
     PlaySound(SND_TELEPORT_START);
     o.work1 = CameraX;
     o.state = 1;
+    HandTeleportTo(slot);
     PlayerSpeedY = -2;
     InputLockAll = -1;
     TeleportActive = -1;
@@ -448,18 +485,14 @@ void ObjTeleporterRun() {
     const ObjectRecord& partner = ObjectSlots[o.work0];
     CameraX = partner.x - 128;
     CameraY = partner.y - (PlayerScreenY + 100);
+    HandTeleportTo(o.work0);
     PlaySound(SND_TELEPORT_ARRIVE);
     FireTrigger(o.param1);
   } else if (o.state == 255) {
     OverlayX = o.x - CameraX + 9;
     o.tick++;
     if (o.tick == kTeleportWait) {
-      o.tick = 0;
-      o.state = 254;
-      InputLockAll = 0;
-      TeleportActive = 0;
-      PlaySound(SND_BEAM);
-      OverlayX = 0;
+      EndTeleport(o, 254);
     }
   }
 }

@@ -12,6 +12,9 @@ extern uint8_t PowerState;
 // -1 after an up switch fired until the Up key is released over a switch;
 // shared by all up switches. Kept across level loads; demo start clears it.
 extern int32_t UpSwitchLatch;
+// The slot of the teleporter pad holding the player's teleport (the pad that
+// sends him, then the pad he is sent to), -1 none; the level reset clears it.
+extern int32_t TeleportPad;
 
 // The HUD clock a checkpoint keeps for a reload after a lost life.
 struct CheckpointClockRecord {

@@ -319,6 +319,17 @@ void Actor66Role1(int32_t slot, ObjectRecord& o) {
 
 // The accuser: stops the player, speaks three lines and strikes.
 void Actor66Role255(ObjectRecord& o) {
+  // work1: a line of its own holds the input. Its group moving it on past
+  // its last line cuts that line short: nothing else would end it or give
+  // the input back.
+  if (o.state >= 4 && o.work1 != 0) {
+    o.work1 = 0;
+    ResetDialogue();
+    InputLockAll = 0;
+  }
+  if (o.state >= 1 && o.state <= 3) {
+    o.work1 = 1;
+  }
   switch (o.state) {
     case 0:
       o.frame = 1;
@@ -344,6 +355,7 @@ void Actor66Role255(ObjectRecord& o) {
         o.frame = 2;
         o.state = 4;
         o.tick = 0;
+        o.work1 = 0;
         HurtPlayer(kFatalHit);
         FireTrigger(kAccuserGroup);
         // The lines locked the input. A shield, a blink or invincibility

@@ -232,6 +232,7 @@ void Scene188Event() {
       BuildRgbTables();
       PlayerSpeedX = 0;
       InputLockAll = -1;
+      o.work5 = 1;  // its lock holds until it ends
       o.work3 = o.y;
       o.state = 1;
       break;
@@ -260,6 +261,7 @@ void Scene188Event() {
       }
       o.y = o.work3 + o.work1;
       int32_t line = PlayerBlock.ActiveCharacter == CHAR_LIRAE ? 182 : 181;
+      o.work5 = 1;  // the line locks the input too
       if (RunDialogue(line, kEncounterBoxRow) == 0) {
         SpawnProjectile(o.x + 48, o.y + 48, kEncounterShot, -10, 1, 2);
         o.state = 3;
@@ -281,6 +283,11 @@ void Scene188Event() {
       }
       break;
     default:
+      // Its group moved it on past its end: it ends as at its end, or the
+      // input it locked would stay locked.
+      if (o.work5 != 0) {
+        EncounterEnds(slot);
+      }
       break;
   }
 }

@@ -3,6 +3,7 @@
 #include "frontend/cinematic.h"
 #include "level/hud.h"
 #include "level/levelpalette.h"
+#include "level/levelstate.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playlevel.h"
@@ -29,12 +30,19 @@ constexpr uint8_t kStation = 0;
 constexpr uint8_t kStationDone = 1;
 constexpr uint8_t kPursuer = 64;
 constexpr int32_t kFallLimit = 40;
-// The beaten pursuer's walk of the player (work0; work4 the view's x at the step).
+// The beaten pursuer's walk of the player (work0; work4 where he stood at the
+// step).
 constexpr int32_t kWalkStep = 1;
 constexpr int32_t kWalkHeld = 2;
 
 bool FacingLeft(const ObjectRecord& o) {
   return (o.drawFlags & 1) != 0;
+}
+
+// Where the player really stands: the camera is the player, and near a
+// scroll limit the view is held there while he walks on.
+int32_t PlayerCameraX() {
+  return CameraOverrun.heldX ? CameraOverrun.x : CameraX;
 }
 
 // The pursuer's fall; lands on the tile under (x + 50, y + 102).
@@ -195,6 +203,12 @@ void SidekickTrapPursuer() {
   int32_t slot = CurrentObject;
   ObjectRecord& o = ObjectSlots[slot];
   Debug0 = o.hitPoints;
+  if (o.state == 0 && o.hitPoints == 0) {
+    // Its group's step from 255 wraps to 0: a beaten pursuer stays beaten and
+    // goes on with its walk and its line, or the player it locked would wait
+    // for a chase that never comes.
+    o.state = 255;
+  }
   switch (o.state) {
     case 0:
       InstallPaletteRange(SpriteRecords[140].palette, 80, 144);
@@ -242,20 +256,20 @@ void SidekickTrapPursuer() {
       }
       o.frame = 13;
       InputLockAll = -1;
-      // A walk that a wall or the level's edge holds up (the view stood
-      // still since the last step) ends there: the line follows where he
-      // stands, or the locked player would walk on the spot for ever.
-      if (o.work0 == kWalkStep && CameraX == o.work4) {
+      // A walk that a wall or the level's edge holds up (he stood still
+      // since the last step) ends there: the line follows where he stands,
+      // or the locked player would walk on the spot for ever.
+      if (o.work0 == kWalkStep && PlayerCameraX() == o.work4) {
         o.work0 = kWalkHeld;
       }
       if (o.work0 != kWalkHeld && o.x >= CameraX + 320) {
         PlayerSpeedX = 15;
         o.work0 = kWalkStep;
-        o.work4 = CameraX;
+        o.work4 = PlayerCameraX();
       } else if (o.work0 != kWalkHeld && o.x <= CameraX + 219) {
         PlayerSpeedX = -15;
         o.work0 = kWalkStep;
-        o.work4 = CameraX;
+        o.work4 = PlayerCameraX();
       } else {
         SetPlayerFacing(1);
         if (RunDialogue(221, 5) == 0) {

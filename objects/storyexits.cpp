@@ -303,6 +303,13 @@ void ObjStormEventRun() {
 void ObjStormPieceRun() {
   ObjectRecord& o = ObjectSlots[CurrentObject];
   int32_t base = o.type == 422 ? 2 : 0;
+  if (o.type == 422 && (o.state == 3 || o.state == 4) && o.work2 == 0) {
+    // Its group stopped it on its way, before it handed over (work2): it
+    // hands over now, or the storm's lock would hold for ever.
+    LeaveLevelFlag = -1;
+    OS_command = kCinematic;
+    o.work2 = 1;
+  }
   switch (o.state) {
     case 0: {
       int32_t k = o.type - 422;  // 0, 1, 2
@@ -337,6 +344,7 @@ void ObjStormPieceRun() {
       if (o.type == 422) {
         LeaveLevelFlag = -1;
         OS_command = kCinematic;
+        o.work2 = 1;
         o.state = 3;
       }
       break;

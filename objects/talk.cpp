@@ -3,8 +3,12 @@
 // 291 partner switch; 295..299 talk signs and people.
 #include "objects/talk.h"
 
+#include <algorithm>
+
+#include "level/camera.h"
 #include "level/effects.h"
 #include "level/levelpalette.h"
+#include "level/levelstate.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/progress.h"
@@ -79,12 +83,16 @@ void ObjTalkSignRun() {
   ObjectRecord& o = ObjectSlots[CurrentObject];
   o.drawFlags = static_cast<uint8_t>((o.drawFlags & ~1) | (o.work0 == 0 ? 1 : 0));
   if (o.state != 0 && !o.touching) {
-    // A talk broken off (a hit knocks him away) ends its line and gives the
-    // input back: nothing else would, and no key could start it again.
-    if (o.state == 1) {
-      ResetDialogue();
+    // A talk broken off (a hit knocks him away) while its lock holds ends its
+    // line and gives the input back: nothing else would, and no key could
+    // start it again. A lock it no longer holds is someone else's.
+    if (o.work4 != 0) {
+      if (o.state == 1) {
+        ResetDialogue();
+      }
+      InputLockAll = 0;
+      o.work4 = 0;
     }
-    InputLockAll = 0;
     o.state = 0;
   }
   switch (o.state) {
@@ -97,6 +105,7 @@ void ObjTalkSignRun() {
       }
       break;
     case 1:
+      o.work4 = 1;  // its line locks the input from here until state 2
       if (o.type != 298) {
         if (RunDialogue(o.work1, kBoxRow) == 0) {
           o.state = 2;
@@ -119,6 +128,7 @@ void ObjTalkSignRun() {
       break;
     case 2:
       InputLockAll = 0;
+      o.work4 = 0;
       break;
     default:
       break;
@@ -167,10 +177,16 @@ void TalkSequenceStep() {
       } else if (cut) {
         ResetDialogue();
         InputLockAll = 0;
+      } else if (o.work3 != 0) {
+        // Fired while the two change places, with no line to follow that
+        // would change them again: the change goes on to its end, or he
+        // would stay hidden and held for ever.
+        o.state = 3;
       }
       break;
     }
     case 2:
+      o.work3 = 1;  // changing places until state 4
       SetPlayerHidden(1);
       InputLockAll = -1;
       o.work1 = o.x;
@@ -187,14 +203,32 @@ void TalkSequenceStep() {
       PlayerSpeedX = PlayerSpeedY = 0;
       int32_t tx = o.work1 - PlayerScreenX;
       int32_t ty = o.work2 - PlayerScreenY;
-      CameraY = Travel(CameraY, ty);
-      CameraX = Travel(CameraX, tx);
-      if (CameraX == tx && CameraY == ty) {
+      int32_t cy = Travel(CameraY, ty);
+      int32_t cx = Travel(CameraX, tx);
+      if ((CameraOverrun.heldX && cx != tx) || (CameraOverrun.heldY && cy != ty)) {
+        // A view held at a scroll limit is put back at the frame end, so a
+        // travel from the held place never arrives: the camera travels from
+        // where it really is, as far as it may go, and is held again for
+        // the drawing.
+        UnclampCamera();
+        int32_t reach = CameraReachX();
+        tx = std::clamp(tx, CameraLimits.minX - reach, CameraLimits.maxX + reach - 1);
+        cy = Travel(CameraY, ty);
+        cx = Travel(CameraX, tx);
+        CameraY = cy;
+        CameraX = cx;
+        NoteCameraOverrun();
+      } else {
+        CameraY = cy;
+        CameraX = cx;
+      }
+      if (cx == tx && cy == ty) {
         o.state = 4;
       }
       break;
     }
     case 4:
+      o.work3 = 0;
       o.state = 0;
       InputLockAll = 0;
       SetPlayerHidden(0);

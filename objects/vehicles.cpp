@@ -275,9 +275,11 @@ void ObjMuckPatchRun() {
   if (o.state == 3) {
     PlayerMucked = 1;
     PlayerSpeedX = 0;
-    // No walking, but a jump leaves: stood on while rising, the player could
-    // never get out of a patch that stays.
-    if (PlayerSpeedY >= 0) {
+    // Stood in it against a jump too: the hero spins out of it, and a
+    // drifting patch lets go where its ground ends. The princess has neither
+    // way out of a patch that stays, so her jump carries her out.
+    bool jumpLeaves = ActiveCharCopy == CHAR_LIRAE && o.param2 != 2;
+    if (PlayerSpeedY >= 0 || !jumpLeaves) {
       StandOnObject(20);
     }
     if (!o.touching) {

@@ -529,6 +529,9 @@ TEST_F(ChainedWalk, ANewGamePlaysThroughTheStoryToItsEnd) {
                                              "3002",    "2805",    "ending"};
   EXPECT_EQ(story::Met, toTheEnd);
   EXPECT_EQ(PlayerBlock.Lives, story::Lives) << "a life was lost on the way";
+  // Nothing on the way saved: a game over there would have gone back to the
+  // NEXT STOP save.
+  EXPECT_EQ(ReadWholeFile("mirel.sav"), save);
   // After the pictures the title, the game completed.
   EXPECT_EQ(OS_command, 0);
   EXPECT_EQ(GameCompleted, -1);

@@ -172,7 +172,7 @@ TEST_F(JgaTest, BuilderFilesLoadAndRoundTrip) {
     ASSERT_EQ(DecodeJga(bytes.data(), bytes.size(), &level, &why), JGA_OK) << path << ": " << why;
     EXPECT_EQ(EncodeJga(level), bytes) << path;
     const LevelEntry& e = ProgressRecord.LevelTable[i];
-    EXPECT_EQ(level.cellset, e.zone) << path;
+    EXPECT_EQ(level.cellset, StandInCellset(i, e.zone)) << path;
     FakeLoadSpriteSet(level.spriteSet);
     ASSERT_EQ(LoadJga(path.c_str()), JGA_OK) << path;
     // Somewhere to stand under the start, and a way out of a played level.

@@ -157,3 +157,7 @@ long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>
   }
   return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
 }
+
+int StandInCellset(int level, int zone) {
+  return level == 3 ? 0 : zone;
+}

@@ -32,3 +32,7 @@ std::vector<uint8_t> DemoFileBytes(uint32_t seed, uint8_t level, uint32_t n,
 // The first frame whose hashes differ, -1 when the runs match (the shorter
 // run's length when one only stops early).
 long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b);
+// The cellset the stand-in set gives a level of the table: its zone's number,
+// but for SEWER0, whose crusher lift walls off its way with tile 2, which
+// cellset 0 makes solid and the zone's cellset 1 leaves open.
+int StandInCellset(int level, int zone);

@@ -192,7 +192,7 @@ TEST_F(LoadLevelTest, EveryLevelLoadsBehindItsLoadingScreen) {
     EXPECT_EQ(SameLevel, 0) << i;
     EXPECT_EQ(ReuseSlots, -1) << i;
     EXPECT_EQ(NextSlot, 0) << i;
-    EXPECT_EQ(Cellset, e.zone) << i;
+    EXPECT_EQ(Cellset, StandInCellset(i, e.zone)) << i;
     EXPECT_EQ(CurrentBackground, LevelBackground() == 255 ? 3 : LevelBackground()) << i;
     EXPECT_EQ(ElevatorStopTile, e.zone == 2 ? 30 : 53) << i;
     // A scene map may hold no objects at all: its scene places the actors.

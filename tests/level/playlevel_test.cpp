@@ -821,20 +821,23 @@ TEST(PlayRunKeys, ScriptLinesBecomeKeyChanges) {
   ResetShellState();
   std::vector<KeyScriptEvent> events;
   std::string error;
-  // Overlapping ranges of one key hold it throughout; comments and blank
-  // lines are skipped; the action keys are the configured ones.
+  // Overlapping ranges of one key, and ranges that meet, in any order, hold
+  // it throughout; comments and blank lines are skipped; the action keys are
+  // the configured ones.
   ASSERT_TRUE(
       ParseKeyScript("# run, then jump twice\n"
                      "right 0-9   # hold\n"
                      "\n"
-                     "jump 3-4\n"
                      "jump 4-6\n"
-                     "esc 9-9\n",
+                     "jump 3-4\n"
+                     "esc 9-9\n"
+                     "left 14-15\n"
+                     "left 12-13\n",
                      &events, &error))
       << error;
   std::vector<KeyScriptEvent> want = {
-      {0, SCAN_RIGHT, true}, {3, KeyJump, true},    {7, KeyJump, false},
-      {9, SCAN_ESC, true},   {10, SCAN_ESC, false}, {10, SCAN_RIGHT, false},
+      {0, SCAN_RIGHT, true}, {3, KeyJump, true},      {7, KeyJump, false},   {9, SCAN_ESC, true},
+      {10, SCAN_ESC, false}, {10, SCAN_RIGHT, false}, {12, SCAN_LEFT, true}, {16, SCAN_LEFT, false},
   };
   ASSERT_EQ(events.size(), want.size());
   for (size_t i = 0; i < want.size(); i++) {
@@ -912,6 +915,19 @@ TEST_F(PlayLevelTest, RunnerReplaysAFixtureLevelExactly) {
   if (!first.levelEnded) {
     EXPECT_EQ(first.hashes.size(), 2000u);
   }
+  // A watcher sees each frame's hash as it is played, and stops the run.
+  ASSERT_GE(first.hashes.size(), 500u);
+  std::vector<uint64_t> seen;
+  options.watch = [&seen](int frame, uint64_t hash) {
+    EXPECT_EQ(frame, static_cast<int>(seen.size()));
+    seen.push_back(hash);
+    return frame < 499;
+  };
+  PlayRunResult watched = PlayRun(options, keys);
+  options.watch = nullptr;
+  EXPECT_FALSE(watched.levelEnded);
+  EXPECT_EQ(watched.hashes, seen);
+  EXPECT_EQ(seen, std::vector<uint64_t>(first.hashes.begin(), first.hashes.begin() + 500));
   // Another seed is another game.
   options.seed = 54321;
   options.frames = 1;

@@ -4,13 +4,20 @@
 // walk must really reach the level's objects -- the slots it rides, pushes,
 // breaks, opens or collects end unlike those of a run without keys.
 #include <gtest/gtest.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "level/jga.h"
+#include "level/levelpalette.h"
+#include "level/pickups.h"
 #include "level/player.h"
 #include "level/playrun.h"
+#include "level/progress.h"
+#include "level/tileclass.h"
+#include "level/tilemap.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -43,7 +50,7 @@ const LevelRun kRuns[] = {
     {59, 100, 0, {0, 1}},                    // lamps lit in passing
     {60, 100, 0, {0}},                       // the gate its trigger starts
     {102, 100, 0, {1}},                      // stuck in the muck
-    {19, 100, 10, {0, 20, 21, 22, 29, 30}},  // a crate, the tutorial item, both teleporters, checkpoint, hint
+    {19, 100, 10, {0, 20, 29, 30}},          // a crate, the tutorial item, checkpoint, hint
     {34, 100, 0, {0}},                       // a power door opened
     {62, 200, 0, {2}},                       // the power door
     {63, 100, 0, {}},
@@ -109,41 +116,169 @@ TEST(StandInLevelRuns, ScriptedWalksReplayAlikeAndReachTheObjects) {
   }
 }
 
-// A newcomer in SEWER0 walks right without jumping, into the crusher lift as
-// it sets off: it hurts and holds him and walls off the way on either side,
-// and once it has let him go his keys work again: he jumps out, and Escape's
-// quit box ends the game.
-TEST(StandInLevelRuns, WalkingIntoTheCrusherLiftLeavesThePlayerFreeToActAndQuit) {
+// The crusher lift's slot in the level as it stands before its first frame;
+// -1 when it holds none.
+int32_t CrusherLiftSlot() {
+  for (int32_t s = 0; s < ObjectCount; s++) {
+    if (ObjectSlots[s].type == 413) {
+      return s;
+    }
+  }
+  return -1;
+}
+
+// Every playable level that holds a crusher lift: the cells its wall takes
+// while it runs its route are solid in that level, so a wall the player sees
+// is one he meets.
+TEST(StandInLevelRuns, EveryCrusherLiftLaysAWallThatIsSolidInItsLevel) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  static uint8_t before[kMapStride][kMapStride];
+  int lifts = 0;
+  for (int level = 0; level < kLevelCount; level++) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    PlayRunOptions options;
+    options.level = level;
+    options.frames = 0;
+    options.seed = 7;
+    PlayRun(options, {});
+    int32_t lift = CrusherLiftSlot();
+    if (lift < 0) {
+      continue;
+    }
+    memcpy(before, TileMap, sizeof before);
+    // Its group fired at once; the player waits where the level starts him.
+    options.frames = 600;
+    options.fires = {{0, ObjectSlots[lift].param1}};
+    PlayRunResult run = PlayRun(options, {});
+    if (run.hashes.empty()) {
+      continue;  // a scene's map hands over before its first frame
+    }
+    lifts++;
+    int laid = 0;
+    int open = 0;
+    std::string first;
+    for (int row = 0; row < MapHeight; row++) {
+      for (int col = 0; col < MapWidth; col++) {
+        const uint8_t tile = TileMap[row][col];
+        if (tile == before[row][col] || tile == 0) {
+          continue;
+        }
+        laid++;
+        if (IsSolidTile(tile) == 0 && open++ == 0) {
+          first =
+              "cell (" + std::to_string(col) + ", " + std::to_string(row) + "), tile " + std::to_string(tile);
+        }
+      }
+    }
+    EXPECT_GT(laid, 0) << "the lift laid no wall";
+    EXPECT_EQ(open, 0) << open << " of its " << laid << " wall cells are open in cellset " << int(Cellset)
+                       << ", the first " << first;
+  }
+  EXPECT_GT(lifts, 0);
+}
+
+std::vector<KeyScriptEvent> Keys(const std::string& script) {
+  std::vector<KeyScriptEvent> keys;
+  std::string error;
+  EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+  return keys;
+}
+
+// A newcomer in SEWER0 walks right without jumping: the crusher lift sets
+// off ahead of him and its wall stops him where it stands. A jump takes him
+// onto it, and along its top he catches up with the lift: it hurts and holds
+// him, and once it has let him go his keys work again: he jumps on to the
+// level exit, and Escape's quit box ends the game.
+TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerFree) {
   ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
   std::string error;
   ASSERT_TRUE(PlayRunInit(&error)) << error;
   PlayRunOptions options;
   options.level = 3;
-  options.frames = 1200;
+  options.frames = 0;
   options.seed = 7;
-  auto run = [&options](const char* script) {
+  PlayRun(options, {});
+  int32_t lift = CrusherLiftSlot();
+  ASSERT_GE(lift, 0);
+  const int32_t wallX = ObjectSlots[lift].x / TileSize * TileSize;  // the cell its wall starts in
+  options.frames = 1200;
+  const int character = ActiveCharacterIndex();
+
+  PlayRunResult walk = PlayRun(options, Keys("right 1-300\n"));
+  ASSERT_EQ(walk.hashes.size(), 1200u);
+  EXPECT_EQ(walk.livesLost, 0);
+  EXPECT_EQ(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift touched him";
+  EXPECT_LT(PlayerHotX + CameraX, wallX) << "he walked into the wall";
+
+  const std::string caught = "right 1-139\njump 30-55\n";
+  PlayRunResult held = PlayRun(options, Keys(caught));
+  ASSERT_EQ(held.hashes.size(), 1200u);
+  EXPECT_GT(PlayerBlock.Health[character], 0);
+  EXPECT_LT(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift never touched him";
+  EXPECT_EQ(held.livesLost, 0);
+  EXPECT_EQ(InputLockAll, 0);
+
+  PlayRunResult jump = PlayRun(options, Keys(caught + "jump 800-830\n"));
+  ASSERT_EQ(jump.hashes.size(), 1200u);
+  EXPECT_EQ(jump.hashes[799], held.hashes[799]);
+  EXPECT_NE(jump.hashes[810], held.hashes[810]) << "the keys do nothing";
+
+  PlayRunResult onward = PlayRun(options, Keys("right 1-900\njump 30-55\njump 160-185\njump 220-245\n"));
+  EXPECT_LT(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift never touched him";
+  EXPECT_TRUE(onward.levelEnded) << "walled in";
+  EXPECT_EQ(onward.nextCommand, 3);
+
+  PlayRunResult quit = PlayRun(options, Keys(caught + "esc 900-901\nenter 900-901\n"));
+  EXPECT_TRUE(quit.levelEnded) << "Escape does nothing";
+  EXPECT_EQ(quit.nextCommand, 0);
+}
+
+// A newcomer zigzagging in the training level (right and left every 30
+// frames, jumping every 40) comes down on the edge of the teleporter at the
+// level's left end: its teleport starts, he drops off the pad, and with him
+// off it the teleport ends a second later. His keys work again.
+TEST(StandInLevelRuns, DroppingOffATeleporterMidTeleportGivesTheKeysBack) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  std::string zigzag;
+  for (int f = 15, leg = 0; f < 300; f += 30, leg++) {
+    zigzag += std::string(leg % 2 == 0 ? "right " : "left ") + std::to_string(f) + "-" + std::to_string(f + 29) + "\n";
+  }
+  for (int f = 1; f < 300; f += 40) {
+    zigzag += "jump " + std::to_string(f) + "-" + std::to_string(f + 9) + "\n";
+  }
+  PlayRunOptions options;
+  options.level = 19;
+  options.seed = 7;
+  auto run = [&options](int frames, const std::string& script) {
     std::vector<KeyScriptEvent> keys;
     std::string error;
     EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+    options.frames = frames;
     return PlayRun(options, keys);
   };
+  constexpr int32_t kPad = 21;  // the pad at (32, 384)
 
-  PlayRunResult walk = run("right 1-60\n");
-  ASSERT_EQ(walk.hashes.size(), 1200u);
-  const uint16_t health = PlayerBlock.Health[ActiveCharacterIndex()];
-  EXPECT_GT(health, 0);
-  EXPECT_LT(health, PlayerBlock.MaxHealth[ActiveCharacterIndex()]) << "the lift never touched him";
-  EXPECT_EQ(walk.livesLost, 0);
+  run(240, zigzag);
+  ASSERT_EQ(ObjectSlots[kPad].type, 13);
+  ASSERT_EQ(ObjectSlots[kPad].x, 32);
+  EXPECT_EQ(ObjectSlots[kPad].state, 1) << "the walk no longer meets the pad";
+  EXPECT_EQ(ObjectSlots[kPad].touching, 0) << "he is still on the pad";
+  EXPECT_EQ(InputLockAll, -1);
+
+  PlayRunResult stay = run(700, zigzag);
+  ASSERT_EQ(stay.hashes.size(), 700u);
+  EXPECT_EQ(stay.livesLost, 0);
   EXPECT_EQ(InputLockAll, 0);
-
-  PlayRunResult jump = run("right 1-60\njump 800-830\n");
-  ASSERT_EQ(jump.hashes.size(), 1200u);
-  EXPECT_EQ(jump.hashes[799], walk.hashes[799]);
-  EXPECT_NE(jump.hashes[810], walk.hashes[810]) << "the keys do nothing";
-
-  PlayRunResult quit = run("right 1-60\nesc 900-901\nenter 900-901\n");
-  EXPECT_TRUE(quit.levelEnded) << "Escape does nothing";
-  EXPECT_EQ(quit.nextCommand, 0);
+  EXPECT_EQ(TeleportActive, 0);
+  EXPECT_EQ(OverlayX, 0);
+  PlayRunResult walk = run(700, zigzag + "right 400-699\njump 450-460\n");
+  ASSERT_EQ(walk.hashes.size(), 700u);
+  EXPECT_EQ(walk.hashes[399], stay.hashes[399]);
+  EXPECT_NE(walk.hashes[420], stay.hashes[420]) << "the keys do nothing";
 }
 
 }  // namespace

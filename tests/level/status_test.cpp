@@ -539,6 +539,17 @@ TEST_F(StatusTest, QuitBoxAnswers) {
   EXPECT_EQ(Count("s24"), 1);
 }
 
+// Opened during a ride that holds the move keys, the box still answers NO
+// with the arrows and the jump key; the hold is there again afterwards.
+TEST_F(StatusTest, QuitBoxAnswersNoWhileARideHoldsTheMoveKeys) {
+  InputLockMove = -1;
+  UseScriptedKeys(true);
+  LoadKeyScript({{2, SCAN_DOWN, true}, {3, SCAN_DOWN, false}, {5, KeyJump, true}, {8, SCAN_ENTER, true}});
+  EXPECT_EQ(ConfirmQuit(), 0);
+  EXPECT_EQ(InputLockMove, -1);
+  InputLockMove = 0;
+}
+
 // The two answers are the box's ends: Up on YES and Down on NO do nothing and
 // sound nothing.
 TEST_F(StatusTest, QuitBoxStopsAtYesAndAtNo) {

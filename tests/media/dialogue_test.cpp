@@ -25,6 +25,7 @@ void RecordTrigger(uint8_t tag) {
   Triggers.push_back(tag);
 }
 std::atomic<uint16_t> TestClock{0};
+std::atomic<int> TestClockPaused{0};
 
 class DialogueTest : public PlayerServicesTest {
  protected:
@@ -32,7 +33,8 @@ class DialogueTest : public PlayerServicesTest {
     PlayerServicesTest::SetUp();
     saved_ = DialogueMessages[kSlot];
     savedHooks_ = DialogueHooks;
-    DialogueHooks = DialogueServices{RecordTrigger, &TestClock};
+    DialogueHooks = DialogueServices{RecordTrigger, &TestClock, &TestClockPaused};
+    TestClockPaused = 0;
     Triggers.clear();
     ResetDialogue();
     LanguageCensor = 0;
@@ -41,6 +43,7 @@ class DialogueTest : public PlayerServicesTest {
   void TearDown() override {
     DialogueMessages[kSlot] = saved_;
     DialogueHooks = savedHooks_;
+    TestClockPaused = 0;
     ResetDialogue();
     LanguageCensor = 0;
     InputLockAll = 0;
@@ -208,6 +211,48 @@ TEST_F(DialogueTest, MarkupVoicesTriggersBlanksAndPauses) {
   }
   EXPECT_FALSE(DialogueBox.pauseActive);
   EXPECT_EQ(Line(0), "XY");
+}
+
+// A pause whose clock stands (a stopped timer) or is not there yet (no level
+// has started) counts 15 ms on each call; a clock that runs is counted on,
+// and so is the time a stopped clock still holds.
+TEST_F(DialogueTest, APauseEndsOnAStoppedOrAbsentClock) {
+  struct Case {
+    const char* what;
+    bool clock;
+    int paused;
+    uint16_t start;    // on the clock as the pause starts
+    uint16_t perCall;  // added before each call
+    int calls;         // calls the pause of 30 ms lasts; 10 when it holds
+  } cases[] = {
+      {"the clock runs", true, 0, 0, 15, 2},
+      {"the clock runs, no time has passed", true, 0, 0, 0, 10},
+      {"the clock stopped", true, -1, 0, 0, 2},
+      {"the clock stopped with time on it", true, -1, 15, 0, 2},
+      {"no clock", false, 0, 0, 0, 2},
+  };
+  DialogueMessages[kSlot] = "~?0RX}0030Y";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogueHooks.clock = c.clock ? &TestClock : nullptr;
+    TestClockPaused = c.paused;
+    ResetDialogue();
+    for (int i = 0; i < 3; i++) {
+      RunDialogue(kSlot, 110);
+    }
+    ASSERT_TRUE(DialogueBox.pauseActive);
+    TestClock = c.start;
+    int calls = 0;
+    while (DialogueBox.pauseActive && calls < 10) {
+      TestClock += c.perCall;
+      EXPECT_EQ(RunDialogue(kSlot, 110), -1);
+      calls++;
+    }
+    EXPECT_EQ(calls, c.calls);
+    RunDialogue(kSlot, 110);
+    EXPECT_EQ(Line(0), c.calls < 10 ? "XY" : "X");
+  }
+  DialogueHooks.clock = &TestClock;
 }
 
 TEST_F(DialogueTest, TruncatedMarkupStopsAtTheEnd) {

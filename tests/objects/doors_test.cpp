@@ -45,6 +45,13 @@ class DoorTest : public FamilyTest {
     OS_command = 0;
     FamilyTest::TearDown();
   }
+  // Frames of the pad's behaviour with the player on it, or off it.
+  void RunPad(int32_t slot, int frames, bool on = true) {
+    Touch(slot, on);
+    for (int i = 0; i < frames; i++) {
+      Run(slot);
+    }
+  }
   // 1 when the spawner's group fired since the last look, then re-armed.
   int Fired(int32_t spawner) {
     int fired = ObjectSlots[spawner].state;
@@ -139,6 +146,163 @@ TEST_F(DoorTest, TeleporterIdlesReversedInertOrAlone) {
   EXPECT_EQ(LookReset, 0);
   EXPECT_TRUE(Events.empty());
   ReversedGravityCopy = 0;
+}
+
+// A teleport whose player is off the pad holding it (dropped over the
+// sending pad's edge, the group fired under him, or never landed on the pad
+// he was sent to) ends a second after he left it: the beam goes off and the
+// keys come back. Back on the pad in time, the count runs on as before.
+TEST_F(DoorTest, ATeleportThePlayerIsOffEndsWhereHeIs) {
+  struct Case {
+    const char* name;
+    int touchedBefore;  // frames on the sending pad from the start
+    bool fireGroup;     // its group fired then
+    int offFor;         // then frames off the pad holding the teleport
+    bool back;          // then on it again until the send
+    int endsAs;         // the state the pad holding it ends in; -1 still going
+  } cases[] = {
+      {"dropped off the sending pad", 1, false, 60, false, 0},
+      {"not yet a second off it", 1, false, 59, false, -1},
+      {"the group fired while he was off it", 5, true, 60, false, 254},
+      {"beside the pad he was sent to", 31, false, 60, false, 254},
+      {"back on the sending pad in time", 10, false, 59, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearObjectSlots();
+    ObjectCount = 0;
+    ResetOpenSlots();
+    int32_t a = Make(13, 400, 300, 5, 0);
+    int32_t b = Make(13, 1200, 600, 5, 0);
+    SetUpAll();
+    CameraX = 300;
+    PlayerSpeedY = 0;
+    Touch(a);
+    for (int i = 0; i < c.touchedBefore; i++) {
+      Run(a);
+    }
+    if (c.fireGroup) {
+      FireTrigger(5);
+    }
+    const bool sent = ObjectSlots[b].state == 255 && !c.fireGroup;
+    const int32_t holder = sent ? b : a;
+    const uint8_t stateBefore = ObjectSlots[holder].state;
+    Touch(a, false);
+    Events.clear();
+    for (int i = 0; i < c.offFor; i++) {
+      Run(a);
+      Run(b);
+    }
+    if (c.endsAs < 0) {
+      EXPECT_EQ(ObjectSlots[holder].state, stateBefore);
+      EXPECT_EQ(InputLockAll, -1);
+      EXPECT_EQ(TeleportActive, -1);
+      EXPECT_TRUE(Events.empty());
+    } else {
+      EXPECT_EQ(ObjectSlots[holder].state, c.endsAs);
+      EXPECT_EQ(InputLockAll, 0);
+      EXPECT_EQ(TeleportActive, 0);
+      EXPECT_EQ(OverlayX, 0);
+      EXPECT_EQ(TeleportPad, -1);
+      EXPECT_EQ(Played(), std::vector<int>{45});
+    }
+    if (c.back) {
+      // The count resumes where it stood: the send comes thirty counted
+      // frames after the start.
+      Touch(a);
+      for (int i = c.touchedBefore; i < 30; i++) {
+        Run(a);
+      }
+      EXPECT_EQ(ObjectSlots[b].state, 0);
+      Run(a);
+      EXPECT_EQ(ObjectSlots[b].state, 255);
+      EXPECT_EQ(TeleportPad, b);
+    }
+    InputLockAll = 0;
+    TeleportActive = 0;
+    OverlayX = 0;
+  }
+}
+
+// A send the frame end undoes (from beside a scroll limit) leaves him on the
+// sending pad, which runs his arrival; the pad he never reached keeps no
+// count of it into the next trip, whose fall onto it takes its full while.
+TEST_F(DoorTest, ATripThatNeverLeftTheSendingPadLeavesTheNextTripWhole) {
+  int32_t a = Make(13, 400, 300, 5, 0);
+  int32_t b = Make(13, 1200, 600, 5, 0);
+  SetUpAll();
+  CameraX = 300;
+  PlayerSpeedY = 0;
+  auto send = [&]() {
+    Touch(a);
+    for (int i = 0; i < 31; i++) {
+      Run(a);
+      Run(b);
+    }
+    ASSERT_EQ(ObjectSlots[b].state, 255);
+  };
+  send();
+  for (int i = 0; i < 30; i++) {  // still on A: its arrival
+    Run(a);
+    Run(b);
+  }
+  ASSERT_EQ(ObjectSlots[a].state, 254);
+  ASSERT_EQ(InputLockAll, 0);
+  Touch(a, false);
+  Run(a);
+  send();
+  Touch(a, false);
+  for (int i = 0; i < 58; i++) {  // falling onto B
+    Run(a);
+    Run(b);
+  }
+  EXPECT_EQ(InputLockAll, -1);
+  RunPad(b, 29);
+  EXPECT_EQ(InputLockAll, -1);
+  Run(b);
+  EXPECT_EQ(ObjectSlots[b].state, 254);
+  EXPECT_EQ(InputLockAll, 0);
+}
+
+// An inert pad arrives only a player sent to it: one its group merely set
+// waiting, stepped on later, shows no beam and touches no keys.
+TEST_F(DoorTest, AnInertPadArrivesOnlyAPlayerSentToIt) {
+  int32_t a = Make(13, 400, 300, 5, 0);
+  int32_t b = Make(13, 1200, 300, 5, 0);
+  int32_t c = Make(13, 1400, 300, 5, 128);
+  int32_t d = Make(13, 2000, 300, 6, 0);
+  int32_t e = Make(13, 2400, 300, 6, 128);
+  SetUpAll();
+  CameraX = 300;
+  PlayerSpeedY = 0;
+  RunPad(a, 31);
+  Touch(a, false);
+  RunPad(b, 30);
+  ASSERT_EQ(ObjectSlots[b].state, 254);
+  ASSERT_EQ(ObjectSlots[c].state, 255) << "its group set it waiting";
+  Touch(b, false);
+  Events.clear();
+  InputLockAll = -1;  // another's lock
+  Touch(c);
+  for (int i = 0; i < 40; i++) {
+    Run(c);
+    EXPECT_EQ(OverlayX, 0);
+  }
+  EXPECT_EQ(ObjectSlots[c].state, 255);
+  EXPECT_EQ(InputLockAll, -1);
+  EXPECT_TRUE(Events.empty());
+  InputLockAll = 0;
+  // Sent to it, the player arrives.
+  Touch(c, false);
+  RunPad(d, 31);
+  Touch(d, false);
+  RunPad(e, 29);
+  EXPECT_EQ(InputLockAll, -1);
+  EXPECT_EQ(OverlayX, 2400 - CameraX + 9);
+  Run(e);
+  EXPECT_EQ(ObjectSlots[e].state, 254);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(TeleportActive, 0);
 }
 
 TEST_F(DoorTest, ExitPadLeadsToTheNextStopMenu) {

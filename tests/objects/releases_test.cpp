@@ -1,7 +1,8 @@
 // Objects that lock the keys or hold the player let him go again, in play:
-// a launch with no stop on its way, a falling platform over a bottomless
-// pit, a teleport to a stand-on pad, two help items at once, a muck patch
-// that stays, a talk broken off and the beaten pursuer's walk held up. Each
+// a launch with no stop on its way or steered past the view's reach, a
+// falling platform over a bottomless pit, a teleport to a stand-on pad, two
+// help items at once, a muck patch, a talk broken off, the beaten pursuer's
+// walk held up, and the dying state of a player whom points bring back. Each
 // level is played from a new game through the play loop, the player walking
 // on and pressing the keys as a newcomer does; wherever a lock ends, the keys
 // move him again.
@@ -13,13 +14,16 @@
 #include <vector>
 
 #include "level/levelfixture.h"
+#include "level/levelpalette.h"
 #include "level/levelstate.h"
 #include "level/loadlevel.h"
+#include "level/motion.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/playlevel.h"
 #include "level/playrun.h"
 #include "level/progress.h"
+#include "level/triggers.h"
 #include "media/dialogue.h"
 #include "media/jexglob.h"
 #include "media/music.h"
@@ -234,16 +238,86 @@ TEST_F(ReleasesTest, TwoHelpItemsShowTheMessageOnce) {
   EXPECT_GT(CameraX, 400) << "he walked on";
 }
 
-// A muck patch that stays holds a player who walks into it; a jump gets him
-// out, both characters.
-TEST_F(ReleasesTest, AJumpLeavesAMuckPatchThatStays) {
-  for (int flags : {0, 2}) {
-    SCOPED_TRACE(flags == 0 ? "hero" : "princess");
-    PlayRunResult run =
-        Play(GroundLevel(29, {"355 400 360 0 1"}, flags), 400, "right 0-60\njump 150-152\nright 155-400\n");
-    ASSERT_EQ(run.hashes.size(), 400u);
-    EXPECT_EQ(PlayerMucked, 0);
-    EXPECT_GT(CameraX, 600) << "he walked on past the patch";
+// A muck patch holds whoever it catches: no walking, and a jump lands him
+// back in it. The hero spins out (crouch, charge, release); the princess,
+// who cannot spin, jumps out of a patch that stays (param2 1, or 0 once
+// entered); a drifting patch (param2 2) holds either until its ground ends.
+TEST_F(ReleasesTest, EachCharacterGetsOutOfAMuckPatch) {
+  struct Case {
+    const char* name;
+    int flags;
+    int param2;
+    bool jumpLeaves;
+  } cases[] = {{"hero, a patch that stays", 0, 1, false},
+               {"princess, a patch that stays", 2, 1, true},
+               {"princess, a patch that would dissolve, entered", 2, 0, true},
+               {"hero, a drifting patch", 0, 2, false},
+               {"princess, a drifting patch", 2, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    bool drifts = c.param2 == 2;
+    // A drifting patch starts behind the player and drifts under him; its
+    // ground ends at a notch in the floor's top row at column 20 (x 640).
+    std::string level = GroundLevel(
+        29, {"355 " + std::to_string(drifts ? 40 : 400) + " 360 0 " + std::to_string(c.param2)}, c.flags);
+    level[level.find("grid\n") + 5 + 12 * 61 + 20] = '.';
+    InstallLevelText(kLevel, level);
+    ProgressRecord.CurrentLevelIndex = kLevel;
+    ASSERT_TRUE(StartLevelPlay(77));
+    int32_t patch = LastSlotOf(355);
+    ASSERT_GE(patch, 0);
+    int frames = 0;
+    while (PlayerMucked == 0 && frames < 200) {
+      ASSERT_TRUE(drifts ? Frames(1) : Hold(SCAN_RIGHT, 1));
+      frames++;
+    }
+    ASSERT_EQ(PlayerMucked, 1) << "never caught";
+    if (!drifts) {
+      int32_t x = WorldX();
+      ASSERT_TRUE(Hold(SCAN_RIGHT, 30));
+      EXPECT_EQ(WorldX(), x) << "he walks in it";
+    }
+    int32_t x = WorldX();
+    ASSERT_TRUE(Hold(KeyJump, 2));
+    ASSERT_TRUE(Frames(40));
+    if (c.jumpLeaves) {
+      EXPECT_EQ(PlayerMucked, 0) << "the jump kept her";
+      EXPECT_NE(ObjectSlots[patch].type, 355) << "the patch she left stays";
+    } else {
+      EXPECT_EQ(PlayerMucked, 1) << "the jump freed him";
+      EXPECT_EQ(ObjectSlots[patch].state, 3);
+      if (!drifts) {
+        EXPECT_EQ(WorldX(), x);
+      }
+    }
+    if (c.flags == 0 && !drifts) {
+      // Each release throws him some 16 pixels on.
+      for (int spin = 0; spin < 8 && PlayerMucked != 0; spin++) {
+        SetScriptedKey(SCAN_DOWN, true);
+        ASSERT_TRUE(Frames(2));
+        for (int press = 0; press < 5; press++) {
+          ASSERT_TRUE(Hold(KeyJump, 1));
+          ASSERT_TRUE(Frames(1));
+        }
+        SetScriptedKey(SCAN_DOWN, false);
+        ASSERT_TRUE(Frames(10));
+      }
+      EXPECT_EQ(PlayerMucked, 0) << "spun and still held";
+    }
+    if (drifts) {
+      while (PlayerMucked != 0 && frames < 400) {
+        ASSERT_TRUE(Frames(1));
+        frames++;
+      }
+      EXPECT_EQ(PlayerMucked, 0) << "the drift never let go";
+      EXPECT_GE(ObjectSlots[patch].x, 640) << "let go before its ground ended";
+      EXPECT_GT(WorldX(), x + 300) << "not carried along";
+    }
+    ASSERT_TRUE(Frames(20));
+    x = WorldX();
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 40));
+    EXPECT_GT(WorldX(), x + 60) << "the keys do not walk him";
   }
 }
 
@@ -319,6 +393,233 @@ TEST_F(ReleasesTest, TheBeatenPursuerSpeaksAndLeavesWhereverTheWalkStops) {
     EXPECT_FALSE(going) << "still in the level, the input locked: " << InputLockAll;
     EXPECT_EQ(OS_command, 3) << "the next level follows at once";
     EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
+  }
+}
+
+// Pads A and B and an inert pad C in one group: A sends him to B, which
+// his arrival leaves re-armed; walking on over C, which the send set
+// waiting, shows no beam and keeps the keys his.
+TEST_F(ReleasesTest, AnInertPadOfTheGroupWalkedOverAfterATripStaysDark) {
+  Start(0, "object 13 300 384 5 0\nobject 13 800 384 5 0\nobject 13 1100 384 5 128\n");
+  ASSERT_FALSE(HasFatalFailure());
+  const ObjectRecord& b = ObjectSlots[LastSlotOf(13) - 1];
+  const ObjectRecord& c = ObjectSlots[LastSlotOf(13)];
+  int frames = 0;
+  while (b.state != 254 && frames < 300) {
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+    frames++;
+  }
+  ASSERT_EQ(b.state, 254) << "never arrived at B";
+  ASSERT_EQ(c.state, 255);
+  int beam = 0, locked = 0, onC = 0;
+  for (int f = 0; f < 200 && WorldX() < 1300; f++) {
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+    beam += OverlayX != 0 ? 1 : 0;
+    locked += InputLockAll != 0 ? 1 : 0;
+    onC += c.touching != 0 ? 1 : 0;
+  }
+  EXPECT_GT(onC, 0) << "never walked over C";
+  EXPECT_EQ(beam, 0);
+  EXPECT_EQ(locked, 0);
+  EXPECT_GE(WorldX(), 1300) << "held at C";
+}
+
+}  // namespace
+
+namespace {
+
+class StoryReleasesTest : public ReleasesTest {
+ protected:
+  // Frames until done() holds, a reader's key paging any line on the way;
+  // false when it does not within the limit or the level ends.
+  bool PlayUntil(const std::function<bool()>& done, int limit) {
+    for (int f = 0; f < limit; f++) {
+      if (done()) {
+        return true;
+      }
+      if (!(f % 20 == 19 ? Hold(KeyRecenter, 1) : Frames(1))) {
+        return false;
+      }
+    }
+    return done();
+  }
+  static bool Released() { return PlayerFrozen == 0 && PlayerBlock.Hidden == 0 && InputLockAll == 0; }
+};
+
+// Walked to the wall at the level's left end, where the view stands still
+// while he walks, and turned to face right: the pursuer beaten at x 600 walks
+// him right until it stands in view, and only then speaks.
+TEST_F(StoryReleasesTest, TheBeatenPursuerWalksThePlayerFromTheLeftWallIntoView) {
+  Start(47, "object 140 600 282 0 64\n");
+  ASSERT_FALSE(HasFatalFailure());
+  int32_t pursuer = LastSlotOf(140);
+  ASSERT_GE(pursuer, 0);
+  ASSERT_TRUE(Hold(SCAN_LEFT, 120));
+  ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+  ASSERT_TRUE(Frames(30));
+  ASSERT_LT(CameraX, CameraLimits.minX) << "not by the wall, where the view is held";
+  const ObjectRecord& o = ObjectSlots[pursuer];
+  ObjectSlots[pursuer].state = 255;  // beaten where it stands
+  int frames = 0;
+  while (!DialogueBox.visible && frames < 600) {
+    ASSERT_TRUE(Frames(1));
+    frames++;
+  }
+  EXPECT_GT(frames, 150) << "the line came before the walk";
+  EXPECT_LT(frames, 250);
+  EXPECT_LT(o.x - CameraX, 320) << "the line came with the pursuer out of view";
+  EXPECT_GT(o.x - CameraX, 219);
+}
+
+// The beaten pursuer's group fired while it walks the locked player into
+// view (the station fires it when its countdown runs out): it stays beaten,
+// speaks and runs off into the next level.
+TEST_F(StoryReleasesTest, TheBeatenPursuerStaysBeatenWhenItsGroupFires) {
+  constexpr uint8_t kGroup = 140;
+  Start(47, "object 140 600 282 " + std::to_string(kGroup) + " 64\n");
+  ASSERT_FALSE(HasFatalFailure());
+  int32_t pursuer = LastSlotOf(140);
+  ASSERT_GE(pursuer, 0);
+  ObjectSlots[pursuer].hitPoints = 0;  // beaten where it stands
+  ObjectSlots[pursuer].state = 255;
+  ASSERT_TRUE(Frames(30));
+  ASSERT_EQ(InputLockAll, -1);
+  FireTrigger(kGroup);
+  bool going = true;
+  for (int f = 0; going && f < 1500; f++) {
+    going = f % 20 == 19 ? Hold(KeyJump, 1) : Frames(1);
+  }
+  EXPECT_FALSE(going) << "still in the level, the input locked: " << InputLockAll;
+  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
+}
+
+// The partner switch: after each line the two change places, the view
+// travelling to the partner. Each change ends and the keys walk him on: to a
+// partner beyond the view's limit at the level's right end; from the wall at
+// the level's left end, where the view is held; and with its group fired
+// while they change places after the last line.
+TEST_F(StoryReleasesTest, ThePartnersChangeOfPlacesEndsWhereverItTravels) {
+  constexpr uint8_t kGroup = 20;
+  struct Case {
+    const char* what;
+    int32_t x;
+    int lines;         // lines said, the group starting each after the first
+    bool byTheWall;    // the last line heard by the wall at the left end
+    bool firedMidway;  // the group fired again while they change places
+    int walk;          // the way the keys walk him afterwards
+  } cases[] = {
+      {"a partner beyond the view's right limit", 1500, 1, false, false, SCAN_LEFT},
+      {"by the wall at the left end", 700, 2, true, false, SCAN_RIGHT},
+      {"its group fired during the last change", 700, 3, false, true, SCAN_LEFT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Start(25, "object 291 " + std::to_string(c.x) + " 314 " + std::to_string(kGroup) + " 0\n");
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t slot = LastSlotOf(291);
+    ASSERT_GE(slot, 0);
+    const ObjectRecord& o = ObjectSlots[slot];
+    for (int line = 1; line <= c.lines; line++) {
+      if (line > 1) {
+        if (c.byTheWall && line == c.lines) {
+          ASSERT_TRUE(Hold(SCAN_LEFT, 200));
+          ASSERT_TRUE(Frames(30));
+          ASSERT_LT(CameraX, CameraLimits.minX) << "not by the wall, where the view is held";
+        }
+        FireTrigger(kGroup);
+      }
+      ASSERT_TRUE(PlayUntil([&] { return o.work0 == 2 * line - 1 && o.state == 3; }, 600)) << "line " << line;
+      if (line < c.lines || !c.firedMidway) {
+        ASSERT_TRUE(PlayUntil(Released, 600)) << "still changing places after line " << line;
+      }
+    }
+    if (c.firedMidway) {
+      ASSERT_TRUE(Frames(20));
+      ASSERT_EQ(o.state, 3);
+      FireTrigger(kGroup);
+      EXPECT_TRUE(PlayUntil(Released, 600))
+          << "hidden " << int(PlayerBlock.Hidden) << ", frozen " << PlayerFrozen;
+    }
+    EXPECT_TRUE(Released());
+    int32_t x = CameraX;
+    ASSERT_TRUE(Hold(c.walk, 30));
+    EXPECT_NE(CameraX, x) << "the keys do not walk him";
+  }
+}
+
+// A message with a pause, read while the clock stands (a runner stopped the
+// timer for the rest of the level): the pause ends, and the message with it.
+TEST_F(StoryReleasesTest, APauseInAMessageEndsWhileTheClockStands) {
+  const char* kept = DialogueMessages[122];
+  DialogueMessages[122] = "~?0RA PAUSE}0300 ENDS.";
+  DigitalSoundOn = -1;  // pauses come only with digital sound
+  Start(25, "object 166 200 300 0 1\nobject 135 400 352 0 2\n");
+  int32_t hint = LastSlotOf(135);
+  SetScriptedKey(SCAN_RIGHT, true);
+  bool reached = hint >= 0 && PlayUntil([] { return DialogueBox.pauseActive != 0; }, 300);
+  SetScriptedKey(SCAN_RIGHT, false);
+  EXPECT_TRUE(reached) << "never read the sign";
+  EXPECT_NE(ClockPaused, 0) << "the clock runs";
+  EXPECT_TRUE(reached && PlayUntil([&] { return ObjectSlots[hint].type != 135 && InputLockAll == 0; }, 300))
+      << "the message never ends";
+  DigitalSoundOn = 0;
+  DialogueMessages[122] = kept;
+}
+
+// A launcher that keeps the runner's speed and steers by it (param1 0),
+// throwing right near the level's right end: past the camera's side reach
+// the flight ends where the view holds him, and the keys move him again.
+TEST_F(ReleasesTest, ASteeredFlightPastTheSideReachEnds) {
+  InstallLevelText(kLevel, GroundLevel(1, {"3 1800 308 0 64"}));
+  ProgressRecord.CurrentLevelIndex = kLevel;
+  ASSERT_TRUE(StartLevelPlay(77));
+  int frames = 0;
+  while (RideVX == 0 && frames < 400) {
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+    frames++;
+  }
+  ASSERT_GT(RideVX, 0) << "never thrown";
+  ASSERT_EQ(RideAngle, 64);
+  ASSERT_TRUE(Frames(100));
+  EXPECT_EQ(RideVX, 0);
+  EXPECT_EQ(RideVY, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  int32_t y = CameraY;
+  ASSERT_TRUE(Hold(KeyJump, 2));
+  ASSERT_TRUE(Frames(5));
+  EXPECT_LT(CameraY, y) << "the jump key does not lift him";
+  EXPECT_EQ(PlayerBlock.Lives, 3);
+}
+
+// The contents of an item box he has just broken rise and are his, wherever
+// he is: killed meanwhile, their points still reach his next level, whose
+// health (+2) brings him back. He lives on: the keys walk him and he is seen,
+// whether a hit or a kill (as a piston's crush, which hides him) ended him.
+TEST_F(ReleasesTest, PointsThatBringADyingPlayerBackGiveTheKeysBack) {
+  struct Case {
+    const char* how;
+    bool kill;
+  } cases[] = {{"a hit", false}, {"a kill", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Fresh();
+    Start(25, "object 125 300 320 0 0\n");
+    ASSERT_FALSE(HasFatalFailure());
+    PlayerBlock.Score[CHAR_ZOVAK] = NextLevelScore[CHAR_ZOVAK] - 10;
+    if (c.kill) {
+      KillPlayer();
+    } else {
+      HurtPlayer(PlayerBlock.Health[CHAR_ZOVAK]);
+    }
+    ASSERT_TRUE(Frames(60));
+    ASSERT_EQ(PlayerBlock.PlayerLevel[CHAR_ZOVAK], 1) << "no level-up";
+    ASSERT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 2);
+    EXPECT_EQ(InputLockAll, 0);
+    EXPECT_EQ(PlayerBlock.Hidden, 0);
+    int32_t x = WorldX();
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 40));
+    EXPECT_GT(WorldX(), x + 60) << "the keys do not walk him";
   }
 }
 

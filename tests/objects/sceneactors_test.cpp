@@ -321,6 +321,35 @@ TEST_F(SceneActorTest, TheAccuserSpeaksThreeLinesAndStrikesWithTheWholeHealth) {
   DemoPlayback = 0;
 }
 
+// Its group fired while a line runs moves it on: past the last line, that
+// line ends there and the input comes back (no strike follows); a line cut
+// earlier runs on into the next.
+TEST_F(SceneActorTest, TheAccuserMovedOnByItsGroupMidLineGivesTheInputBack) {
+  DialogueMessages[171] = "~A0RFIRST.";
+  DialogueMessages[172] = "~A0RSECOND.";
+  DialogueMessages[173] = "~A0RTHIRD AND LAST.";
+  for (uint8_t line : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "line " << int(line));
+    ClearObjectSlots();
+    ResetDialogue();
+    InputLockAll = 0;
+    int32_t s = Make(66, 300, 100, kGroup, 255);
+    const ObjectRecord& o = ObjectSlots[s];
+    ObjectSlots[s].state = line;
+    for (int f = 0; f < 5; f++) {
+      Run(s);
+    }
+    ASSERT_NE(DialogueBox.visible, 0);
+    ASSERT_EQ(InputLockAll, -1);
+    FireTrigger(kGroup);
+    Run(s);
+    EXPECT_EQ(o.state, line + 1);
+    EXPECT_EQ(InputLockAll, line == 3 ? 0 : -1);
+    EXPECT_EQ(DialogueBox.visible != 0, line != 3);
+  }
+  InputLockAll = 0;
+}
+
 TEST_F(SceneActorTest, The307PacesBetweenHomeAndMarkerAndStaysWithoutOne) {
   int32_t mover = Make(307, 100, 100, 7, 2);
   Make(242, 110, 100, 7, 0);

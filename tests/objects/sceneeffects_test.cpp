@@ -277,6 +277,29 @@ TEST_F(EncounterTest, TheEncounterPlaysOnceAGameAndItsEndOnEveryVisit) {
   EXPECT_EQ(ProgressRecord.StoryBytes[0], 0x21);
 }
 
+// Its group fired in the last frames of the encounter moves it past its end:
+// it ends there as at its end, and the input comes back.
+TEST_F(EncounterTest, TheEncounterMovedOnPastItsEndByItsGroupStillEnds) {
+  ProgressRecord.StoryBytes[0] = 0;
+  CameraLimits.maxX = 100;
+  PlayerHotX = 160;
+  int32_t s = Make(188, 50, 100, kGroup, 1);
+  ObjectSlots[s].onScreen = -1;
+  int runs = 0;
+  while (ObjectSlots[s].state != 4 && runs < 400) {
+    Run(s);
+    runs++;
+  }
+  ASSERT_EQ(ObjectSlots[s].state, 4);
+  ASSERT_EQ(InputLockAll, -1);
+  FireTrigger(kGroup);
+  Run(s);
+  EXPECT_EQ(ObjectSlots[s].type, 0) << "still there in state " << int(ObjectSlots[s].state);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(CurrentMusic, 58);
+  ProgressRecord.StoryBytes[0] = 0;
+}
+
 TEST_F(EncounterTest, TheEntranceActorComesInWhenSeenAndDropsToItsMark) {
   CameraY = 10;
   int32_t s = Make(188, 500, 20, kGroup, 0);

@@ -313,6 +313,32 @@ TEST_F(StoryExitTest, StormFlashesThenRushesBouncesOnceAndHandsOver) {
   EXPECT_EQ(ObjectSlots[first].x, o.x + 24 - 96);
 }
 
+// Its pieces' group (254) fired while they walk in: the first piece hands
+// over there, once; after the hand-over the group only steps their frames.
+TEST_F(StoryExitTest, StormPiecesStoppedByTheirGroupStillHandOver) {
+  int32_t first = Make(422, 1000, 200, 254, 0);
+  int32_t other = Make(423, 1000, 200, 254, 0);
+  for (int f = 0; f < 10; f++) {
+    Run(first);
+    Run(other);
+  }
+  ASSERT_EQ(ObjectSlots[first].state, 1);
+  ASSERT_EQ(LeaveLevelFlag, 0);
+  FireTrigger(254);
+  Run(first);
+  Run(other);
+  EXPECT_EQ(ObjectSlots[first].state, 3);
+  EXPECT_EQ(LeaveLevelFlag, -1) << "no hand-over: the storm's lock holds for ever";
+  EXPECT_EQ(OS_command, 4);
+  LeaveLevelFlag = 0;
+  OS_command = 3;
+  FireTrigger(254);
+  Run(first);
+  Run(other);
+  EXPECT_EQ(ObjectSlots[first].state, 4);
+  EXPECT_EQ(LeaveLevelFlag, 0) << "handed over twice";
+}
+
 TEST_F(StoryExitTest, CapsuleGroupStartsTheLevelSongEndsInvincibilityOnceAndMayLockThePalette) {
   UseStandInSongs();
   DemoPlayback = 0;

@@ -4,7 +4,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "level/camera.h"
 #include "level/levelpalette.h"
+#include "level/levelstate.h"
 #include "level/pickups.h"
 #include "level/player.h"
 #include "level/progress.h"
@@ -105,6 +107,70 @@ TEST_F(TalkTest, SignTalksOnAPressAndNotAgainUntilThePlayerLeaves) {
   EXPECT_EQ(ObjectSlots[s].work0, 0);
   Run(s);
   EXPECT_EQ(ObjectSlots[s].drawFlags & 1, 1) << "faces left again";
+}
+
+// A talk broken off (he no longer touches the sign) gives back the lock its
+// line set, and no other: a lock and a box another object has set since, in
+// the frame after the press (no line yet) or after its line (the sign had
+// given the input back), stay.
+TEST_F(TalkTest, SignBrokenOffLiftsOnlyTheLockOfItsLine) {
+  enum Until { PRESSED, MID_LINE, LINE_ENDED, AFTER_LINE };
+  struct Case {
+    const char* what;
+    Until until;
+    bool another;  // another object's line runs when he leaves
+    int32_t lock;  // after the sign's run
+    bool box;
+  } cases[] = {
+      {"the frame after the press", PRESSED, true, -1, true},
+      {"after its line", AFTER_LINE, true, -1, true},
+      {"in the middle of its line", MID_LINE, false, 0, false},
+      {"the frame its line ended", LINE_ENDED, false, 0, false},
+  };
+  DialogueMessages[0] = "~S1RREAD ME.";
+  DialogueMessages[126] = "~?0RANOTHER LINE.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearObjectSlots();
+    ResetDialogue();
+    InputLockAll = 0;
+    int32_t s = Make(295, 400, 100, 0, 0);
+    const ObjectRecord& o = ObjectSlots[s];
+    SetUpAll();
+    Touch(s);
+    SetScriptedKey(KeyItemUse, true);
+    Run(s);
+    SetScriptedKey(KeyItemUse, false);
+    ASSERT_EQ(o.state, 1);
+    if (c.until == MID_LINE) {
+      for (int f = 0; f < 4; f++) {
+        Run(s);
+      }
+      ASSERT_NE(DialogueBox.visible, 0);
+    } else if (c.until != PRESSED) {
+      SetScriptedKey(KeyJump, true);  // pages the line
+      ASSERT_GT(RunToState(s, 2), 0);
+      SetScriptedKey(KeyJump, false);
+      ASSERT_EQ(InputLockAll, -1) << "the line's lock";
+      if (c.until == AFTER_LINE) {
+        Run(s);
+        ASSERT_EQ(InputLockAll, 0);
+      }
+    }
+    if (c.another) {
+      ResetDialogue();
+      for (int f = 0; f < 3; f++) {
+        RunDialogue(126, 5);
+      }
+      ASSERT_EQ(InputLockAll, -1);
+    }
+    Touch(s, false);
+    Run(s);
+    EXPECT_EQ(o.state, 0);
+    EXPECT_EQ(InputLockAll, c.lock);
+    EXPECT_EQ(DialogueBox.visible != 0, c.box);
+  }
+  InputLockAll = 0;
 }
 
 TEST_F(TalkTest, LongTalkHappensOncePerGame) {
@@ -246,6 +312,38 @@ TEST_F(TalkTest, PartnerSwitchLocksOnlyForALineToCome) {
     EXPECT_EQ(InputLockAll, c.lock) << "held, or nothing holds it";
   }
   InputLockAll = 0;
+}
+
+// A partner beyond the view's reach (past the scroll limit by more than the
+// view may pass it): in the play loop's order, with the clamp for drawing and
+// the frame end's restore, the view travels as far as it may go and the
+// change of places ends there.
+TEST_F(TalkTest, PartnerSwitchEndsAChangeWhereTheViewCanGoNoFurther) {
+  int32_t s = Make(291, CameraLimits.maxX + 500, 300, 9, 0);
+  const ObjectRecord& o = ObjectSlots[s];
+  PlayerScreenX = 120;
+  PlayerScreenY = 80;
+  CameraX = 100;
+  CameraY = 220;
+  int frames = 0;
+  auto frame = [&] {
+    CameraAfterMotion();
+    Run(s);
+    UnclampCamera();
+    frames++;
+  };
+  while (o.state != 3 && frames < 50) {
+    frame();
+  }
+  ASSERT_EQ(o.state, 3);
+  while (o.state != 0 && frames < 1000) {
+    frame();
+  }
+  EXPECT_EQ(o.state, 0);
+  EXPECT_EQ(PlayerFrozen, 0);
+  EXPECT_EQ(PlayerBlock.Hidden, 0);
+  EXPECT_EQ(CameraX, CameraLimits.maxX + CameraReachX() - 1);
+  EXPECT_EQ(CameraY, 220);
 }
 
 TEST_F(TalkTest, AnnouncerWaitsForTheScrollLimitThenBlows) {
