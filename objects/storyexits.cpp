@@ -300,15 +300,24 @@ void ObjStormEventRun() {
   }
 }
 
+namespace {
+
+// The first piece hands the storm over to the scene; work2 marks it done.
+void StormHandsOver(ObjectRecord& o) {
+  LeaveLevelFlag = -1;
+  OS_command = kCinematic;
+  o.work2 = 1;
+}
+
+}  // namespace
+
 void ObjStormPieceRun() {
   ObjectRecord& o = ObjectSlots[CurrentObject];
   int32_t base = o.type == 422 ? 2 : 0;
   if (o.type == 422 && (o.state == 3 || o.state == 4) && o.work2 == 0) {
-    // Its group stopped it on its way, before it handed over (work2): it
-    // hands over now, or the storm's lock would hold for ever.
-    LeaveLevelFlag = -1;
-    OS_command = kCinematic;
-    o.work2 = 1;
+    // Its group stopped it on its way, before it handed over: it hands over
+    // now, or the storm's lock would hold for ever.
+    StormHandsOver(o);
   }
   switch (o.state) {
     case 0: {
@@ -342,9 +351,7 @@ void ObjStormPieceRun() {
     case 2:
       o.frame = 0;
       if (o.type == 422) {
-        LeaveLevelFlag = -1;
-        OS_command = kCinematic;
-        o.work2 = 1;
+        StormHandsOver(o);
         o.state = 3;
       }
       break;
