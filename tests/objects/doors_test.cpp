@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/camera.h"
@@ -52,6 +53,23 @@ class DoorTest : public FamilyTest {
       Run(slot);
     }
   }
+  // Frames of two pads' behaviour, each frame both, the player as he is.
+  void RunPads(int32_t a, int32_t b, int frames) {
+    for (int i = 0; i < frames; i++) {
+      Run(a);
+      Run(b);
+    }
+  }
+  // Two pads of group 5, A at (400,300) sending to B at (1200,600), the
+  // camera beside A and the player standing still.
+  std::pair<int32_t, int32_t> PadPair() {
+    int32_t a = Make(13, 400, 300, 5, 0);
+    int32_t b = Make(13, 1200, 600, 5, 0);
+    SetUpAll();
+    CameraX = 300;
+    PlayerSpeedY = 0;
+    return {a, b};
+  }
   // 1 when the spawner's group fired since the last look, then re-armed.
   int Fired(int32_t spawner) {
     int fired = ObjectSlots[spawner].state;
@@ -61,12 +79,8 @@ class DoorTest : public FamilyTest {
 };
 
 TEST_F(DoorTest, TeleporterSendsAfterThirtyStillFramesAndBothPadsArrive) {
-  int32_t a = Make(13, 400, 300, 5, 0);
-  int32_t b = Make(13, 1200, 600, 5, 0);
-  SetUpAll();
-  CameraX = 300;
+  auto [a, b] = PadPair();
   CameraY = 200;
-  PlayerSpeedY = 0;
   Touch(a);
   Run(a);
   EXPECT_EQ(ObjectSlots[a].state, 1);
@@ -172,15 +186,8 @@ TEST_F(DoorTest, ATeleportThePlayerIsOffEndsWhereHeIs) {
     ClearObjectSlots();
     ObjectCount = 0;
     ResetOpenSlots();
-    int32_t a = Make(13, 400, 300, 5, 0);
-    int32_t b = Make(13, 1200, 600, 5, 0);
-    SetUpAll();
-    CameraX = 300;
-    PlayerSpeedY = 0;
-    Touch(a);
-    for (int i = 0; i < c.touchedBefore; i++) {
-      Run(a);
-    }
+    auto [a, b] = PadPair();
+    RunPad(a, c.touchedBefore);
     if (c.fireGroup) {
       FireTrigger(5);
     }
@@ -189,10 +196,7 @@ TEST_F(DoorTest, ATeleportThePlayerIsOffEndsWhereHeIs) {
     const uint8_t stateBefore = ObjectSlots[holder].state;
     Touch(a, false);
     Events.clear();
-    for (int i = 0; i < c.offFor; i++) {
-      Run(a);
-      Run(b);
-    }
+    RunPads(a, b, c.offFor);
     if (c.endsAs < 0) {
       EXPECT_EQ(ObjectSlots[holder].state, stateBefore);
       EXPECT_EQ(InputLockAll, -1);
@@ -228,34 +232,21 @@ TEST_F(DoorTest, ATeleportThePlayerIsOffEndsWhereHeIs) {
 // sending pad, which runs his arrival; the pad he never reached keeps no
 // count of it into the next trip, whose fall onto it takes its full while.
 TEST_F(DoorTest, ATripThatNeverLeftTheSendingPadLeavesTheNextTripWhole) {
-  int32_t a = Make(13, 400, 300, 5, 0);
-  int32_t b = Make(13, 1200, 600, 5, 0);
-  SetUpAll();
-  CameraX = 300;
-  PlayerSpeedY = 0;
+  auto [a, b] = PadPair();
   auto send = [&]() {
     Touch(a);
-    for (int i = 0; i < 31; i++) {
-      Run(a);
-      Run(b);
-    }
+    RunPads(a, b, 31);
     ASSERT_EQ(ObjectSlots[b].state, 255);
   };
   send();
-  for (int i = 0; i < 30; i++) {  // still on A: its arrival
-    Run(a);
-    Run(b);
-  }
+  RunPads(a, b, 30);  // still on A: its arrival
   ASSERT_EQ(ObjectSlots[a].state, 254);
   ASSERT_EQ(InputLockAll, 0);
   Touch(a, false);
   Run(a);
   send();
   Touch(a, false);
-  for (int i = 0; i < 58; i++) {  // falling onto B
-    Run(a);
-    Run(b);
-  }
+  RunPads(a, b, 58);  // falling onto B
   EXPECT_EQ(InputLockAll, -1);
   RunPad(b, 29);
   EXPECT_EQ(InputLockAll, -1);
