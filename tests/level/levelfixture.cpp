@@ -161,3 +161,10 @@ long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>
 int StandInCellset(int level, int zone) {
   return level == 3 ? 0 : zone;
 }
+
+std::vector<KeyScriptEvent> ScriptKeys(const std::string& script) {
+  std::vector<KeyScriptEvent> keys;
+  std::string error;
+  EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
+  return keys;
+}

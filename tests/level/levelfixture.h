@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "level/playrun.h"
+
 // Marks the sprite loaded with generated frames; its palette entry i is
 // (id % 64, i % 64, 7). Loading it again does nothing.
 void FakeLoadSprite(int id);
@@ -36,3 +38,6 @@ long FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>
 // but for SEWER0, whose crusher lift walls off its way with tile 2, which
 // cellset 0 makes solid and the zone's cellset 1 leaves open.
 int StandInCellset(int level, int zone);
+// The key changes of a key script; a script that does not parse fails the
+// test and gives none.
+std::vector<KeyScriptEvent> ScriptKeys(const std::string& script);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "level/jga.h"
+#include "level/levelfixture.h"
 #include "level/levelpalette.h"
 #include "level/pickups.h"
 #include "level/player.h"
@@ -35,24 +36,24 @@ struct LevelRun {
 
 // Legs short enough to stay clear of each level's exit.
 const LevelRun kRuns[] = {
-    {18, 150, 0, {0, 1, 2}},     // past the launch stop: the transfer pair used, the claw
-    {85, 100, 0, {4}},           // the falling platform
-    {3, 100, 0, {3}},            // the trigger starting the crusher lift
-    {49, 100, 0, {6}},           // the crumbling floor breaks and falls
-    {50, 250, 40, {3, 5}},       // push blocks pushed
-    {51, 100, 0, {1}},           // the claw
+    {18, 150, 0, {0, 1, 2}},  // past the launch stop: the transfer pair used, the claw
+    {85, 100, 0, {4}},        // the falling platform
+    {3, 100, 0, {3}},         // the trigger starting the crusher lift
+    {49, 100, 0, {6}},        // the crumbling floor breaks and falls
+    {50, 250, 40, {3, 5}},    // push blocks pushed
+    {51, 100, 0, {1}},        // the claw
     {52, 100, 0, {}},
     {53, 100, 0, {1, 2}},               // both one-way platforms
     {55, 150, 0, {5, 6, 7, 8, 9, 10}},  // the bridge sags under the player
     {56, 100, 0, {4}},                  // the trigger calling the cable car
     {57, 100, 0, {0}},                  // the elevator its trigger calls
     {58, 100, 0, {}},
-    {59, 100, 0, {0, 1}},                    // lamps lit in passing
-    {60, 100, 0, {0}},                       // the gate its trigger starts
-    {102, 100, 0, {1}},                      // stuck in the muck
-    {19, 100, 10, {0, 20, 29, 30}},          // a crate, the tutorial item, checkpoint, hint
-    {34, 100, 0, {0}},                       // a power door opened
-    {62, 200, 0, {2}},                       // the power door
+    {59, 100, 0, {0, 1}},            // lamps lit in passing
+    {60, 100, 0, {0}},               // the gate its trigger starts
+    {102, 100, 0, {1}},              // stuck in the muck
+    {19, 100, 10, {0, 20, 29, 30}},  // a crate, the tutorial item, checkpoint, hint
+    {34, 100, 0, {0}},               // a power door opened
+    {62, 200, 0, {2}},               // the power door
     {63, 100, 0, {}},
     {64, 100, 0, {1}},  // a counting prop fired
     {65, 100, 0, {}},
@@ -179,13 +180,6 @@ TEST(StandInLevelRuns, EveryCrusherLiftLaysAWallThatIsSolidInItsLevel) {
   EXPECT_GT(lifts, 0);
 }
 
-std::vector<KeyScriptEvent> Keys(const std::string& script) {
-  std::vector<KeyScriptEvent> keys;
-  std::string error;
-  EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
-  return keys;
-}
-
 // A newcomer in SEWER0 walks right without jumping: the crusher lift sets
 // off ahead of him and its wall stops him where it stands. A jump takes him
 // onto it, and along its top he catches up with the lift: it hurts and holds
@@ -206,31 +200,32 @@ TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerF
   options.frames = 1200;
   const int character = ActiveCharacterIndex();
 
-  PlayRunResult walk = PlayRun(options, Keys("right 1-300\n"));
+  PlayRunResult walk = PlayRun(options, ScriptKeys("right 1-300\n"));
   ASSERT_EQ(walk.hashes.size(), 1200u);
   EXPECT_EQ(walk.livesLost, 0);
   EXPECT_EQ(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift touched him";
   EXPECT_LT(PlayerHotX + CameraX, wallX) << "he walked into the wall";
 
   const std::string caught = "right 1-139\njump 30-55\n";
-  PlayRunResult held = PlayRun(options, Keys(caught));
+  PlayRunResult held = PlayRun(options, ScriptKeys(caught));
   ASSERT_EQ(held.hashes.size(), 1200u);
   EXPECT_GT(PlayerBlock.Health[character], 0);
   EXPECT_LT(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift never touched him";
   EXPECT_EQ(held.livesLost, 0);
   EXPECT_EQ(InputLockAll, 0);
 
-  PlayRunResult jump = PlayRun(options, Keys(caught + "jump 800-830\n"));
+  PlayRunResult jump = PlayRun(options, ScriptKeys(caught + "jump 800-830\n"));
   ASSERT_EQ(jump.hashes.size(), 1200u);
   EXPECT_EQ(jump.hashes[799], held.hashes[799]);
   EXPECT_NE(jump.hashes[810], held.hashes[810]) << "the keys do nothing";
 
-  PlayRunResult onward = PlayRun(options, Keys("right 1-900\njump 30-55\njump 160-185\njump 220-245\n"));
+  PlayRunResult onward =
+      PlayRun(options, ScriptKeys("right 1-900\njump 30-55\njump 160-185\njump 220-245\n"));
   EXPECT_LT(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift never touched him";
   EXPECT_TRUE(onward.levelEnded) << "walled in";
   EXPECT_EQ(onward.nextCommand, 3);
 
-  PlayRunResult quit = PlayRun(options, Keys(caught + "esc 900-901\nenter 900-901\n"));
+  PlayRunResult quit = PlayRun(options, ScriptKeys(caught + "esc 900-901\nenter 900-901\n"));
   EXPECT_TRUE(quit.levelEnded) << "Escape does nothing";
   EXPECT_EQ(quit.nextCommand, 0);
 }
@@ -245,7 +240,8 @@ TEST(StandInLevelRuns, DroppingOffATeleporterMidTeleportGivesTheKeysBack) {
   ASSERT_TRUE(PlayRunInit(&error)) << error;
   std::string zigzag;
   for (int f = 15, leg = 0; f < 300; f += 30, leg++) {
-    zigzag += std::string(leg % 2 == 0 ? "right " : "left ") + std::to_string(f) + "-" + std::to_string(f + 29) + "\n";
+    zigzag += std::string(leg % 2 == 0 ? "right " : "left ") + std::to_string(f) + "-" +
+              std::to_string(f + 29) + "\n";
   }
   for (int f = 1; f < 300; f += 40) {
     zigzag += "jump " + std::to_string(f) + "-" + std::to_string(f + 9) + "\n";
@@ -254,11 +250,8 @@ TEST(StandInLevelRuns, DroppingOffATeleporterMidTeleportGivesTheKeysBack) {
   options.level = 19;
   options.seed = 7;
   auto run = [&options](int frames, const std::string& script) {
-    std::vector<KeyScriptEvent> keys;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
     options.frames = frames;
-    return PlayRun(options, keys);
+    return PlayRun(options, ScriptKeys(script));
   };
   constexpr int32_t kPad = 21;  // the pad at (32, 384)
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "level/levelfixture.h"
 #include "level/player.h"
 #include "level/playrun.h"
 #include "media/sprites.h"
@@ -54,13 +55,6 @@ std::string WalkScript(int right, int left) {
   for (int f = kPlayFrom + 160; f < kFrames; f += 150) s += Line("up", f, f + 8);
   for (int f = kPlayFrom + 10; f < kFrames; f += 40) s += Line("item", f, f + 20);
   return s;
-}
-
-std::vector<KeyScriptEvent> Keys(const std::string& script) {
-  std::vector<KeyScriptEvent> keys;
-  std::string error;
-  EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
-  return keys;
 }
 
 PlayRunOptions Options(int level, int frames) {
@@ -114,7 +108,7 @@ class HazardLevels : public ::testing::Test {
 };
 
 TEST_F(HazardLevels, ScriptedWalksReplayAlike) {
-  std::vector<KeyScriptEvent> keys = Keys(WalkScript(110, 95));
+  std::vector<KeyScriptEvent> keys = ScriptKeys(WalkScript(110, 95));
   for (int level : kLevels) {
     SCOPED_TRACE(level);
     PlayRunResult first = PlayRun(Options(level, kFrames), keys);
@@ -162,7 +156,7 @@ TEST_F(HazardLevels, WalkingRightReachesTheExit) {
   }
   for (int level : kLevels) {
     SCOPED_TRACE(level);
-    PlayRunResult run = PlayRun(Options(level, kFrames), Keys(script));
+    PlayRunResult run = PlayRun(Options(level, kFrames), ScriptKeys(script));
     DumpObjects();
     EXPECT_TRUE(run.levelEnded);
     EXPECT_EQ(run.nextCommand, 3);
@@ -186,7 +180,7 @@ TEST_F(HazardLevels, ShootingRunsBringDownEveryDestructibleEnemy) {
   for (int level : kLevels) {
     SCOPED_TRACE(level);
     const int frames = ShootingFrames(level);
-    PlayRunResult run = PlayRun(Options(level, frames), Keys(ShootingScript(frames)));
+    PlayRunResult run = PlayRun(Options(level, frames), ScriptKeys(ShootingScript(frames)));
     DumpObjects();
     EXPECT_FALSE(run.levelEnded);
     for (const Quarry& q : kQuarry) {

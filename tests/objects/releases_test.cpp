@@ -119,13 +119,10 @@ class ReleasesTest : public testing::Test {
   // The level from a new game for `frames` frames with the key script.
   static PlayRunResult Play(const std::string& level, int frames, const std::string& script) {
     InstallLevelText(kLevel, level);
-    std::vector<KeyScriptEvent> keys;
-    std::string error;
-    EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
     PlayRunOptions options;
     options.level = kLevel;
     options.frames = frames;
-    return PlayRun(options, keys);
+    return PlayRun(options, ScriptKeys(script));
   }
   // The level started for frame-by-frame play with live keys.
   void Start(int spriteSet, const std::string& objects) {
