@@ -133,6 +133,13 @@ wait_game_end() {
   PID=
 }
 
+# True once the game has gone, looked for every tenth of a second for at
+# most `seconds`; it stays to be waited for.
+game_gone_within() {
+  for _ in $(seq $(($1 * 10))); do kill -0 "$PID" 2>/dev/null || return 0; sleep 0.1; done
+  ! kill -0 "$PID" 2>/dev/null
+}
+
 # The game ends by itself, then its display; it must end with code 0.
 expect_clean_exit() {
   note "waiting for the game to end"
@@ -246,8 +253,7 @@ settle() {
 # busy machine), with code 0 and its line, and its display then ends too.
 close_game() {
   "$close_window" "$(xdotool search --name "Zovak Mirel" | head -n1)" || fail "no close message"
-  for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PID" 2>/dev/null && fail "still running 2 s after the close button ($1)"
+  game_gone_within 2 || fail "still running 2 s after the close button ($1)"
   expect_clean_exit
   grep -qF "The window was closed; the game ends." out.txt || fail "no closing line ($1)"
 }
@@ -770,8 +776,7 @@ PY
       wait_for_log "${moment%+*}" || fail "never reached: $moment"
       [ "${moment#*+}" != "$moment" ] && sleep "${moment#*+}"
       stop_display
-      for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-      kill -0 "$PID" 2>/dev/null && fail "still running 2 s after the display went ($moment)"
+      game_gone_within 2 || fail "still running 2 s after the display went ($moment)"
       wait "$PID"; code=$?
       PID=
       [ "$code" = 1 ] || fail "exit code $code after the display went ($moment)"
@@ -783,8 +788,7 @@ PY
       start_game ZMOS -log
       wait_for_log "Playing start-up intro..." || fail "intro not reached"
       kill -s "$sig" "$PID"
-      for _ in $(seq 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-      kill -0 "$PID" 2>/dev/null && fail "still running 2 s after SIG$sig"
+      game_gone_within 2 || fail "still running 2 s after SIG$sig"
       wait "$PID"; code=$?
       PID=
       stop_display
