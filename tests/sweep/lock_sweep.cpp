@@ -25,6 +25,7 @@
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "shell/input.h"
+#include "sweep/walks.h"
 
 namespace {
 
@@ -51,25 +52,6 @@ constexpr int kLongerLook = 4000;
 // ahead of play.
 constexpr int kScriptLast = 6999;
 
-struct Held {
-  const char* key;
-  int first, last;  // key-script frames, inclusive
-};
-using Script = std::vector<Held>;
-
-struct Walk {
-  const char* name;
-  const char* key;  // held all the way; none when empty
-  bool jumps;
-};
-const Walk kWalks[] = {
-    {"walking right", "right", false},
-    {"walking left", "left", false},
-    {"walking right and jumping", "right", true},
-    {"walking left and jumping", "left", true},
-    {"jumping on the spot", "", true},
-};
-
 // The choices of keys after the branch. Each now and then presses a key that
 // pages a message, so that a talk waiting for a key never waits for ever.
 const char* const kAfter[] = {
@@ -78,25 +60,6 @@ const char* const kAfter[] = {
     "left",
     "up down item",
 };
-
-// A hold that meets the last one of its key joins it.
-void Hold(Script* s, const char* key, int first, int last) {
-  if (first > last) {
-    return;
-  }
-  if (!s->empty() && strcmp(s->back().key, key) == 0 && s->back().last + 1 == first) {
-    s->back().last = last;
-  } else {
-    s->push_back({key, first, last});
-  }
-}
-
-// Taps of a key from first to last, every `every` frames, each `length` long.
-void Taps(Script* s, const char* key, int first, int last, int every, int length) {
-  for (int f = first; f <= last; f += every) {
-    Hold(s, key, f, std::min(f + length - 1, last));
-  }
-}
 
 // One choice of keys from frame `from` to `last`.
 void After(Script* s, const std::string& after, int from, int last) {
@@ -112,88 +75,10 @@ void After(Script* s, const std::string& after, int from, int last) {
   }
 }
 
-// The keys held before frame `frame`.
-Script Before(const Script& s, int frame) {
-  Script cut;
-  for (const Held& h : s) {
-    Hold(&cut, h.key, h.first, std::min(h.last, frame - 1));
-  }
-  return cut;
-}
-
-std::string Text(const Script& s) {
-  std::string text;
-  for (const Held& h : s) {
-    text += std::string(h.key) + " " + std::to_string(h.first) + "-" + std::to_string(h.last) + "\n";
-  }
-  return text;
-}
-
-std::vector<KeyScriptEvent> Events(const Script& s) {
-  std::vector<KeyScriptEvent> keys;
-  std::string error;
-  EXPECT_TRUE(ParseKeyScript(Text(s), &keys, &error)) << error;
-  return keys;
-}
-
 // The walk, then standing.
-Script FixedWalk(const Walk& walk) {
-  Script s;
-  if (*walk.key) {
-    Hold(&s, walk.key, 1, kWalkFrames - 1);
-  }
-  if (walk.jumps) {
-    Taps(&s, "jump", 20, kWalkFrames - 1, 45, 16);
-  }
+Script WalkThenStand(const Walk& walk) {
+  Script s = FixedWalk(walk, kWalkFrames - 1);
   After(&s, "stand", kWalkFrames, kScriptLast);
-  return s;
-}
-
-// The random walks' own dice (splitmix64): the game's generator draws only
-// what the game draws.
-class Dice {
- public:
-  explicit Dice(uint64_t seed) : state_(seed) {}
-  int Between(int low, int high) {
-    state_ += 0x9E3779B97F4A7C15ull;
-    uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return low + static_cast<int>(z % static_cast<uint64_t>(high - low + 1));
-  }
-
- private:
-  uint64_t state_;
-};
-
-// Holds of right, left or neither of random lengths (each walk leans its own
-// way and has its own longest hold), taps of the jump key of random lengths,
-// and now and then up or down, from frame 1 to `last`.
-Script RandomWalk(uint32_t seed, int last) {
-  Dice dice(seed);
-  Script s;
-  const int right = dice.Between(25, 60);  // in percent of the holds
-  const int left = dice.Between(25, 90 - right);
-  const int longest = dice.Between(20, 120);
-  for (int f = 1; f <= last;) {
-    const int length = dice.Between(4, longest);
-    const int roll = dice.Between(0, 99);
-    if (roll < right + left) {
-      Hold(&s, roll < right ? "right" : "left", f, std::min(f + length - 1, last));
-    }
-    f += length;
-  }
-  for (int f = dice.Between(1, 60); f <= last;) {
-    const int length = dice.Between(1, 24);
-    Hold(&s, "jump", f, std::min(f + length - 1, last));
-    f += length + dice.Between(1, 30);
-  }
-  for (int f = dice.Between(30, 300); f <= last;) {
-    const int length = dice.Between(1, 50);
-    Hold(&s, dice.Between(0, 1) ? "up" : "down", f, std::min(f + length - 1, last));
-    f += length + dice.Between(60, 400);
-  }
   return s;
 }
 
@@ -352,7 +237,7 @@ class LockSweep : public testing::TestWithParam<int> {
 TEST_P(LockSweep, TheKeysKeepMatteringWhileThePlayerLives) {
   const int level = GetParam();
   for (const Walk& walk : kWalks) {
-    ExpectTheKeysMatter(level, kWalkFrames, kAfterFrames, FixedWalk(walk),
+    ExpectTheKeysMatter(level, kWalkFrames, kAfterFrames, WalkThenStand(walk),
                         "level " + std::to_string(level) + ", " + walk.name);
   }
   for (uint32_t seed = 1; seed <= kRandomWalks; seed++) {
