@@ -42,6 +42,7 @@
 const char* const PlayRunHelp =
     "usage: playrun --level N --frames F [--seed S] [--input FILE] [--pcx K:FILE]\n"
     "                [--record FILE] [--automap K] [--fire K:G]... [--scene]\n"
+    "                [--character C]\n"
     "       playrun --demo FILE [--frames F] [--input FILE] [--pcx K:FILE]\n"
     "Plays level-table entry N of the data set in the working directory for F\n"
     "frames, headless, on the stepped clock, and prints one line per frame:\n"
@@ -68,6 +69,9 @@ const char* const PlayRunHelp =
     "                messages dismissed with the jump key; where the scene hands\n"
     "                play back to this level, the frames and the key script start\n"
     "                at its first frame after the hand-over\n"
+    "  --character C starts the level with character C (0 the hero, 1 the\n"
+    "                princess), as NEXT STOP and the world map start a level;\n"
+    "                without it, with the character the level file names\n"
     "  --help        this text\n";
 
 namespace {
@@ -336,6 +340,12 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
         return false;
       }
       options->fires.emplace_back(static_cast<int>(n), static_cast<int>(group));
+    } else if (arg == "--character") {
+      if (!ParseNumber(value, 0, 1, &n)) {
+        *error = "--character needs 0 (the hero) or 1 (the princess)";
+        return false;
+      }
+      options->character = static_cast<int>(n);
     } else if (arg == "--automap") {
       if (!ParseNumber(value, 0, 10000000, &n)) {
         *error = "--automap needs a frame 0..10000000";
@@ -348,13 +358,17 @@ bool ParsePlayRunArgs(int argc, char** argv, PlayRunOptions* options, bool* help
     }
     i++;
   }
+  if (options->character >= 0 && !options->record.empty()) {
+    *error = "a demo starts with the character its level file names: --record takes no --character";
+    return false;
+  }
   if (options->scene && (!options->demo.empty() || !options->record.empty())) {
     *error = "--scene plays no demo and records none";
     return false;
   }
   if (!options->demo.empty()) {
-    if (!options->record.empty() || options->level >= 0 || seedGiven) {
-      *error = "--demo takes its level and seed from the file, and records nothing";
+    if (!options->record.empty() || options->level >= 0 || seedGiven || options->character >= 0) {
+      *error = "--demo takes its level, character and seed from the file, and records nothing";
       return false;
     }
     return true;
@@ -545,6 +559,10 @@ PlayRunResult PlayRun(const PlayRunOptions& options, const std::vector<KeyScript
   NewGameReset = -1;
   SlotLoaded = 0;
   MapCharacterChosen = 0;
+  if (options.character >= 0) {
+    MapCharacterChosen = -1;
+    MapMarker.character = static_cast<uint8_t>(options.character);
+  }
   LastLevelIndex = 0xFFFF;
   ContinueFlag = 0;
   // A run that ended on the gunship's hand-over never ran the scene that

@@ -26,6 +26,10 @@ struct PlayRunOptions {
   // A cinematic map's scene runs first, its messages dismissed with the jump
   // key, and the frames are the level play it hands back to this map.
   bool scene = false;
+  // The character the level starts with, as NEXT STOP and the world map
+  // start one (0 the hero, 1 the princess); -1 as the level file says, as
+  // a new game's first levels start.
+  int character = -1;
   // Called after every frame played with its number and its hash; the run
   // stops after that frame when it returns false. None: no one watches.
   std::function<bool(int frame, uint64_t hash)> watch;

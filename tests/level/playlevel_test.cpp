@@ -736,6 +736,7 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     const char* record = "";
     int automap = -1;
     bool scene = false;
+    int character = -1;
   } cases[] = {
       {{"--level", "3", "--frames", "100"}, true, false, 3, 100, 1, -1, ""},
       {{"--level", "0", "--frames", "5", "--seed", "0xFFFFFFFF", "--pcx", "4:a:b.pcx"},
@@ -769,6 +770,14 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
       {{"--level", "26", "--scene", "--frames", "9"}, true, false, 26, 9, 1, -1, "", "", "", -1, true},
       {{"--demo", "d.dmo", "--scene"}, false, false, 0, 0, 0, 0, ""},
       {{"--level", "26", "--frames", "9", "--scene", "--record", "r.dmo"}, false, false, 0, 0, 0, 0, ""},
+      // The character as NEXT STOP would choose it; a demo starts with its
+      // level file's.
+      {{"--level", "67", "--frames", "9", "--character", "0"}, true, false, 67, 9, 1, -1, "", "", "", -1, false, 0},
+      {{"--level", "67", "--frames", "9", "--character", "1"}, true, false, 67, 9, 1, -1, "", "", "", -1, false, 1},
+      {{"--level", "67", "--frames", "9", "--character", "2"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "67", "--frames", "9", "--character"}, false, false, 0, 0, 0, 0, ""},
+      {{"--demo", "d.dmo", "--character", "0"}, false, false, 0, 0, 0, 0, ""},
+      {{"--level", "2", "--frames", "9", "--record", "r.dmo", "--character", "1"}, false, false, 0, 0, 0, 0, ""},
   };
   for (const Case& c : cases) {
     std::vector<char*> argv{const_cast<char*>("playrun")};
@@ -798,9 +807,10 @@ TEST(PlayRunArgs, OptionsAndMistakes) {
     EXPECT_EQ(o.record, c.record);
     EXPECT_EQ(o.automapFrame, c.automap);
     EXPECT_EQ(o.scene, c.scene);
+    EXPECT_EQ(o.character, c.character);
   }
   for (const char* option : {"--level", "--frames", "--seed", "--input", "--pcx", "--demo", "--record",
-                             "--automap", "--scene", "--help"}) {
+                             "--automap", "--scene", "--character", "--help"}) {
     EXPECT_NE(strstr(PlayRunHelp, option), nullptr) << option;
   }
 }
