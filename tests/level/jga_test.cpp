@@ -175,15 +175,23 @@ TEST_F(JgaTest, BuilderFilesLoadAndRoundTrip) {
     EXPECT_EQ(level.cellset, StandInCellset(i, e.zone)) << path;
     FakeLoadSpriteSet(level.spriteSet);
     ASSERT_EQ(LoadJga(path.c_str()), JGA_OK) << path;
-    // Somewhere to stand under the start, and a way out of a played level.
-    // A scene map is left through its scene: an exit there would be met by
-    // the hot spot wherever the last screen left it, and move the story on.
+    // Somewhere to stand under the start, and a way out of a played level:
+    // a level exit, or the training level's pad to the NEXT STOP menu, never
+    // both. A scene map is left through its scene: an exit there would be
+    // met by the hot spot wherever the last screen left it, and move the
+    // story on.
     EXPECT_NE(GetTile(CameraX + 160, CameraY + 160), 0) << path;
-    bool exit = false;
+    int exits = 0, pads = 0;
     for (int s = 0; s < ObjectCount; s++) {
-      exit = exit || ObjectSlots[s].type == 429;
+      exits += ObjectSlots[s].type == 429 ? 1 : 0;
+      pads += ObjectSlots[s].type == 13 && ObjectSlots[s].param2 == 255 ? 1 : 0;
     }
-    EXPECT_EQ(exit, (level.flags & LEVEL_CINEMATIC) == 0) << path;
+    if (level.flags & LEVEL_CINEMATIC) {
+      EXPECT_EQ(exits + pads, 0) << path;
+    } else {
+      EXPECT_GT(exits + pads, 0) << path;
+      EXPECT_TRUE(exits == 0 || pads == 0) << path;
+    }
   }
   std::string map = jgaDir + "/map01.JGA";
   ASSERT_EQ(LoadJga(map.c_str()), JGA_OK);
