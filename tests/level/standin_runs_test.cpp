@@ -183,8 +183,9 @@ TEST(StandInLevelRuns, EveryCrusherLiftLaysAWallThatIsSolidInItsLevel) {
 // A newcomer in SEWER0 walks right without jumping: the crusher lift sets
 // off ahead of him and its wall stops him where it stands. A jump takes him
 // onto it, and along its top he catches up with the lift: it hurts and holds
-// him, and once it has let him go his keys work again: he jumps on to the
-// level exit, and Escape's quit box ends the game.
+// him, and once it has let him go his keys work again: he jumps on, runs
+// off the wall and over the pit to the level exit, and Escape's quit box
+// ends the game.
 TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerFree) {
   ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
   std::string error;
@@ -220,7 +221,7 @@ TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerF
   EXPECT_NE(jump.hashes[810], held.hashes[810]) << "the keys do nothing";
 
   PlayRunResult onward =
-      PlayRun(options, ScriptKeys("right 1-900\njump 30-55\njump 160-185\njump 220-245\n"));
+      PlayRun(options, ScriptKeys("right 1-900\njump 30-55\njump 160-185\njump 300-325\n"));
   EXPECT_LT(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift never touched him";
   EXPECT_TRUE(onward.levelEnded) << "walled in";
   EXPECT_EQ(onward.nextCommand, 3);
