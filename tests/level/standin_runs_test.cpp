@@ -19,6 +19,7 @@
 #include "level/progress.h"
 #include "level/tileclass.h"
 #include "level/tilemap.h"
+#include "objects/objhelpers.h"
 #include "objects/objs.h"
 #include "shell/gameconfig.h"
 #include "support/headless.h"
@@ -117,15 +118,20 @@ TEST(StandInLevelRuns, ScriptedWalksReplayAlikeAndReachTheObjects) {
   }
 }
 
-// The crusher lift's slot in the level as it stands before its first frame;
-// -1 when it holds none.
-int32_t CrusherLiftSlot() {
+// The first slot of the level's objects holding the type; -1 when none does.
+int32_t FirstSlotOfType(uint16_t type) {
   for (int32_t s = 0; s < ObjectCount; s++) {
-    if (ObjectSlots[s].type == 413) {
+    if (ObjectSlots[s].type == type) {
       return s;
     }
   }
   return -1;
+}
+
+// The crusher lift's slot in the level as it stands before its first frame;
+// -1 when it holds none.
+int32_t CrusherLiftSlot() {
+  return FirstSlotOfType(413);
 }
 
 // Every playable level that holds a crusher lift: the cells its wall takes
@@ -183,8 +189,9 @@ TEST(StandInLevelRuns, EveryCrusherLiftLaysAWallThatIsSolidInItsLevel) {
 // A newcomer in SEWER0 walks right without jumping: the crusher lift sets
 // off ahead of him and its wall stops him where it stands. A jump takes him
 // onto it, and along its top he catches up with the lift: it hurts and holds
-// him, and once it has let him go his keys work again: he jumps on to the
-// level exit, and Escape's quit box ends the game.
+// him, and once it has let him go his keys work again: he jumps on, runs
+// off the wall and over the pit to the level exit, and Escape's quit box
+// ends the game.
 TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerFree) {
   ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
   std::string error;
@@ -220,7 +227,7 @@ TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerF
   EXPECT_NE(jump.hashes[810], held.hashes[810]) << "the keys do nothing";
 
   PlayRunResult onward =
-      PlayRun(options, ScriptKeys("right 1-900\njump 30-55\njump 160-185\njump 220-245\n"));
+      PlayRun(options, ScriptKeys("right 1-900\njump 30-55\njump 160-185\njump 300-325\n"));
   EXPECT_LT(PlayerBlock.Health[character], PlayerBlock.MaxHealth[character]) << "the lift never touched him";
   EXPECT_TRUE(onward.levelEnded) << "walled in";
   EXPECT_EQ(onward.nextCommand, 3);
@@ -228,6 +235,70 @@ TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerF
   PlayRunResult quit = PlayRun(options, ScriptKeys(caught + "esc 900-901\nenter 900-901\n"));
   EXPECT_TRUE(quit.levelEnded) << "Escape does nothing";
   EXPECT_EQ(quit.nextCommand, 0);
+}
+
+// SEWER0's pit is the first a new game meets, and a newcomer jumps it as
+// he runs: a jump started on any of the last 22 frames (a third of a
+// second) before its edge, tapped or held for half a second, carries him
+// over it and on to the exit. Running on without a jump he falls in.
+TEST(StandInLevelRuns, ARunningJumpFromAnyOfTheLastThirdOfASecondClearsTheFirstLevelsPit) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  PlayRunOptions options;
+  options.level = 3;
+  options.frames = 0;
+  options.seed = 7;
+  PlayRun(options, {});
+  // The pit: the open cells of the bottom row around the lava pillar.
+  const int32_t pillar = FirstSlotOfType(173);
+  ASSERT_GE(pillar, 0);
+  const int bottom = MapHeight - 1;
+  int left = ObjectSlots[pillar].x / TileSize;
+  int right = left;
+  ASSERT_EQ(TileMap[bottom][left], 0) << "the lava pillar stands over ground";
+  while (left > 0 && TileMap[bottom][left - 1] == 0) {
+    left--;
+  }
+  while (right + 1 < MapWidth && TileMap[bottom][right + 1] == 0) {
+    right++;
+  }
+  const int32_t edge = left * TileSize;
+
+  // The story's way up to the pit: onto the crusher lift's wall, along it
+  // after the lift, up its steps and on right, with no jump over the pit.
+  const std::string toThePit = "right 1-60\njump 25-50\nright 110-1199\njump 148-173\n";
+  std::vector<int32_t> x;
+  options.frames = 1200;
+  options.watch = [&x](int, uint64_t) {
+    x.push_back(HotWorldX());
+    return true;
+  };
+  PlayRunResult walk = PlayRun(options, ScriptKeys(toThePit));
+  options.watch = nullptr;
+  EXPECT_EQ(walk.livesLost, 1) << "he ran on into the pit and lived";
+  EXPECT_FALSE(walk.levelEnded);
+  // The last frame that starts with him short of the edge.
+  int last = -1;
+  for (size_t f = 1; f < x.size() && x[f - 1] < edge; f++) {
+    last = static_cast<int>(f);
+  }
+  ASSERT_GE(last, 200) << "the walk never reached the pit";
+
+  constexpr int kWindow = 22;
+  const int holds[] = {6, 33};  // a tap, half a second
+  options.frames = last + 150;
+  for (int hold : holds) {
+    for (int start = last - kWindow + 1; start <= last; start++) {
+      SCOPED_TRACE(testing::Message() << "jump " << start << "-" << start + hold - 1 << " from x "
+                                      << x[start - 1] << ", the edge at " << edge);
+      PlayRunResult run = PlayRun(options, ScriptKeys(toThePit + "jump " + std::to_string(start) + "-" +
+                                                      std::to_string(start + hold - 1) + "\n"));
+      EXPECT_TRUE(run.levelEnded && run.livesLost == 0 && run.firstDownFrame < 0)
+          << "down at frame " << run.firstDownFrame << ", the exit " << (run.levelEnded ? "" : "not ")
+          << "reached";
+    }
+  }
 }
 
 // A newcomer zigzagging in the training level (right and left every 30
