@@ -687,4 +687,32 @@ TEST_F(ReleasesTest, PointsThatBringADyingPlayerBackGiveTheKeysBack) {
   }
 }
 
+// A kill hid him, and he gave that life up. In the next, hidden by another
+// (as by a vehicle he rides) and brought back by points from a hit that
+// ended him, he gets the keys back and stays hidden: the kill's hiding is
+// long over.
+TEST_F(ReleasesTest, PointsThatBringADyingPlayerBackLeaveAnotherHidingHim) {
+  Start(25, "object 125 300 320 0 0\n");
+  ASSERT_FALSE(HasFatalFailure());
+  KillPlayer();
+  ASSERT_TRUE(Frames(30));
+  int frames = 0;
+  while (PlayerBlock.Lives == 3 && frames < 300) {
+    ASSERT_TRUE(Hold(KeyJump, 1));
+    frames++;
+  }
+  ASSERT_EQ(PlayerBlock.Lives, 2) << "the life was never given up";
+  ASSERT_TRUE(Frames(1));  // the box, put back, has yet to give its points
+  ASSERT_NE(PlayerBlock.Health[CHAR_ZOVAK], 0);
+  PlayerBlock.Score[CHAR_ZOVAK] = NextLevelScore[CHAR_ZOVAK] - 10;
+  PlayerBlock.Hidden = -1;
+  HurtPlayer(PlayerBlock.Health[CHAR_ZOVAK]);
+  ASSERT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 0);
+  ASSERT_TRUE(Frames(60));
+  ASSERT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 2) << "no level-up";
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(PlayerBlock.Hidden, -1) << "shown while another hides him";
+  PlayerBlock.Hidden = 0;
+}
+
 }  // namespace
