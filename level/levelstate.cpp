@@ -150,6 +150,7 @@ void ResetLevelState() {
   DeathFadeActive = 0;
   TeleportActive = 0;
   TeleportPad = -1;
+  TeleportLockLifted = false;
   ClockPaused = 0;
   CountdownHurryMusic = 0;
   HudMessageTimer = 0;

@@ -35,6 +35,7 @@
 uint8_t PowerState = 0;
 int32_t UpSwitchLatch = 0;
 int32_t TeleportPad = -1;
+bool TeleportLockLifted = false;
 CheckpointClockRecord CheckpointClock = {0, 0, 0};
 uint8_t CheckpointClockSaved = 0;
 
@@ -424,14 +425,18 @@ void ObjTeleporterRun() {
     return;
   }
   const bool carrying = TeleportPad == slot && (o.state == 1 || o.state == 255);
+  if (carrying && InputLockAll == 0) {
+    TeleportLockLifted = true;
+  }
   if (!o.touching) {
     if (o.state == 254) {
       o.state = 0;
     }
     // Off the pad mid-teleport (over its edge, knocked off, or beside the pad
     // he was sent to), nothing would ever give his keys back: after a while
-    // off it the teleport ends where he is.
-    if (carrying) {
+    // off it the teleport ends where he is. Keys another gave back are his
+    // already, and whatever locks them after is not the teleport's to lift.
+    if (carrying && !TeleportLockLifted) {
       OffPadFrames++;
       if (OffPadFrames >= kOffPadFrames) {
         EndTeleport(o, o.state == 1 ? 0 : 254);
@@ -457,6 +462,7 @@ void ObjTeleporterRun() {
     o.work1 = CameraX;
     o.state = 1;
     HandTeleportTo(slot);
+    TeleportLockLifted = false;
     PlayerSpeedY = -2;
     InputLockAll = -1;
     TeleportActive = -1;

@@ -15,6 +15,10 @@ extern int32_t UpSwitchLatch;
 // The slot of the teleporter pad holding the player's teleport (the pad that
 // sends him, then the pad he is sent to), -1 none; the level reset clears it.
 extern int32_t TeleportPad;
+// Set once another has given the keys back during the trip TeleportPad holds:
+// the lock is no longer the teleport's, and its end off the pad no longer
+// applies. A new trip and the level reset clear it.
+extern bool TeleportLockLifted;
 
 // The HUD clock a checkpoint keeps for a reload after a lost life.
 struct CheckpointClockRecord {

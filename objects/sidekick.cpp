@@ -34,6 +34,9 @@ constexpr int32_t kFallLimit = 40;
 // step).
 constexpr int32_t kWalkStep = 1;
 constexpr int32_t kWalkHeld = 2;
+// tick of a beaten pursuer: its walk has locked the keys, and no one has
+// given them back since.
+constexpr uint8_t kWalkLocked = 1;
 
 bool FacingLeft(const ObjectRecord& o) {
   return (o.drawFlags & 1) != 0;
@@ -64,6 +67,25 @@ void PursuerAir(ObjectRecord& o) {
     o.y += o.work1;
     o.work1 = 0;
   }
+}
+
+// Its group's step wraps a beaten pursuer's 255 to 0: it waits again to come
+// on screen and within reach, and then the chase starts again and the keys
+// come back. True when that wait can no longer end: the keys its walk locked
+// are still locked, and the player, whom the walk may have left sliding, has
+// come to rest, so the view stays where it is. The view is noted in work3 and
+// work4 for the next frame.
+bool WaitNeverEnds(ObjectRecord& o) {
+  bool still = PlayerSpeedX == 0 && PlayerSpeedY == 0 && o.work3 == CameraX && o.work4 == CameraY;
+  o.work3 = CameraX;
+  o.work4 = CameraY;
+  return o.tick == kWalkLocked && still;
+}
+
+// Back to its walk and its line, the walk starting anew (work4 held the view).
+void BeatenAgain(ObjectRecord& o) {
+  o.work0 = 0;
+  o.state = 255;
 }
 
 void PursuerChase(int32_t slot, ObjectRecord& o) {
@@ -203,19 +225,24 @@ void SidekickTrapPursuer() {
   int32_t slot = CurrentObject;
   ObjectRecord& o = ObjectSlots[slot];
   Debug0 = o.hitPoints;
-  if (o.state == 0 && o.hitPoints == 0) {
-    // Its group's step from 255 wraps to 0: a beaten pursuer stays beaten and
-    // goes on with its walk and its line, or the player it locked would wait
-    // for a chase that never comes.
-    o.state = 255;
+  if (InputLockAll == 0) {
+    o.tick = 0;  // the keys are free: waiting for the chase locks no one
   }
   switch (o.state) {
     case 0:
       InstallPaletteRange(SpriteRecords[140].palette, 80, 144);
+      o.work3 = CameraX;
+      o.work4 = CameraY;
       o.state = 1;
       break;
     case 1:
       if (!o.onScreen) {
+        // Beaten, its group fired, and out of view of a locked player who
+        // has stopped: the view never brings it in, and the chase would
+        // never give the keys back.
+        if (WaitNeverEnds(o)) {
+          BeatenAgain(o);
+        }
         break;
       }
       if (ActiveCharCopy == CHAR_LIRAE) {
@@ -232,6 +259,9 @@ void SidekickTrapPursuer() {
         PlayMusic(15);
         InputLockAll = 0;
         o.state = 2;
+        o.work0 = 0;  // a new chase: the last walk is over
+      } else if (WaitNeverEnds(o)) {
+        BeatenAgain(o);  // in view but never within reach: the same
       }
       break;
     case 2:
@@ -256,6 +286,7 @@ void SidekickTrapPursuer() {
       }
       o.frame = 13;
       InputLockAll = -1;
+      o.tick = kWalkLocked;
       // A walk that a wall or the level's edge holds up (he stood still
       // since the last step) ends there: the line follows where he stands,
       // or the locked player would walk on the spot for ever.

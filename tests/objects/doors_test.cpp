@@ -255,6 +255,48 @@ TEST_F(DoorTest, ATripThatNeverLeftTheSendingPadLeavesTheNextTripWhole) {
   EXPECT_EQ(InputLockAll, 0);
 }
 
+// Keys another gives back during a trip are his: off the pad he arrived on
+// for longer than the while, with the keys locked again by another on the
+// way, the pad keeps his arrival and the lock stays. Back on it, the arrival
+// finishes where he is; he is not sent back. The next trip is the
+// teleport's own again.
+TEST_F(DoorTest, KeysGivenBackDuringATripLeaveItsArrivalToThePad) {
+  auto [a, b] = PadPair();
+  Touch(a);
+  RunPads(a, b, 31);
+  ASSERT_EQ(ObjectSlots[b].state, 255);
+  Touch(a, false);
+  RunPad(b, 5);
+  InputLockAll = 0;  // another gives the keys back
+  Touch(b, false);
+  RunPads(a, b, 40);
+  InputLockAll = -1;  // another locks them again, for more than the while
+  RunPads(a, b, 70);
+  EXPECT_EQ(ObjectSlots[b].state, 255);
+  EXPECT_EQ(TeleportActive, -1);
+  EXPECT_EQ(InputLockAll, -1);
+  RunPad(b, 24);
+  EXPECT_EQ(ObjectSlots[b].state, 255);
+  Run(b);
+  EXPECT_EQ(ObjectSlots[b].state, 254);
+  EXPECT_EQ(TeleportActive, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(TeleportPad, -1);
+  // The next trip's lock is the teleport's own: dropped off the pad, the
+  // trip ends after the while.
+  Touch(b, false);
+  Run(b);
+  RunPad(b, 1);
+  ASSERT_EQ(ObjectSlots[b].state, 1);
+  Touch(b, false);
+  RunPads(a, b, 60);
+  EXPECT_EQ(ObjectSlots[b].state, 0);
+  EXPECT_EQ(InputLockAll, 0);
+  TeleportActive = 0;
+  InputLockAll = 0;
+  OverlayX = 0;
+}
+
 // An inert pad arrives only a player sent to it: one its group merely set
 // waiting, stepped on later, shows no beam and touches no keys.
 TEST_F(DoorTest, AnInertPadArrivesOnlyAPlayerSentToIt) {

@@ -469,25 +469,92 @@ TEST_F(StoryReleasesTest, TheBeatenPursuerWalksThePlayerFromTheLeftWallIntoView)
 }
 
 // The beaten pursuer's group fired while it walks the locked player into
-// view (the station fires it when its countdown runs out): it stays beaten,
-// speaks and runs off into the next level.
-TEST_F(StoryReleasesTest, TheBeatenPursuerStaysBeatenWhenItsGroupFires) {
+// view or says its line (the station fires it when its countdown runs out):
+// its step starts the chase over. Where the pursuer comes on screen within
+// reach once he has stopped, the chase starts again and the keys are his;
+// where it never will, it stays beaten, speaks and runs off into the next
+// level. The walk leaves him sliding on for a few frames: that slide can
+// bring it into view, or take it out of reach. Keys that another gives back
+// meanwhile leave the chase waiting for him to bring it within reach.
+TEST_F(StoryReleasesTest, TheBeatenPursuersGroupRestartsTheChaseOnlyWithinReach) {
   constexpr uint8_t kGroup = 140;
-  Start(47, "object 140 600 282 " + std::to_string(kGroup) + " 64\n");
-  ASSERT_FALSE(HasFatalFailure());
-  int32_t pursuer = LastSlotOf(140);
-  ASSERT_GE(pursuer, 0);
-  ObjectSlots[pursuer].hitPoints = 0;  // beaten where it stands
-  ObjectSlots[pursuer].state = 255;
-  ASSERT_TRUE(Frames(30));
-  ASSERT_EQ(InputLockAll, -1);
-  FireTrigger(kGroup);
-  bool going = true;
-  for (int f = 0; going && f < 1500; f++) {
-    going = f % 20 == 19 ? Hold(KeyJump, 1) : Frames(1);
+  constexpr int32_t kWidth = 101;  // the pursuer's frames
+  enum Outcome { kChase, kNextLevel, kWaits };
+  auto inItsLine = [](int32_t) { return DialogueBox.visible != 0; };
+  struct Case {
+    const char* where;
+    int32_t x;
+    int32_t cameraX;                    // where he is when it is beaten; -1 where he starts
+    std::function<bool(int32_t)> fire;  // on its place in the view
+    bool keysGivenBack;                 // by another, right after the group fired
+    Outcome outcome;
+  } cases[] = {
+      {"in its line by the wall at the left end", 40, -1, inItsLine, false, kChase},
+      {"walking him left, out of view but about to slide into it", 300, 800,
+       [](int32_t sx) { return sx > -kWidth - 6; }, false, kChase},
+      {"in its line, in view beyond reach", 300, -1, inItsLine, false, kNextLevel},
+      {"walking him right, out of view", 600, -1, [](int32_t sx) { return sx < 540; }, false, kNextLevel},
+      {"walking him left, about to slide out of reach", 300, 800, [](int32_t sx) { return sx >= 215; }, false,
+       kNextLevel},
+      {"in its line beyond reach, the keys given back", 300, -1, inItsLine, true, kWaits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Fresh();
+    Start(47, "object 140 " + std::to_string(c.x) + " 282 " + std::to_string(kGroup) + " 64\n");
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t pursuer = LastSlotOf(140);
+    ASSERT_GE(pursuer, 0);
+    const ObjectRecord& o = ObjectSlots[pursuer];
+    if (c.cameraX >= 0) {
+      CameraX = c.cameraX;
+    }
+    ObjectSlots[pursuer].hitPoints = 0;  // beaten where it stands
+    ObjectSlots[pursuer].state = 255;
+    int frames = 0;
+    while (!c.fire(o.x - CameraX) && frames < 600) {
+      ASSERT_TRUE(Frames(1));
+      frames++;
+    }
+    ASSERT_LT(frames, 600) << "never there";
+    ASSERT_EQ(InputLockAll, -1);
+    FireTrigger(kGroup);
+    if (c.keysGivenBack) {
+      InputLockAll = 0;
+      ASSERT_TRUE(Frames(60));
+      EXPECT_EQ(o.state, 128) << "not waiting to be within reach";
+      EXPECT_EQ(InputLockAll, 0);
+      frames = 0;
+      while (o.state != 2 && frames < 100) {
+        ASSERT_TRUE(Hold(SCAN_RIGHT, 1));
+        frames++;
+      }
+      EXPECT_EQ(o.state, 2) << "walked within reach and no chase";
+      continue;
+    }
+    bool going = true;
+    for (int f = 0; going && f < 1500 && o.state != 2; f++) {
+      going = f % 20 == 19 ? Hold(KeyJump, 1) : Frames(1);
+    }
+    if (c.outcome == kNextLevel) {
+      EXPECT_FALSE(going) << "still in the level, the input locked: " << InputLockAll;
+      EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
+      continue;
+    }
+    ASSERT_TRUE(going) << "the level ended";
+    EXPECT_EQ(o.state, 2) << "no chase";
+    EXPECT_EQ(InputLockAll, 0);
+    int32_t x = WorldX();
+    ASSERT_TRUE(Hold(SCAN_RIGHT, 20));
+    EXPECT_GT(WorldX(), x + 20) << "the keys do not walk him";
+    // Beaten again far from where the last walk ended: this walk brings it
+    // into view before the line.
+    ObjectSlots[pursuer].x = CameraX + 700;
+    ObjectSlots[pursuer].state = 255;
+    ASSERT_TRUE(PlayUntil([&] { return o.state == 254; }, 1500)) << "no line";
+    EXPECT_LT(o.x - CameraX, 320) << "the line came with the pursuer out of view";
+    EXPECT_GT(o.x - CameraX, 219);
   }
-  EXPECT_FALSE(going) << "still in the level, the input locked: " << InputLockAll;
-  EXPECT_EQ(ProgressRecord.CurrentLevelIndex, FindLevel(2803));
 }
 
 // The partner switch: after each line the two change places, the view
@@ -618,6 +685,34 @@ TEST_F(ReleasesTest, PointsThatBringADyingPlayerBackGiveTheKeysBack) {
     ASSERT_TRUE(Hold(SCAN_RIGHT, 40));
     EXPECT_GT(WorldX(), x + 60) << "the keys do not walk him";
   }
+}
+
+// A kill hid him, and he gave that life up. In the next, hidden by another
+// (as by a vehicle he rides) and brought back by points from a hit that
+// ended him, he gets the keys back and stays hidden: the kill's hiding is
+// long over.
+TEST_F(ReleasesTest, PointsThatBringADyingPlayerBackLeaveAnotherHidingHim) {
+  Start(25, "object 125 300 320 0 0\n");
+  ASSERT_FALSE(HasFatalFailure());
+  KillPlayer();
+  ASSERT_TRUE(Frames(30));
+  int frames = 0;
+  while (PlayerBlock.Lives == 3 && frames < 300) {
+    ASSERT_TRUE(Hold(KeyJump, 1));
+    frames++;
+  }
+  ASSERT_EQ(PlayerBlock.Lives, 2) << "the life was never given up";
+  ASSERT_TRUE(Frames(1));  // the box, put back, has yet to give its points
+  ASSERT_NE(PlayerBlock.Health[CHAR_ZOVAK], 0);
+  PlayerBlock.Score[CHAR_ZOVAK] = NextLevelScore[CHAR_ZOVAK] - 10;
+  PlayerBlock.Hidden = -1;
+  HurtPlayer(PlayerBlock.Health[CHAR_ZOVAK]);
+  ASSERT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 0);
+  ASSERT_TRUE(Frames(60));
+  ASSERT_EQ(PlayerBlock.Health[CHAR_ZOVAK], 2) << "no level-up";
+  EXPECT_EQ(InputLockAll, 0);
+  EXPECT_EQ(PlayerBlock.Hidden, -1) << "shown while another hides him";
+  PlayerBlock.Hidden = 0;
 }
 
 }  // namespace
