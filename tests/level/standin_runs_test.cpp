@@ -128,6 +128,18 @@ int32_t FirstSlotOfType(uint16_t type) {
   return -1;
 }
 
+// SEWER0, the first level a new game plays, loaded as a run of it starts:
+// the options play it on seed 7.
+void LoadTheFirstLevel(PlayRunOptions* options) {
+  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(PlayRunInit(&error)) << error;
+  options->level = 3;
+  options->frames = 0;
+  options->seed = 7;
+  PlayRun(*options, {});
+}
+
 // The crusher lift's slot in the level as it stands before its first frame;
 // -1 when it holds none.
 int32_t CrusherLiftSlot() {
@@ -193,14 +205,8 @@ TEST(StandInLevelRuns, EveryCrusherLiftLaysAWallThatIsSolidInItsLevel) {
 // off the wall and over the pit to the level exit, and Escape's quit box
 // ends the game.
 TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerFree) {
-  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
-  std::string error;
-  ASSERT_TRUE(PlayRunInit(&error)) << error;
   PlayRunOptions options;
-  options.level = 3;
-  options.frames = 0;
-  options.seed = 7;
-  PlayRun(options, {});
+  ASSERT_NO_FATAL_FAILURE(LoadTheFirstLevel(&options));
   int32_t lift = CrusherLiftSlot();
   ASSERT_GE(lift, 0);
   const int32_t wallX = ObjectSlots[lift].x / TileSize * TileSize;  // the cell its wall starts in
@@ -242,14 +248,8 @@ TEST(StandInLevelRuns, TheCrusherLiftsWallStopsTheWalkAndItsHoldLeavesThePlayerF
 // second) before its edge, tapped or held for half a second, carries him
 // over it and on to the exit. Running on without a jump he falls in.
 TEST(StandInLevelRuns, ARunningJumpFromAnyOfTheLastThirdOfASecondClearsTheFirstLevelsPit) {
-  ASSERT_EQ(chdir(GameDataDir().c_str()), 0);
-  std::string error;
-  ASSERT_TRUE(PlayRunInit(&error)) << error;
   PlayRunOptions options;
-  options.level = 3;
-  options.frames = 0;
-  options.seed = 7;
-  PlayRun(options, {});
+  ASSERT_NO_FATAL_FAILURE(LoadTheFirstLevel(&options));
   // The pit: the open cells of the bottom row around the lava pillar.
   const int32_t pillar = FirstSlotOfType(173);
   ASSERT_GE(pillar, 0);
