@@ -168,3 +168,12 @@ std::vector<KeyScriptEvent> ScriptKeys(const std::string& script) {
   EXPECT_TRUE(ParseKeyScript(script, &keys, &error)) << error;
   return keys;
 }
+
+int32_t FirstSlotOfType(uint16_t type) {
+  for (int32_t s = 0; s < ObjectCount; s++) {
+    if (ObjectSlots[s].type == type) {
+      return s;
+    }
+  }
+  return -1;
+}

@@ -41,3 +41,5 @@ int StandInCellset(int level, int zone);
 // The key changes of a key script; a script that does not parse fails the
 // test and gives none.
 std::vector<KeyScriptEvent> ScriptKeys(const std::string& script);
+// The first object slot holding the type; -1 when none does.
+int32_t FirstSlotOfType(uint16_t type);

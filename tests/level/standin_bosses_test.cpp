@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level/levelfixture.h"
 #include "level/playrun.h"
 #include "objects/objs.h"
 #include "support/headless.h"
@@ -58,19 +59,9 @@ std::string Expand(const std::string& text) {
   return out;
 }
 
-// The boss's slot, -1 when none of its type is left.
-int BossSlot(uint16_t type) {
-  for (int s = 0; s < ObjectCount; s++) {
-    if (ObjectSlots[s].type == type) {
-      return s;
-    }
-  }
-  return -1;
-}
-
 // Beaten: the triad and the arena boss free themselves; the phantom stays, inert.
 bool Beaten(uint16_t type) {
-  int s = BossSlot(type);
+  int s = FirstSlotOfType(type);
   return type == 333 ? s >= 0 && ObjectSlots[s].state == 255 : s < 0;
 }
 
@@ -89,7 +80,7 @@ TEST(StandInBossLevels, ScriptedFightsBeatEachBossAlikeTwice) {
 
     // Without the fight the boss is still there at the end.
     PlayRun(options, {});
-    EXPECT_GE(BossSlot(r.type), 0);
+    EXPECT_GE(FirstSlotOfType(r.type), 0);
     EXPECT_FALSE(Beaten(r.type));
 
     PlayRunOptions fight = options;

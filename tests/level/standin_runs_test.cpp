@@ -118,16 +118,6 @@ TEST(StandInLevelRuns, ScriptedWalksReplayAlikeAndReachTheObjects) {
   }
 }
 
-// The first slot of the level's objects holding the type; -1 when none does.
-int32_t FirstSlotOfType(uint16_t type) {
-  for (int32_t s = 0; s < ObjectCount; s++) {
-    if (ObjectSlots[s].type == type) {
-      return s;
-    }
-  }
-  return -1;
-}
-
 // SEWER0, the first level a new game plays, loaded as a run of it starts:
 // the options play it on seed 7.
 void LoadTheFirstLevel(PlayRunOptions* options) {
